@@ -1,0 +1,58 @@
+"""Renders every picture to OUTPUT/<bundle>/<name>.png.
+
+Usage: render.py OUTPUT CACHE
+
+Pictures are the hand-drawn assets/art/<bundle>/<name>.svg and whatever `pictures()` yields in each module of
+families/. A rendering is kept in CACHE under the digest of its source, so only changed pictures are drawn again;
+SOLITAIRE_PICTURE_CACHE names another cache, for build folders that share one.
+"""
+
+import hashlib
+import importlib
+import os
+import shutil
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from picture import Picture
+
+HERE = Path(__file__).resolve().parent
+DRAWINGS = HERE.parent.parent / "assets" / "art"
+
+
+def all_pictures():
+    for path in sorted(DRAWINGS.glob("*/*.svg")):
+        yield Picture(path.parent.name, path.stem, path.read_text(encoding="utf-8"))
+    for path in sorted((HERE / "families").glob("*.py")):
+        yield from importlib.import_module(f"families.{path.stem}").pictures()
+
+
+def render(picture, target, cache):
+    digest = hashlib.sha256(f"{picture.scale}:{picture.svg}".encode()).hexdigest()
+    cached = cache / f"{digest}.png"
+    if not cached.exists():
+        partial = cache / f"{os.getpid()}-{picture.bundle}-{picture.name}.partial"
+        command = ["rsvg-convert", "--zoom", str(picture.scale), "--output", partial]
+        if subprocess.run(command, input=picture.svg.encode(), check=False).returncode != 0:
+            sys.exit(f"cannot render {picture.bundle}/{picture.name}")
+        partial.replace(cached)
+    target.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(cached, target)
+
+
+def main(output, cache):
+    cache.mkdir(parents=True, exist_ok=True)
+    targets = {}
+    for picture in all_pictures():
+        if targets.setdefault(output / picture.bundle / f"{picture.name}.png", picture) is not picture:
+            sys.exit(f"two pictures are named {picture.bundle}/{picture.name}")
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda target: render(targets[target], target, cache), targets))
+    for stale in set(output.glob("*/*.png")) - set(targets):
+        stale.unlink()
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]), Path(os.environ.get("SOLITAIRE_PICTURE_CACHE", sys.argv[2])))
