@@ -1,1 +1,6 @@
 # The libraries and programs.
+
+# The rules of the game: standard library only. Optimised in every preset, because making the deals leans on it.
+sources_in(rules_sources game/rules)
+add_library(rules STATIC ${rules_sources})
+target_compile_options(rules PRIVATE -O2)

@@ -1,0 +1,55 @@
+// The board record of the running game, made anew for every deal.
+//
+// The deal fills it once. From then on it mirrors the cards on the table, whose pile controllers send each change to
+// UpdateList, and it answers for the rules, the hints and the Vegas score.
+#pragma once
+
+#include <vector>
+
+#include "game/rules/Board.h"
+#include "game/rules/Deal.h"
+#include "game/rules/HintPath.h"
+
+namespace solitaire {
+
+// What the game controller has decided about a game before it is dealt.
+struct GameSetup {
+  GEnum::GameMode gameMode = GEnum::GameMode::Easy;
+  GEnum::GameType gameType = GEnum::GameType::Normal;
+  GEnum::PokerType pokerType = GEnum::PokerType::Random;
+};
+
+class GameData : public Board {
+ public:
+  explicit GameData(const GameSetup& setup) : setup_(setup) {}
+
+  // Chooses the cards (see DealChoice.h), starts the Vegas score and deals. Always ends with 52 cards on the board.
+  void PlayGameWithId(int gameId);
+  void ResetGameData();
+
+  int GetCurLevelId() const { return pokerData_.id; }
+
+  // To be told of every move as it is recorded for undo: keeps the last path and the stock guard of the hint search.
+  void RecordMove(const MovePath& path) { hints_.RecordMove(path.source, path.target, path.cards); }
+  // To be told each time a draw empties the stock.
+  void AddFlipBottomCardCount() { ++hints_.flipBottomCardCount; }
+  std::vector<HintPath> GetHintPaths(bool isFromHasK) const;
+
+  // Daily and festival games are never Vegas games, and leave the Vegas score alone.
+  bool IsVegasMode() const { return isVegasMode_ && IsNormalGame(); }
+  int VegasScore() const;
+  void SetVegasScore(int score);
+
+  CardList CardSource;  // the deal, in dealing order
+
+ private:
+  bool IsNormalGame() const { return setup_.gameType == GEnum::GameType::Normal; }
+  void UpdateScoreMode();
+
+  GameSetup setup_;
+  LevelData pokerData_;
+  HintMemory hints_;
+  bool isVegasMode_ = false;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,87 @@
+#include "game/rules/Board.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace solitaire {
+
+using namespace GameUtils;
+using GConstDefine::MAX_FOUND_NUM;
+using GConstDefine::MAX_TABLE_NUM;
+
+void Board::DealCards(CardSpan deal) {
+  ClearGameCards();
+  for (size_t column = 0; column < Tables.size(); ++column) {
+    const size_t height = column + 1;
+    const CardSpan cards = deal.first(std::min(height, deal.size()));
+    deal = deal.subspan(cards.size());
+    CardList& table = Tables[column];
+    table.assign(cards.begin(), cards.end());
+    if (table.size() == height) table.back() = AddVisible(table.back(), true);
+  }
+  Stock.assign(deal.rbegin(), deal.rend());
+}
+
+const CardList& Board::Pile(GamePos pos) const {
+  assert(PosOK(pos));
+  if (IsFoundationPos(pos)) return Founds[FoundationIndex(pos)];
+  if (IsTablePos(pos)) return Tables[TableIndex(pos)];
+  return IsStockPos(pos) ? Stock : Waste;
+}
+
+CardList& Board::Pile(GamePos pos) { return const_cast<CardList&>(std::as_const(*this).Pile(pos)); }
+
+void Board::UpdateList(GamePos pos, CardSpan codes) {
+  if (PosOK(pos)) Pile(pos) = CardList(codes.begin(), codes.end());
+}
+
+std::vector<MovePath> Board::CheckMovePaths(GamePos srcPos, const CardList& moveCards) const {
+  std::vector<MovePath> paths;
+  if (moveCards.empty() || moveCards.front() == NO_CARD) return paths;
+  if (!IsFoundationPos(srcPos) && !IsTablePos(srcPos) && !IsWastePos(srcPos)) return paths;
+
+  const auto offer = [&](GamePos target) { paths.push_back({.source = srcPos, .target = target, .cards = moveCards}); };
+  if (moveCards.size() == 1 && !IsFoundationPos(srcPos)) {
+    for (int index = 0; index < MAX_FOUND_NUM; ++index) {
+      if (IsFoundationAdd(Founds[index], moveCards.front())) offer(FoundationPos(index));
+    }
+  }
+  for (int column = 0; column < MAX_TABLE_NUM; ++column) {
+    if (TablePos(column) != srcPos && IsTableAdd(Tables[column], moveCards)) offer(TablePos(column));
+  }
+  return paths;
+}
+
+std::optional<MovePath> Board::NextChainMove() const {
+  const auto from = [this](GamePos source) -> std::optional<MovePath> {
+    const int card = TopCard(Pile(source));
+    if (card == NO_CARD || !IsVisible(card)) return std::nullopt;
+    for (int index = 0; index < MAX_FOUND_NUM; ++index) {
+      if (!Founds[index].empty() && IsFoundationAdd(Founds[index], card)) {
+        return MovePath{.source = source, .target = FoundationPos(index), .cards = {card}};
+      }
+    }
+    return std::nullopt;
+  };
+  for (int column = 0; column < MAX_TABLE_NUM; ++column) {
+    if (auto move = from(TablePos(column))) return move;
+  }
+  return from(GamePos::WasteA);
+}
+
+CardList Board::GetTotalStockCard() const {
+  CardList stack = Stock;
+  for (size_t row = std::ranges::max(Tables, {}, &CardList::size).size(); row-- > 0;) {
+    for (auto table = Tables.rbegin(); table != Tables.rend(); ++table) {
+      if (row < table->size()) stack.push_back((*table)[row]);
+    }
+  }
+  return stack;
+}
+
+bool Board::IsAllCollected() const {
+  return Stock.empty() && Waste.empty() && std::ranges::all_of(Tables, &CardList::empty);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,47 @@
+// The thirteen piles of a game as lists of card codes, bottom card first, and the questions the rules answer on them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/rules/GameUtils.h"
+#include "game/rules/MovePath.h"
+
+namespace solitaire {
+
+struct Board {
+  std::array<CardList, GConstDefine::MAX_FOUND_NUM> Founds;
+  std::array<CardList, GConstDefine::MAX_TABLE_NUM> Tables;
+  CardList Stock;  // its last card is the next one drawn
+  CardList Waste;
+
+  // Lays a deal out afresh: columns of one to seven cards with the last face up, and the rest as the stock.
+  void DealCards(CardSpan deal);
+  void ClearGameCards() { *this = Board(); }
+
+  static constexpr bool PosOK(GamePos pos) { return pos >= GamePos::FoundA && pos <= GamePos::WasteA; }
+
+  // `pos` must be PosOK.
+  const CardList& Pile(GamePos pos) const;
+  CardList& Pile(GamePos pos);
+
+  // Replaces a pile. An id that names none is ignored.
+  void UpdateList(GamePos pos, CardSpan codes);
+
+  // Everywhere a run (bottom card first) may go: foundations before columns, left before right. A tap takes the first.
+  std::vector<MovePath> CheckMovePaths(GamePos srcPos, const CardList& moveCards) const;
+
+  // The move that plays itself after a card has landed on a foundation: the leftmost column top, or else the waste's,
+  // that continues a foundation. Aces wait for the player.
+  std::optional<MovePath> NextChainMove() const;
+
+  // A freshly dealt board gathered into one stack, bottom first, so that dealing from its top row by row lays it out.
+  CardList GetTotalStockCard() const;
+
+  bool IsAllCollected() const;
+
+  bool operator==(const Board&) const = default;
+};
+
+}  // namespace solitaire

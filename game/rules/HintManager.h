@@ -1,0 +1,27 @@
+// The hint search. It rates every legal move by what it achieves (see HintPriority) and, unless one of them is plainly
+// good, rates them again by the best move that each makes possible.
+#pragma once
+
+#include <vector>
+
+#include "game/rules/Board.h"
+#include "game/rules/HintPath.h"
+
+namespace solitaire {
+
+struct HintOptions {
+  bool isVegas = false;         // the stock is gone through only once
+  bool isUseFromHasK = false;   // an emptied column counts only while a king on face-down cards could take it
+  bool autoCollection = false;  // only the best moves; and only top cards, once every column card is face up
+};
+
+namespace HintManager {
+
+// The card moves worth making, best first; failing those, one stock action; failing that, nothing.
+std::vector<HintPath> GetHintPath(const Board& board, const HintMemory& memory, const HintOptions& options = {});
+
+// Whether drawing, or turning the waste over, can still show the player something.
+bool HasStockAction(const Board& board, const HintMemory& memory, bool isVegas);
+
+}  // namespace HintManager
+}  // namespace solitaire

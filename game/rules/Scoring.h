@@ -1,0 +1,51 @@
+// What each move, each undo and a win are worth.
+#pragma once
+
+#include <algorithm>
+
+#include "game/rules/GameUtils.h"
+
+namespace solitaire::Scoring {
+
+inline constexpr int MAX_SCORE = 999999;
+inline constexpr int COINS_PER_FOUNDATION_CARD = 2;
+inline constexpr int SECONDS_PER_TIME_PENALTY = 10;
+
+struct Change {
+  int standard = 0;
+  int vegas = 0;
+  int coins = 0;
+
+  bool operator==(const Change&) const = default;
+};
+
+// Turning up the card that the move uncovers is scored apart, with NEW_SCORE_FLIP_CARDS.
+constexpr Change ForMove(GamePos source, GamePos target) {
+  using namespace GConstDefine;
+  using namespace GameUtils;
+  if (IsFoundationPos(source) && IsFoundationPos(target)) return {};
+  if (IsFoundationPos(target)) return {NEW_SCORE_RESULT_CARDS, VegasModeScoreToFound, COINS_PER_FOUNDATION_CARD};
+  if (IsFoundationPos(source)) return {NEW_SCORE_UNDO_RESULT_CARDS, -VegasModeScoreToFound, -COINS_PER_FOUNDATION_CARD};
+  if (IsTablePos(target) && !IsTablePos(source)) return {.standard = NEW_SCORE_MOVE_CARDS};
+  return {};
+}
+
+// For taking back the move from `source` to `target`, the flat cost of any undo included. Vegas points and coins are
+// restored exactly; standard points are only ever lost.
+constexpr Change ForUndo(GamePos source, GamePos target) {
+  const Change move = ForMove(source, target);
+  const bool leavesFoundation = move.vegas > 0;
+  return {GConstDefine::NEW_SCORE_UNDO_CARDS + (leavesFoundation ? GConstDefine::NEW_SCORE_UNDO_RESULT_CARDS : 0),
+          -move.vegas, -move.coins};
+}
+
+constexpr int AddStandard(int score, int delta) { return std::clamp(score + delta, 0, MAX_SCORE); }
+
+// A won game's final score: the standard score and a bonus for speed.
+constexpr int ForWin(int standardScore, int seconds) {
+  constexpr int BONUS_POINT_SECONDS = 700000;
+  constexpr int FASTEST_SECONDS = 30;
+  return BONUS_POINT_SECONDS / std::max(seconds, FASTEST_SECONDS) + standardScore;
+}
+
+}  // namespace solitaire::Scoring
