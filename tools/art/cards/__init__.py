@@ -1,0 +1,1 @@
+"""How playing cards are drawn: suits, court figures, papers and the skins that combine them."""
