@@ -1,0 +1,108 @@
+#include "game/rules/Board.h"
+
+#include <gmock/gmock.h>
+
+#include "game/rules/Deal.h"
+#include "game/rules/Scoring.h"
+#include "tests/game/rules/BoardText.h"
+
+namespace solitaire::test {
+namespace {
+
+using namespace GameUtils;
+using enum GamePos;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<GamePos> Targets(const Board& board, GamePos source, const std::string& run) {
+  std::vector<GamePos> targets;
+  for (const MovePath& path : board.CheckMovePaths(source, Cards(run))) targets.push_back(path.target);
+  return targets;
+}
+
+TEST(CardCode, TextsAndSentinels) {
+  EXPECT_EQ(Cards("7H #8S"), (CardList{327, 84}));
+  EXPECT_EQ(GetCardPoint(NO_CARD), -1);
+  EXPECT_EQ(GetCardColor(NO_CARD), -1);
+  EXPECT_EQ(GetCard(GetCardPoint("10"), GetCardType("Spade")), 104);
+  EXPECT_EQ(GetCardPoint("1") + GetCardType("Spades"), 0);
+  EXPECT_EQ(GetCardName(AddVisible(123, true), true), "方片Q");
+  EXPECT_EQ(GetCardName(NO_CARD, true), "");
+  EXPECT_EQ(GetGamePosName(static_cast<GamePos>(13)), "GamePosError");
+  EXPECT_TRUE(IsSamePosZone(TableA, TableG));
+  EXPECT_FALSE(IsSamePosZone(FoundD, TableA));
+}
+
+TEST(Deal, OnlyFiftyTwoDifferentCardsParse) {
+  const std::string good(GUIDE_DEAL);
+  EXPECT_EQ(FormatDeal(ParseDeal(good).value()), good);
+
+  const std::string shortOfOne = good.substr(0, good.rfind(';'));
+  for (const std::string& bad : {std::string(), shortOfOne, good + ";", good + ";21", shortOfOne + ";22",
+                                 shortOfOne + ";25", shortOfOne + ";277", shortOfOne + ",21", shortOfOne + ";x"}) {
+    EXPECT_FALSE(ParseDeal(bad)) << bad;
+  }
+}
+
+TEST(Board, DealsColumnsAndStockAndGathersThemInDealingOrder) {
+  const CardList deal = SortedDeck();
+  Board board;
+  board.DealCards(deal);
+
+  EXPECT_EQ(board.Tables[0], Cards("AH"));
+  EXPECT_EQ(board.Tables[6], Cards("#9C #TC #JC #QC #KC #AD 2D"));
+  EXPECT_EQ(board.Stock, CardList(deal.rbegin(), deal.rbegin() + 24));
+
+  const CardList stack = board.GetTotalStockCard();
+  ASSERT_EQ(stack.size(), 52u);
+  EXPECT_EQ(CardList(stack.begin() + 23, stack.begin() + 27), Cards("#3D 2D #AD 8C"));
+  EXPECT_EQ(CardList(stack.end() - 3, stack.end()), Cards("#4H #2H AH"));
+}
+
+TEST(Board, OffersFoundationsBeforeColumnsAndLeftBeforeRight) {
+  const Board board = BoardText{.tables = {"", "6S", "5H", "6D", "6C", "", "#2C KD QS"}, .founds = {"", "4H"}}.ToBoard();
+
+  EXPECT_THAT(Targets(board, TableC, "5H"), ElementsAre(FoundB, TableB, TableE));
+  EXPECT_THAT(Targets(board, TableC, "5H 4S"), ElementsAre(TableB, TableE));
+  EXPECT_THAT(Targets(board, TableG, "KD QS"), ElementsAre(TableA, TableF));
+  EXPECT_THAT(Targets(board, TableG, "QS"), IsEmpty());
+  EXPECT_THAT(Targets(board, WasteA, "AS"), ElementsAre(FoundA, FoundC, FoundD));
+  EXPECT_THAT(Targets(board, FoundC, "5D"), ElementsAre(TableB, TableE));
+  EXPECT_THAT(Targets(board, FoundA, "AS"), IsEmpty());
+  EXPECT_THAT(Targets(board, StockA, "5H"), IsEmpty());
+  EXPECT_THAT(Targets(board, WasteA, ""), IsEmpty());
+}
+
+TEST(Board, ChainTakesColumnsBeforeTheWasteAndLeavesAces) {
+  Board board = BoardText{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"}.ToBoard();
+  EXPECT_EQ(board.NextChainMove(), (MovePath{.source = TableD, .target = FoundC, .cards = Cards("3D")}));
+
+  board.UpdateList(TableD, {});
+  EXPECT_EQ(board.NextChainMove().value().source, WasteA);
+
+  board.UpdateList(WasteA, {});
+  EXPECT_FALSE(board.NextChainMove());
+}
+
+TEST(Scoring, MovesAndTheirUndoing) {
+  const struct {
+    GamePos source, target;
+    Scoring::Change move, undo;
+  } cases[] = {
+      {WasteA, TableA, {5, 0, 0}, {-2, 0, 0}},     {TableA, TableB, {0, 0, 0}, {-2, 0, 0}},
+      {FoundA, TableA, {-15, -5, -2}, {-2, 5, 2}}, {WasteA, FoundA, {10, 5, 2}, {-17, -5, -2}},
+      {FoundA, FoundB, {0, 0, 0}, {-2, 0, 0}},     {TableA, FoundA, {10, 5, 2}, {-17, -5, -2}},
+      {StockA, WasteA, {0, 0, 0}, {-2, 0, 0}},     {WasteA, StockA, {0, 0, 0}, {-2, 0, 0}},
+  };
+  for (const auto& [source, target, move, undo] : cases) {
+    SCOPED_TRACE(testing::Message() << GetGamePosName(source) << " to " << GetGamePosName(target));
+    EXPECT_EQ(Scoring::ForMove(source, target), move);
+    EXPECT_EQ(Scoring::ForUndo(source, target), undo);
+  }
+  EXPECT_EQ(Scoring::AddStandard(1, -2), 0);
+  EXPECT_EQ(Scoring::AddStandard(999998, 10), 999999);
+  EXPECT_EQ(Scoring::ForWin(100, 0), 23433);
+}
+
+}  // namespace
+}  // namespace solitaire::test

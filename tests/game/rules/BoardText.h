@@ -1,0 +1,45 @@
+// Cards and boards written as text: "AH TS" is the ace of hearts and the ten of spades, "#KC" a face-down king of clubs.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "game/rules/Board.h"
+
+namespace solitaire::test {
+
+inline constexpr std::string_view RANK_LETTERS = "?A23456789TJQK";
+inline constexpr std::string_view SUIT_LETTERS = "?HCDS";
+
+inline CardList Cards(const std::string& text) {
+  CardList cards;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const int rank = static_cast<int>(RANK_LETTERS.find(word[word.size() - 2]));
+    const int suit = static_cast<int>(SUIT_LETTERS.find(word.back()));
+    cards.push_back(GameUtils::AddVisible(GameUtils::GetCard(rank, suit), word.front() != '#'));
+  }
+  return cards;
+}
+
+inline std::string CardText(int card) {
+  return {RANK_LETTERS[GameUtils::GetCardPoint(card)], SUIT_LETTERS[GameUtils::GetCardColor(card)]};
+}
+
+// Piles from left to right, each from its bottom card. A foundation may be given by its top card alone.
+struct BoardText {
+  std::vector<std::string> tables;
+  std::vector<std::string> founds;
+  std::string waste;
+  std::string stock;
+
+  Board ToBoard() const {
+    Board board{.Stock = Cards(stock), .Waste = Cards(waste)};
+    for (size_t index = 0; index < tables.size(); ++index) board.Tables[index] = Cards(tables[index]);
+    for (size_t index = 0; index < founds.size(); ++index) board.Founds[index] = Cards(founds[index]);
+    return board;
+  }
+};
+
+}  // namespace solitaire::test

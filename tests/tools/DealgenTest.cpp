@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "tools/dealgen/DealMaker.h"
+#include "tools/dealgen/Solver.h"
+
+namespace solitaire::dealgen {
+namespace {
+
+const CardList GUIDE_CARDS = ParseDeal(GUIDE_DEAL).value();
+
+TEST(Solver, ItsWinsHoldUnderTheRulesOfTheGame) {
+  for (const int drawCount : {DRAW_ONE, DRAW_THREE}) {
+    int wins = 0;
+    for (uint32_t seed = 0; seed < 100; ++seed) {
+      const CardList deal = DealFromSeed(seed);
+      const std::optional<Solution> solution = Solve(deal, drawCount, QUICK_SEARCH);
+      if (!solution) continue;
+      EXPECT_TRUE(Replay(deal, drawCount, *solution)) << "seed " << seed << ", draw " << drawCount;
+      ++wins;
+    }
+    EXPECT_GT(wins, 50);
+    EXPECT_LT(wins, 90);
+  }
+}
+
+TEST(Referee, RefusesWhatTheTableWould) {
+  Referee referee(GUIDE_CARDS, DRAW_THREE);
+  EXPECT_FALSE(referee.Play({12, GamePos::TableA})) << "an ace onto a king";
+  EXPECT_FALSE(referee.Play({122, GamePos::TableD})) << "a face-down card";
+  EXPECT_FALSE(referee.Play({11, GamePos::FoundA})) << "a card of the stock";
+
+  for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(referee.Play(Action::TapStock()));
+  EXPECT_FALSE(referee.Play({11, GamePos::FoundA})) << "a covered card of the waste";
+
+  // The ace uncovers the two of clubs, which follows by itself.
+  EXPECT_TRUE(referee.Play({12, GamePos::FoundC}));
+  EXPECT_EQ(referee.GetBoard().Founds[2].size(), 2u);
+  EXPECT_EQ(referee.GetTally().moves, 7);
+  EXPECT_EQ(referee.GetTally().score, 25);
+
+  Solution unfinished = Solve(GUIDE_CARDS, DRAW_ONE, THOROUGH_SEARCH).value();
+  unfinished.pop_back();
+  EXPECT_FALSE(Replay(GUIDE_CARDS, DRAW_ONE, unfinished));
+}
+
+TEST(DealMaker, FindsTheFaultInARow) {
+  const LevelData good = ToLevelData(MakeDeal(500002));
+  EXPECT_EQ(FindFault(good), std::nullopt);
+
+  LevelData row = good;
+  ++row.m_step;
+  EXPECT_TRUE(FindFault(row));
+
+  row = good;
+  row.deck += ";11";
+  EXPECT_TRUE(FindFault(row));
+
+  uint32_t lostSeed = 0;
+  while (Solve(DealFromSeed(lostSeed), DRAW_THREE, QUICK_SEARCH)) ++lostSeed;
+  row.deck = FormatDeal(DealFromSeed(lostSeed));
+  EXPECT_EQ(FindFault(row), "not won in both draw counts");
+}
+
+TEST(DealList, ADamagedLineIsAnError) {
+  std::istringstream list("# comment\n7 120 650\n8 oops\n");
+  EXPECT_THAT([&] { ReadDealList(list); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("500002")));
+}
+
+}  // namespace
+}  // namespace solitaire::dealgen

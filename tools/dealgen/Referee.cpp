@@ -1,0 +1,95 @@
+#include "tools/dealgen/Referee.h"
+
+#include <algorithm>
+
+#include "game/rules/HintManager.h"
+#include "game/rules/Scoring.h"
+
+namespace solitaire::dealgen {
+
+using namespace GameUtils;
+
+Referee::Referee(CardSpan deal, int drawCount) : drawCount_(drawCount) { board_.DealCards(deal); }
+
+bool Referee::Play(const Action& action) {
+  if (action.IsStockTap()) return TapStock();
+  std::optional<MovePath> move = FindMove(action);
+  if (!move) return false;
+  while (move) {
+    Move(*move);
+    move = IsFoundationPos(move->target) ? board_.NextChainMove() : std::nullopt;
+  }
+  return true;
+}
+
+bool Referee::PlayFirstHint() {
+  const std::vector<HintPath> hints = HintManager::GetHintPath(board_, hints_);
+  if (hints.empty()) return false;
+  const HintPath& hint = hints.front();
+  if (hint.StockAction != HintStockAction::None) return TapStock();
+  return Play({RemoveVisible(hint.From.MoveCards.front()), hint.Target});
+}
+
+bool Referee::TapStock() {
+  const bool isDraw = !board_.Stock.empty();
+  MovePath move{.source = isDraw ? GamePos::StockA : GamePos::WasteA, .target = isDraw ? GamePos::WasteA : GamePos::StockA};
+  CardList& source = board_.Pile(move.source);
+  if (source.empty()) return false;
+
+  while (!source.empty() && (!isDraw || std::ssize(move.cards) < drawCount_)) {
+    move.cards.push_back(AddVisible(source.back(), isDraw));
+    source.pop_back();
+  }
+  AddCards(board_.Pile(move.target), move.cards);
+  Count(move);
+  if (board_.Stock.empty()) ++hints_.flipBottomCardCount;
+  return true;
+}
+
+std::optional<MovePath> Referee::FindMove(const Action& action) const {
+  for (int id = 0; id <= PosId(GamePos::WasteA); ++id) {
+    const auto source = static_cast<GamePos>(id);
+    const CardList& pile = board_.Pile(source);
+    const CardList run(std::ranges::find(pile, AddVisible(action.card, true)), pile.end());
+    // Only a column lets go of a card that is covered.
+    if (run.size() > 1 && !IsTablePos(source)) break;
+    for (const MovePath& move : board_.CheckMovePaths(source, run)) {
+      if (move.target == action.target) return move;
+    }
+  }
+  return std::nullopt;
+}
+
+void Referee::Move(const MovePath& move) {
+  CardList& source = board_.Pile(move.source);
+  RemoveCards(source, move.cards);
+  AddCards(board_.Pile(move.target), move.cards);
+  Count(move);
+  if (!source.empty() && !IsVisible(source.back())) {
+    source.back() = AddVisible(source.back(), true);
+    tally_.score = Scoring::AddStandard(tally_.score, GConstDefine::NEW_SCORE_FLIP_CARDS);
+  }
+}
+
+void Referee::Count(const MovePath& move) {
+  hints_.RecordMove(move.source, move.target, move.cards);
+  ++tally_.moves;
+  tally_.score = Scoring::AddStandard(tally_.score, Scoring::ForMove(move.source, move.target).standard);
+}
+
+std::optional<Tally> Replay(CardSpan deal, int drawCount, const Solution& solution) {
+  Referee referee(deal, drawCount);
+  const bool isLegal = std::ranges::all_of(solution, [&](const Action& action) { return referee.Play(action); });
+  if (!isLegal || !referee.GetBoard().IsAllCollected()) return std::nullopt;
+  return referee.GetTally();
+}
+
+std::optional<Tally> WinByHints(CardSpan deal, int drawCount, int moveLimit) {
+  Referee referee(deal, drawCount);
+  while (!referee.GetBoard().IsAllCollected()) {
+    if (!referee.PlayFirstHint() || referee.GetTally().moves > moveLimit) return std::nullopt;
+  }
+  return referee.GetTally();
+}
+
+}  // namespace solitaire::dealgen
