@@ -7,3 +7,10 @@ target_link_libraries(sqlite_wrapper PRIVATE SQLite::SQLite3)
 sources_in(rules_sources game/rules)
 add_library(rules STATIC ${rules_sources})
 target_compile_options(rules PRIVATE -O2)
+
+# The solver is optimised in every preset too: the build expands the deal list with it, and the tests play its wins.
+sources_in(dealgen_sources tools/dealgen)
+list(FILTER dealgen_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(deal_tools STATIC ${dealgen_sources})
+target_compile_options(deal_tools PRIVATE -O2)
+target_link_libraries(deal_tools PUBLIC rules fmt::fmt Threads::Threads)

@@ -195,6 +195,20 @@ std::vector<HintPath> GetHintPath(const Board& board, const HintMemory& memory, 
   return paths;
 }
 
+std::vector<HintPath> GetCollectPaths(const Board& board, const HintMemory& memory, bool isVegas) {
+  std::vector<HintPath> paths = GetHintPath(board, memory, {.isVegas = isVegas, .isUseFromHasK = true});
+  const auto isPlayable = [](const HintPath& path) { return path.From.MoveCards.size() <= 1; };
+  if (std::ranges::any_of(paths, isPlayable)) return paths;
+
+  // With every column card face up, the lowest card left is on top of a column or comes round in the stock.
+  const Rating anyTopCard{.previous = {{GamePos::GamePosError}, GamePos::GamePosError}, .topCardsOnly = true, .needsKing = true, .plainFoundationMove = TO_FOUNDATION};
+  for (const Move& move : RateMoves(BoardView(board), anyTopCard)) {
+    if (IsFoundationPos(move.target)) return {ToHintPath(board, move)};
+  }
+  if (board.Stock.empty() && board.Waste.empty()) return {};
+  return {StockHint(board)};
+}
+
 bool HasStockAction(const Board& board, const HintMemory& memory, bool isVegas) {
   if (board.Stock.empty() && board.Waste.empty()) return false;
   if (isVegas && memory.flipBottomCardCount > 0) return false;

@@ -20,6 +20,10 @@ namespace HintManager {
 // The card moves worth making, best first; failing those, one stock action; failing that, nothing.
 std::vector<HintPath> GetHintPath(const Board& board, const HintMemory& memory, const HintOptions& options = {});
 
+// The hints for auto-collection, which can play only single cards and stock actions. Until the game is won at least one
+// of them is such a move, even when all the moves worth hinting are runs.
+std::vector<HintPath> GetCollectPaths(const Board& board, const HintMemory& memory, bool isVegas);
+
 // Whether drawing, or turning the waste over, can still show the player something.
 bool HasStockAction(const Board& board, const HintMemory& memory, bool isVegas);
 

@@ -76,6 +76,19 @@ TEST(HintSearch, StopsHintingAStockThatHasNothingNew) {
   EXPECT_EQ(Hints({.waste = "4D"}, memory, {.isVegas = true}), "");
 }
 
+TEST(HintSearch, AutoCollectionAlwaysHasAMoveItCanPlay) {
+  const auto firstStep = [](const BoardText& board, const HintMemory& memory) {
+    return MoveText(HintManager::GetCollectPaths(board.ToBoard(), memory, false).at(0));
+  };
+  const BoardText runFreesATwo{.tables = {"KD 2S 8H 7C", "TD 9S"}, .founds = {"AS"}, .stock = "#AH"};
+  ASSERT_EQ(Hints(runFreesATwo), "8H>TableB:3");
+  EXPECT_EQ(firstStep(runFreesATwo, {}), "draw");
+
+  HintMemory justTakenDown;
+  justTakenDown.RecordMove(FoundA, TableA, Cards("QH"));
+  EXPECT_EQ(firstStep({.tables = {"KS QH"}, .founds = {"JH"}}, justTakenDown), "QH>FoundA");
+}
+
 TEST(MagicSearch, TakesTheFirstCardInOrderOfPreference) {
   const struct {
     const char* what;

@@ -34,11 +34,11 @@ TEST(Referee, RefusesWhatTheTableWould) {
   for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(referee.Play(Action::TapStock()));
   EXPECT_FALSE(referee.Play({11, GamePos::FoundA})) << "a covered card of the waste";
 
-  // The ace uncovers the two of clubs, which follows by itself.
+  // The ace uncovers the two of clubs, which follows by itself, and so do the three and the four.
   EXPECT_TRUE(referee.Play({12, GamePos::FoundC}));
-  EXPECT_EQ(referee.GetBoard().Founds[2].size(), 2u);
-  EXPECT_EQ(referee.GetTally().moves, 7);
-  EXPECT_EQ(referee.GetTally().score, 25);
+  EXPECT_EQ(referee.GetBoard().Founds[2].size(), 4u);
+  EXPECT_EQ(referee.GetTally().moves, 9);
+  EXPECT_EQ(referee.GetTally().score, 55);
 
   Solution unfinished = Solve(GUIDE_CARDS, DRAW_ONE, THOROUGH_SEARCH).value();
   unfinished.pop_back();
