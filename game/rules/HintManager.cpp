@@ -201,7 +201,10 @@ std::vector<HintPath> GetCollectPaths(const Board& board, const HintMemory& memo
   if (std::ranges::any_of(paths, isPlayable)) return paths;
 
   // With every column card face up, the lowest card left is on top of a column or comes round in the stock.
-  const Rating anyTopCard{.previous = {{GamePos::GamePosError}, GamePos::GamePosError}, .topCardsOnly = true, .needsKing = true, .plainFoundationMove = TO_FOUNDATION};
+  const Rating anyTopCard{.previous = {{GamePos::GamePosError}, GamePos::GamePosError},
+                          .topCardsOnly = true,
+                          .needsKing = true,
+                          .plainFoundationMove = TO_FOUNDATION};
   for (const Move& move : RateMoves(BoardView(board), anyTopCard)) {
     if (IsFoundationPos(move.target)) return {ToHintPath(board, move)};
   }

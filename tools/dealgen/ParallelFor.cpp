@@ -20,7 +20,8 @@ void ParallelFor(std::string_view title, int count, const std::function<void(int
     worker = std::jthread([&] {
       for (int index = started++; index < count; index = started++) {
         work(index);
-        if (const int done = ++finished; done % reportEvery == 0) fmt::print(stderr, "{}: {} of {}\n", title, done, count);
+        if (const int done = ++finished; done % reportEvery == 0)
+          fmt::print(stderr, "{}: {} of {}\n", title, done, count);
       }
     });
   }

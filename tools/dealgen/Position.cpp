@@ -123,7 +123,8 @@ void Position::AppendColumnMoves(int source, std::vector<Move>& moves) const {
   const int faceUp = column.size - column.hidden;
   const int uncover = UNCOVER - column.hidden;
   const auto run = [&](int count, int order) {
-    return Move{.from = From::Column, .source = Byte(source), .target = TO_FOUNDATION, .count = Byte(count), .order = order};
+    return Move{
+        .from = From::Column, .source = Byte(source), .target = TO_FOUNDATION, .count = Byte(count), .order = order};
   };
 
   if (FitsFoundation(column.Top())) moves.push_back(run(1, faceUp == 1 && column.hidden > 0 ? uncover : COLUMN_UP));
@@ -146,7 +147,11 @@ void Position::AppendTalonMoves(std::vector<Move>& moves) const {
   for (int waste = wasteSize_; !seen[waste]; waste = WasteAfterTap(waste), ++taps) {
     seen[waste] = true;
     if (waste == 0) continue;
-    const Move move{.from = From::Talon, .source = Byte(waste - 1), .target = TO_FOUNDATION, .taps = Byte(taps), .order = FROM_TALON + taps};
+    const Move move{.from = From::Talon,
+                    .source = Byte(waste - 1),
+                    .target = TO_FOUNDATION,
+                    .taps = Byte(taps),
+                    .order = FROM_TALON + taps};
     if (FitsFoundation(MovedCard(move))) moves.push_back(move);
     AppendOntoColumns(move, moves);
   }
@@ -165,7 +170,9 @@ void Position::AppendOntoColumns(Move move, std::vector<Move>& moves) const {
   }
 }
 
-int Position::WasteAfterTap(int waste) const { return waste == talonSize_ ? 0 : std::min<int>(waste + drawCount_, talonSize_); }
+int Position::WasteAfterTap(int waste) const {
+  return waste == talonSize_ ? 0 : std::min<int>(waste + drawCount_, talonSize_);
+}
 
 void Position::TakeFromColumn(int source, int count) {
   Column& column = columns_[source];

@@ -40,7 +40,8 @@ class Position {
 
   bool IsWon() const;
 
-  // Equal for positions that differ only in the order of their open columns, or in taps that bring no new card in reach.
+  // Equal for positions that differ only in the order of their open columns, or in taps that bring no new card in
+  // reach.
   uint64_t Key() const;
 
  private:

@@ -32,7 +32,8 @@ bool Referee::PlayFirstHint() {
 
 bool Referee::TapStock() {
   const bool isDraw = !board_.Stock.empty();
-  MovePath move{.source = isDraw ? GamePos::StockA : GamePos::WasteA, .target = isDraw ? GamePos::WasteA : GamePos::StockA};
+  MovePath move{.source = isDraw ? GamePos::StockA : GamePos::WasteA,
+                .target = isDraw ? GamePos::WasteA : GamePos::StockA};
   CardList& source = board_.Pile(move.source);
   if (source.empty()) return false;
 

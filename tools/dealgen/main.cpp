@@ -118,7 +118,8 @@ int VerifyCommand(Arguments arguments) {
   };
 
   const std::vector<LevelData> rows = ShippedDeals(FIRST_DEAL_ID, LAST_DEAL_ID);
-  if (std::ssize(rows) != DEAL_COUNT) throw std::runtime_error(fmt::format("{} deals are missing", DEAL_COUNT - std::ssize(rows)));
+  if (std::ssize(rows) != DEAL_COUNT)
+    throw std::runtime_error(fmt::format("{} deals are missing", DEAL_COUNT - std::ssize(rows)));
 
   std::map<std::string_view, int> idOfDeck;
   std::vector<const LevelData*> sample;
@@ -147,7 +148,8 @@ int WinRateCommand(Arguments arguments) {
     const std::optional<Solution> solution = Solve(deal, drawCount, positions);
     if (solution) ++(Replay(deal, drawCount, *solution) ? won : refused);
   });
-  fmt::print("won {} of {} ({:.2f}%); the game's rules refused {} wins\n", won.load(), deals, 100.0 * won / deals, refused.load());
+  fmt::print("won {} of {} ({:.2f}%); the game's rules refused {} wins\n", won.load(), deals, 100.0 * won / deals,
+             refused.load());
   return refused == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -171,7 +173,11 @@ int ExpandCommand(Arguments arguments) {
 }
 
 int Run(const std::vector<std::string>& words) try {
-  const std::map<std::string_view, int (*)(Arguments)> commands = {{"solve", SolveCommand}, {"verify", VerifyCommand}, {"winrate", WinRateCommand}, {"make", MakeCommand}, {"expand", ExpandCommand}};
+  const std::map<std::string_view, int (*)(Arguments)> commands = {{"solve", SolveCommand},
+                                                                   {"verify", VerifyCommand},
+                                                                   {"winrate", WinRateCommand},
+                                                                   {"make", MakeCommand},
+                                                                   {"expand", ExpandCommand}};
   if (std::ranges::count(words, "--help") > 0) {
     fmt::print("{}", USAGE);
     return EXIT_SUCCESS;

@@ -60,7 +60,8 @@ TEST(Board, DealsColumnsAndStockAndGathersThemInDealingOrder) {
 }
 
 TEST(Board, OffersFoundationsBeforeColumnsAndLeftBeforeRight) {
-  const Board board = BoardText{.tables = {"", "6S", "5H", "6D", "6C", "", "#2C KD QS"}, .founds = {"", "4H"}}.ToBoard();
+  const Board board =
+      BoardText{.tables = {"", "6S", "5H", "6D", "6C", "", "#2C KD QS"}, .founds = {"", "4H"}}.ToBoard();
 
   EXPECT_THAT(Targets(board, TableC, "5H"), ElementsAre(FoundB, TableB, TableE));
   EXPECT_THAT(Targets(board, TableC, "5H 4S"), ElementsAre(TableB, TableE));
@@ -74,7 +75,8 @@ TEST(Board, OffersFoundationsBeforeColumnsAndLeftBeforeRight) {
 }
 
 TEST(Board, ChainTakesColumnsBeforeTheWasteAndLeavesAces) {
-  Board board = BoardText{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"}.ToBoard();
+  Board board =
+      BoardText{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"}.ToBoard();
   EXPECT_EQ(board.NextChainMove(), (MovePath{.source = TableD, .target = FoundC, .cards = Cards("3D")}));
 
   board.UpdateList(TableD, {});

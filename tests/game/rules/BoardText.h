@@ -1,4 +1,5 @@
-// Cards and boards written as text: "AH TS" is the ace of hearts and the ten of spades, "#KC" a face-down king of clubs.
+// Cards and boards written as text: "AH TS" is the ace of hearts and the ten of spades, "#KC" a face-down king of
+// clubs.
 #pragma once
 
 #include <sstream>

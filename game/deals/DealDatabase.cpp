@@ -1,0 +1,67 @@
+#include "game/deals/DealDatabase.h"
+
+#include <fmt/core.h>
+
+#include "engine/storage/Sqlite.h"
+
+namespace solitaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view SQL_SelectGame =
+    "SELECT games.id,decks.deck as deck,time,highScore,step,cards,mode,win "
+    "FROM games LEFT JOIN decks ON decks.id=games.deck ";
+enum Column { ID, DECK, TIME, HIGH_SCORE, STEP, CARDS, MODE, WIN };
+
+LevelData ReadFromSQLite(const SqlRow& row) {
+  const auto number = [&](Column column) { return static_cast<int>(row.Int(column)); };
+  const double* fractionalTime = std::get_if<double>(&row.values[TIME]);
+  return {.id = number(ID),
+          .deck = row.Text(DECK),
+          .is3Card = number(CARDS) == GConstDefine::MAX_FLIP_CARD_COUNT,
+          .isVegas = row.Text(MODE) != "normal",
+          .time = fractionalTime ? *fractionalTime : number(TIME),
+          .m_step = number(STEP),
+          .m_score = number(HIGH_SCORE),
+          .isWin = number(WIN) == 1};
+}
+
+}  // namespace
+
+DealDatabase::DealDatabase(fs::path packed, fs::path copy) : packed_(std::move(packed)), copy_(std::move(copy)) {}
+
+std::string DealDatabase::QueryById(int id) { return fmt::format("{}where games.id == {}", SQL_SelectGame, id); }
+
+std::string DealDatabase::QueryAtRandom(int cardsNum, bool isVegas) {
+  return fmt::format("{} where mode == '{}' and cards == {} and win == '1' order by RANDOM()  LIMIT 1", SQL_SelectGame,
+                     isVegas ? "vegas" : "normal", cardsNum);
+}
+
+void DealDatabase::Install() const { Fetch(QueryById(GConstDefine::LAST_DEAL_ID)); }
+
+std::optional<LevelData> DealDatabase::Fetch(const std::string& query) const {
+  try {
+    return Read(query);
+  } catch (const SqliteError&) {
+    WriteCopy();
+    return Read(query);
+  }
+}
+
+std::optional<LevelData> DealDatabase::Read(const std::string& query) const {
+  const std::vector<SqlRow> rows = Sqlite(copy_, Sqlite::Access::Frozen).Run(query);
+  if (rows.empty()) return std::nullopt;
+  return ReadFromSQLite(rows.front());
+}
+
+// The copy takes its name only when it is whole.
+void DealDatabase::WriteCopy() const {
+  if (fs::create_directories(copy_.parent_path())) fs::permissions(copy_.parent_path(), fs::perms::owner_all);
+  const fs::path unfinished = copy_.string() + ".part";
+  fs::copy_file(packed_, unfinished, fs::copy_options::overwrite_existing);
+  fs::permissions(unfinished, fs::perms::owner_read | fs::perms::owner_write);
+  fs::rename(unfinished, copy_);
+}
+
+}  // namespace solitaire
