@@ -1,7 +1,9 @@
 """The pieces of a card face, their names, and a whole face laid out as the game lays it out."""
 
+from sketch import place
+
 from .courts import JACK, KING
-from .pen import HEIGHT, WIDTH, at
+from .pen import HEIGHT, WIDTH
 from .stages import PICTURE_HEIGHT
 
 RANKS = range(1, KING + 1)
@@ -20,18 +22,18 @@ def paper_name(skin_id, index):
 
 
 def small_mark(skin, suit):
-    return at(MARK_SIZE[0] / 2, MARK_SIZE[1] / 2, skin.small_finish(skin.cut[suit], skin.ink(suit)), 0.33)
+    return place(MARK_SIZE[0] / 2, MARK_SIZE[1] / 2, skin.small_finish(skin.cut[suit], skin.ink(suit)), scale=0.33)
 
 
 def large_mark(skin, suit):
-    return at(WIDTH / 2, PICTURE_HEIGHT / 2 - 1, skin.finish(skin.cut[suit], skin.ink(suit)), 0.76)
+    return place(WIDTH / 2, PICTURE_HEIGHT / 2 - 1, skin.finish(skin.cut[suit], skin.ink(suit)), scale=0.76)
 
 
 def court(skin, rank, suit):
-    return at(WIDTH / 2, 0, skin.court.draw(rank, suit))
+    return place(WIDTH / 2, 0, skin.court.draw(rank, suit))
 
 
 def face(skin, rank, suit):
     main = court(skin, rank, suit) if rank in COURT_RANKS else large_mark(skin, suit)
-    corner = at(*RANK_PLACE, skin.lettering.draw(rank, skin.ink(suit))) + at(*MARK_PLACE, small_mark(skin, suit))
-    return skin.paper(suit) + at(*MAIN_PLACE, main) + corner
+    corner = place(*RANK_PLACE, skin.lettering.draw(rank, skin.ink(suit))) + place(*MARK_PLACE, small_mark(skin, suit))
+    return skin.paper(suit) + place(*MAIN_PLACE, main) + corner

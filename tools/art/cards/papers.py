@@ -1,15 +1,16 @@
 """The blank card of each skin, in card coordinates."""
 
+from sketch import line, mirrored, place
+
 from .ornaments import DARK_GOLD, GOLD, leaf, star_field
-from .pen import (HEIGHT, WHITE, WIDTH, at, blurred, card_outline, clipped, glowing, graded, lighter, line, mirrored,
-                  oval, tiled, wash)
+from .pen import HEIGHT, WHITE, WIDTH, blurred, card_outline, clipped, glowing, graded, lighter, oval, tiled, wash
 
 CARD = card_outline()
 
 
 def sheet(ground, edge, decoration=""):
     """A whole card: `ground`, then `decoration` drawn around the card's centre, then the hairline."""
-    return ground + clipped(CARD, at(WIDTH / 2, HEIGHT / 2, decoration)) + line(card_outline(0.4), edge, 0.8)
+    return ground + clipped(CARD, place(WIDTH / 2, HEIGHT / 2, decoration)) + line(card_outline(0.4), edge, 0.8)
 
 
 def bright():
@@ -35,8 +36,14 @@ def parchment():
 
 
 def frosted(tint):
-    shards = wash("M-51 10L10 74H-51Z", tint, 0.2) + wash("M51 -20L-14 74H51Z", tint, 0.16) + wash("M-51 -30L51 44V74H20Z", WHITE, 0.4)
-    return sheet(graded(CARD, WHITE, lighter(tint, 0.78)), "#8492B4", shards) + line(card_outline(1.8), lighter(tint, 0.3), 1)
+    shards = (
+        wash("M-51 10L10 74H-51Z", tint, 0.2)
+        + wash("M51 -20L-14 74H51Z", tint, 0.16)
+        + wash("M-51 -30L51 44V74H20Z", WHITE, 0.4)
+    )
+    return sheet(graded(CARD, WHITE, lighter(tint, 0.78)), "#8492B4", shards) + line(
+        card_outline(1.8), lighter(tint, 0.3), 1
+    )
 
 
 def lacquer():
@@ -46,7 +53,12 @@ def lacquer():
 
 
 def deep_space(glow):
-    disc = at(0, 22, blurred(5, line(oval(0, 0, 52, 17), glow, 7, opacity=0.5)) + line(oval(0, 0, 48, 14), glow, 0.5), turn=-24)
+    disc = place(
+        0,
+        22,
+        blurred(5, line(oval(0, 0, 52, 17), glow, 7, opacity=0.5)) + line(oval(0, 0, 48, 14), glow, 0.5),
+        turn=-24,
+    )
     return sheet(graded(CARD, "#1C1745", "#090720"), lighter(glow, 0.2), star_field(60, top=-28) + disc)
 
 
@@ -56,5 +68,10 @@ def linen():
 
 
 def blush():
-    fronds = "".join(at(x, y, leaf(11, "#BCD3B0"), turn=turn) for x, y, turn in ((45, 68, -80), (45, 68, -8), (45, 58, -30), (35, 69, -62)))
-    return sheet(graded(CARD, "#FFFAF9", "#FCE1E6"), "#C08A96", mirrored(fronds)) + line(card_outline(2), "#EFC0C6", 0.7)
+    fronds = "".join(
+        place(x, y, leaf(11, "#BCD3B0"), turn=turn)
+        for x, y, turn in ((45, 68, -80), (45, 68, -8), (45, 58, -30), (35, 69, -62))
+    )
+    return sheet(graded(CARD, "#FFFAF9", "#FCE1E6"), "#C08A96", mirrored(fronds)) + line(
+        card_outline(2), "#EFC0C6", 0.7
+    )

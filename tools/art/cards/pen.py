@@ -1,35 +1,17 @@
-"""The drawing vocabulary of the card art. Every function returns SVG markup or path data."""
+"""What the card art adds to the vocabulary of sketch.py. Every function returns SVG markup or path data."""
 
-import math
 import re
 import zlib
+
+from sketch import around, element, group, mirrored, mix, path, place, rounded
 
 WIDTH, HEIGHT, RADIUS = 102, 148, 9
 WHITE, BLACK = "#FFFFFF", "#000000"
 
 
-def element(tag, body="", **attributes):
-    """An SVG element; `stroke_width` stands for stroke-width."""
-    text = "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attributes.items())
-    return f"<{tag}{text}>{body}</{tag}>"
-
-
-def group(*parts, **attributes):
-    return element("g", "".join(parts), **attributes)
-
-
-def shape(data, fill, **attributes):
-    return element("path", d=data, fill=fill, **attributes)
-
-
-def line(data, colour, width=1, **attributes):
-    ends = {"stroke_linecap": "round", "stroke_linejoin": "round"}
-    return shape(data, "none", stroke=colour, stroke_width=width, **ends, **attributes)
-
-
 def wash(data, fill, opacity=1):
     """A fill that takes no outline from the group around it."""
-    return shape(data, fill, opacity=opacity, stroke="none")
+    return path(data, fill, opacity=opacity, stroke="none")
 
 
 def oval(x, y, rx, ry=None):
@@ -37,35 +19,16 @@ def oval(x, y, rx, ry=None):
     return f"M{x - rx:.2f} {y:.2f}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
 
 
-def box(x, y, width, height, radius=0):
-    r, across, down = radius, width - 2 * radius, height - 2 * radius
-    turn = f"a{r} {r} 0 0 1"
-    return f"M{x + r} {y}h{across}{turn} {r} {r}v{down}{turn} {-r} {r}h{-across}{turn} {-r} {-r}v{-down}{turn} {r} {-r}Z"
+def box(x, y, width, height):
+    return f"M{x} {y}h{width}v{height}h{-width}Z"
 
 
 def card_outline(inset=0):
-    return box(inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, max(RADIUS - inset * 0.75, 2))
+    return rounded(inset, inset, WIDTH - 2 * inset, HEIGHT - 2 * inset, max(RADIUS - inset * 0.75, 2))
 
 
 # What is printed on a back, around the card's centre.
-FIELD = box(-47, -70, 94, 140, 6)
-
-
-def polar(radius, degrees):
-    """The point at `degrees` clockwise from straight up."""
-    return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
-
-
-def polyline(points):
-    return "M" + "L".join(f"{x:.2f} {y:.2f}" for x, y in points)
-
-
-def polygon(points):
-    return polyline(points) + "Z"
-
-
-def star(tips, outer, inner):
-    return polygon(polar(inner if i % 2 else outer, 180 * i / tips) for i in range(2 * tips))
+FIELD = rounded(-47, -70, 94, 140, 6)
 
 
 def symmetric(half):
@@ -77,29 +40,17 @@ def symmetric(half):
     return half + "".join(c + " ".join(next(way_back) for _ in range(points_of[c])) for c in reversed(commands)) + "Z"
 
 
-def at(x, y, body, scale=1, turn=0):
-    return group(body, transform=f"translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({scale:.3f})")
-
-
 def flipped(body):
     return group(body, transform="scale(-1 1)")
 
 
-def mirrored(body):
-    return body + flipped(body)
-
-
-def around(count, body, start=0):
-    return "".join(at(0, 0, body, turn=start + 360 * i / count) for i in range(count))
+def staggered(count, body, start):
+    """`around`, beginning `start` degrees from the top."""
+    return place(0, 0, around(count, body), turn=start)
 
 
 def four_ways(body):
     return around(2, mirrored(body))
-
-
-def mix(colour, other, share):
-    channels = ((int(colour[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5))
-    return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in channels)
 
 
 def lighter(colour, share):
@@ -124,13 +75,13 @@ def _stops(colours):
 def graded(data, *colours, slant=0):
     """`data` filled with a gradient from top to bottom."""
     definition, paint = _define("linearGradient", _stops(colours), x2=slant, y2=1)
-    return definition + shape(data, paint)
+    return definition + path(data, paint)
 
 
 def glowing(data, *colours):
     """`data` filled with a gradient from the middle outwards."""
     definition, paint = _define("radialGradient", _stops(colours), r=0.7)
-    return definition + shape(data, paint)
+    return definition + path(data, paint)
 
 
 def clipped(data, *parts):
@@ -150,7 +101,9 @@ def tiled(step_x, step_y, tile, stagger=False):
     target = {"xlink:href": reference[4:-1]}
     columns, rows = int(WIDTH / 2 / step_x) + 2, int(HEIGHT / 2 / step_y) + 2
     copies = (
-        element("use", x=f"{(column + (row % 2 / 2 if stagger else 0)) * step_x:.2f}", y=f"{row * step_y:.2f}", **target)
+        element(
+            "use", x=f"{(column + (row % 2 / 2 if stagger else 0)) * step_x:.2f}", y=f"{row * step_y:.2f}", **target
+        )
         for row in range(-rows, rows + 1)
         for column in range(-columns, columns + 1)
     )

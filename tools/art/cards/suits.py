@@ -2,9 +2,10 @@
 
 import re
 
+from sketch import group, line, mirrored, mix, path, place, polygon
+
 from .ornaments import FOIL, GOLD, PALE_GOLD, rose_spray, sparkle
-from .pen import (WHITE, at, blurred, clipped, darker, graded, group, lighter, line, mirrored, mix, oval, polygon, shape,
-                  symmetric, wash)
+from .pen import WHITE, blurred, clipped, darker, graded, lighter, oval, symmetric, wash
 
 SUITS = ("hearts", "clubs", "diamonds", "spade")
 
@@ -59,14 +60,14 @@ def embossed(outline, colour):
 
 
 def painted(outline, colour):
-    stitches = at(0, 0, line(outline, WHITE, 3, stroke_dasharray="6 8", opacity=0.85), 0.78)
+    stitches = place(0, 0, line(outline, WHITE, 3, stroke_dasharray="6 8", opacity=0.85), scale=0.78)
     lower = clipped(outline, wash(oval(-14, -16, 52), lighter(colour, 0.14)))
     return wash(outline, colour) + lower + stitches + line(outline, darker(colour, 0.35), 3)
 
 
 def woodcut(outline, colour):
     hatching = line("".join(f"M0 {y}l50 -22" for y in range(-44, 72, 7)), "#F1E3C2", 2.2)
-    inlay = at(0, 0, clipped(outline, hatching) + line(outline, "#F1E3C2", 2.4), 0.8)
+    inlay = place(0, 0, clipped(outline, hatching) + line(outline, "#F1E3C2", 2.4), scale=0.8)
     return wash(outline, colour) + inlay
 
 
@@ -80,15 +81,22 @@ def faceted(outline, colour):
         (x0, y0), (x1, y1) = rim[i], rim[i + 1]
         light = ((x1 - x0) - (y1 - y0) * 0.6) / (abs(x1 - x0) + abs(y1 - y0))
         tone = lighter(colour, light * 0.55) if light > 0 else darker(colour, -light * 0.45)
-        facets.append(shape(polygon([rim[i], rim[i + 1], table[i + 1], table[i]]), tone))
+        facets.append(path(polygon([rim[i], rim[i + 1], table[i + 1], table[i]]), tone))
     top = graded(polygon(table), lighter(colour, 0.5), colour, slant=1)
     stone = group(*facets, top, stroke=lighter(colour, 0.55), stroke_width=0.7)
-    return wash(outline, colour) + clipped(outline, stone) + line(outline, darker(colour, 0.3), 2) + at(-14, -20, sparkle(13))
+    return (
+        wash(outline, colour)
+        + clipped(outline, stone)
+        + line(outline, darker(colour, 0.3), 2)
+        + place(-14, -20, sparkle(13))
+    )
 
 
 def gilded(outline, colour):
-    enamel = graded(outline, lighter(colour, 0.1), darker(colour, 0.35)) if colour != PALE_GOLD else graded(outline, *FOIL)
-    return line(outline, GOLD, 3) + at(0, 0, enamel, 0.86)
+    enamel = (
+        graded(outline, lighter(colour, 0.1), darker(colour, 0.35)) if colour != PALE_GOLD else graded(outline, *FOIL)
+    )
+    return line(outline, GOLD, 3) + place(0, 0, enamel, scale=0.86)
 
 
 def neon(outline, colour):
@@ -98,4 +106,4 @@ def neon(outline, colour):
 
 def flowered(outline, colour):
     tendril = mirrored(line("M0 0C8 -8 20 -12 25 -4C27 1 21 3 20 -1", lighter(colour, 0.7), 1.6))
-    return satin(outline, colour) + at(0, -4, tendril) + at(0, 1, rose_spray(16, "#F7A8BC", "#A9CFA0"))
+    return satin(outline, colour) + place(0, -4, tendril) + place(0, 1, rose_spray(16, "#F7A8BC", "#A9CFA0"))

@@ -4,8 +4,9 @@ from cards import ornate_backs as ornate
 from cards import patterned_backs as patterned
 from cards import scenic_backs as scenic
 from cards.papers import CARD, sheet
-from cards.pen import BLACK, FIELD, HEIGHT, WIDTH, clipped, darker, line, wash
+from cards.pen import BLACK, FIELD, HEIGHT, WIDTH, clipped, darker, wash
 from picture import Picture, svg
+from sketch import line
 
 PAPER, CREAM, GILT = "#FDFCF8", "#F8EED8", "#E6C26A"
 

@@ -4,10 +4,11 @@ from cards import faces
 from cards.courts import JACK, KING, QUEEN
 from cards.ornaments import PALE_GOLD, sparkle
 from cards.papers import CARD, sheet
-from cards.pen import BLACK, HEIGHT, WHITE, WIDTH, at, blurred, box, card_outline, clipped, graded, line, oval, wash
+from cards.pen import BLACK, HEIGHT, WHITE, WIDTH, blurred, card_outline, clipped, graded, oval, wash
 from cards.skins import SKINS
 from cards.suits import SUITS
 from picture import Picture, svg
+from sketch import line, place, rounded
 
 CARD_SIZE = (WIDTH, HEIGHT)
 SHADOW_MARGIN = 8
@@ -29,7 +30,7 @@ def pieces(skin_id, skin):
 
 
 def shadow():
-    return at(0, 1.5, blurred(2.2, wash(CARD, BLACK, 0.4)))
+    return place(0, 1.5, blurred(2.2, wash(CARD, BLACK, 0.4)))
 
 
 def sheen():
@@ -40,26 +41,33 @@ def fan(cards, spread, step):
     """The cards held from left to right, `spread` degrees and `step` pixels apart, the middle one at the origin."""
     places = (i - (len(cards) - 1) / 2 for i in range(len(cards)))
     return "".join(
-        at(place * step, place * place * spread / 3, at(-WIDTH / 2, -HEIGHT / 2, shadow() + card), turn=place * spread)
-        for place, card in zip(places, cards)
+        place(
+            spot * step, spot * spot * spread / 3, place(-WIDTH / 2, -HEIGHT / 2, shadow() + card), turn=spot * spread
+        )
+        for spot, card in zip(places, cards)
     )
 
 
 def thumbnail(word, cards):
-    drawing = at(THUMBNAIL_SIZE[0] / 2, 80, fan(cards, 12, 39), 0.9)
+    drawing = place(THUMBNAIL_SIZE[0] / 2, 80, fan(cards, 12, 39), scale=0.9)
     return Picture("themebagthumbnail", f"img_card_group_{word}", svg(*THUMBNAIL_SIZE, drawing))
 
 
 def locked_card():
-    padlock = line("M-11 -4V-14A11 11 0 0 1 11 -14V-4", "#7B8394", 5.5) + wash(box(-19, -6, 38, 31, 6), "#7B8394")
-    keyhole = wash(oval(0, 6, 4) + box(-1.7, 8, 3.4, 9, 1), "#D5D9E0")
-    return sheet(graded(CARD, "#E1E4EA", "#BFC4CF"), "#8A91A0", padlock + keyhole) + line(card_outline(6), "#A5ACBA", 1.2)
+    padlock = line("M-11 -4V-14A11 11 0 0 1 11 -14V-4", "#7B8394", 5.5) + wash(rounded(-19, -6, 38, 31, 6), "#7B8394")
+    keyhole = wash(oval(0, 6, 4), "#D5D9E0") + line("M0 8V16", "#D5D9E0", 3.4)
+    return sheet(graded(CARD, "#E1E4EA", "#BFC4CF"), "#8A91A0", padlock + keyhole) + line(
+        card_outline(6), "#A5ACBA", 1.2
+    )
 
 
 def reward(skin):
     hand = ((1, "diamonds"), (JACK, "clubs"), (QUEEN, "hearts"), (KING, "spade"))
-    cards = at(REWARD_SIZE[0] / 2, 128, fan([faces.face(skin, *card) for card in hand], 12, 40), 1.12)
-    glints = "".join(at(x, y, sparkle(size, PALE_GOLD)) for x, y, size in ((34, 42, 14), (62, 22, 7), (264, 36, 11), (250, 238, 9), (44, 232, 7)))
+    cards = place(REWARD_SIZE[0] / 2, 128, fan([faces.face(skin, *card) for card in hand], 12, 40), scale=1.08)
+    glints = "".join(
+        place(x, y, sparkle(size, PALE_GOLD))
+        for x, y, size in ((34, 42, 14), (62, 22, 7), (264, 36, 11), (250, 238, 9), (44, 232, 7))
+    )
     return Picture("themebag", f"img_reward_{skin.word}", svg(*REWARD_SIZE, cards + glints))
 
 
@@ -67,10 +75,16 @@ def pictures():
     for skin_id, skin in enumerate(SKINS):
         for name, size, drawing in pieces(skin_id, skin):
             yield Picture("cardfront", name, svg(*size, drawing))
-        yield thumbnail(skin.word, [faces.face(skin, *card) for card in ((1, "spade"), (KING, "clubs"), (QUEEN, "hearts"))])
+        yield thumbnail(
+            skin.word, [faces.face(skin, *card) for card in ((1, "spade"), (KING, "clubs"), (QUEEN, "hearts"))]
+        )
         if skin.word in REWARD_SKINS:
             yield reward(skin)
     yield thumbnail("gary", [locked_card()] * 3)
     yield Picture("cardfront", "img_card_highlight", svg(*CARD_SIZE, sheen()))
     margins = 2 * SHADOW_MARGIN
-    yield Picture("cardfront", "img_card_shadow", svg(WIDTH + margins, HEIGHT + margins, at(SHADOW_MARGIN, SHADOW_MARGIN, shadow())))
+    yield Picture(
+        "cardfront",
+        "img_card_shadow",
+        svg(WIDTH + margins, HEIGHT + margins, place(SHADOW_MARGIN, SHADOW_MARGIN, shadow())),
+    )
