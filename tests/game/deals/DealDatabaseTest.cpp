@@ -1,0 +1,79 @@
+#include "game/deals/DealDatabase.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/storage/Sqlite.h"
+
+namespace solitaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DealDatabaseTest : public testing::Test {
+ protected:
+  ~DealDatabaseTest() override { fs::remove_all(folder_); }
+
+  std::optional<LevelData> Fetch(int id) const { return database_.Fetch(DealDatabase::QueryById(id)); }
+
+  const fs::path packed_ = fs::canonical("/proc/self/exe").parent_path() / "../share/solitaire/Data/games_v1";
+  const fs::path folder_ = fs::path(testing::TempDir()) / ("deal-database-" + std::to_string(getpid()));
+  const fs::path copy_ = folder_ / "Data/games_v1";
+  const DealDatabase database_{packed_, copy_};
+};
+
+TEST_F(DealDatabaseTest, FindsDealsByIdAndByDrawCount) {
+  const LevelData last = Fetch(579940).value();
+  EXPECT_EQ(last.id, 579940);
+  EXPECT_TRUE(ParseDeal(last.deck));
+  EXPECT_TRUE(last.isWin && !last.isVegas);
+  EXPECT_EQ(last.time, 2 * last.m_step);
+  EXPECT_GT(last.m_score, 1000);
+  EXPECT_FALSE(Fetch(579941));
+
+  for (const int drawCount : {1, 3, 1, 3}) {
+    EXPECT_EQ(database_.Fetch(DealDatabase::QueryAtRandom(drawCount, false)).value().is3Card, drawCount == 3);
+  }
+}
+
+TEST_F(DealDatabaseTest, AGoodCopyIsNeverReplaced) {
+  database_.Install();
+  Sqlite(copy_, Sqlite::Access::ReadWrite).Run("UPDATE games SET step = 7 WHERE id = 500001");
+  database_.Install();
+  EXPECT_EQ(Fetch(500001).value().m_step, 7);
+}
+
+TEST_F(DealDatabaseTest, ADamagedCopyIsReplaced) {
+  const std::string deck = Fetch(500001).value().deck;
+  const auto size = fs::file_size(copy_);
+  const std::function<void()> damages[] = {
+      [&] { fs::resize_file(copy_, 0); },
+      [&] { fs::resize_file(copy_, size / 2); },
+      [&] { std::ofstream(copy_) << "not a database"; },
+      [&] {
+        fs::resize_file(copy_, 8192);
+        fs::resize_file(copy_, size);
+      },
+  };
+  for (const auto& damage : damages) {
+    damage();
+    EXPECT_EQ(Fetch(500001).value().deck, deck);
+    EXPECT_EQ(fs::file_size(copy_), size);
+  }
+}
+
+TEST_F(DealDatabaseTest, AFailureLeavesNoCopyAndDoesNotStick) {
+  const fs::path late = folder_ / "packed";
+  const DealDatabase database(late, copy_);
+  EXPECT_THROW(database.Install(), std::runtime_error);
+  EXPECT_FALSE(fs::exists(copy_));
+
+  fs::create_symlink(packed_, late);
+  EXPECT_TRUE(database.Fetch(DealDatabase::QueryById(500001)));
+}
+
+}  // namespace
+}  // namespace solitaire
