@@ -163,7 +163,7 @@ class Sketch:
         return self.define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius)
 
     def glow(self, colour, opacity=1):
-        """A light that dies away softly towards the edge of its shape."""
+        """A light that dies away softly towards the edge of its shape. Turning the shape gives it a hard rim."""
         return self.radial(*((step / 8, colour, opacity * (1 - (step / 8) ** 2) ** 3) for step in range(9)))
 
     def pattern(self, width, height, *parts, turn=0, scale=1):

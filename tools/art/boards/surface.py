@@ -1,6 +1,6 @@
-"""What every board shares: its size, grain and lighting."""
+"""What every board shares: its size, grain, lighting and repeats."""
 
-from sketch import element, rect
+from sketch import element, place, rect
 
 WIDTH = 750
 HEIGHT = 1334
@@ -28,3 +28,9 @@ def lamplight(sketch, lit, dim):
 def vignette(sketch, strength=0.45):
     stops = ((0.3 + 0.7 * step / 6, "#000", strength * (step / 6) ** 2) for step in range(7))
     sketch.cover(sketch.radial(*stops, centre=(0.5, 0.44), radius=0.8))
+
+
+def half_drop(width, height, *motif):
+    """The tile of a pattern whose `motif` stands on every corner and in the middle, upper rows behind lower ones."""
+    spots = ((0, 0), (1, 0), (0.5, 0.5), (0, 1), (1, 1), (0.5, 1.5))
+    return "".join(place(x * width, y * height, *motif) for x, y in spots)

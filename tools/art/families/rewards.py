@@ -45,14 +45,13 @@ def wand(sketch):
     stick = group(relief(sketch, rounded(-6, -10, 12, 80, 5), AMETHYST, 1.8, turned(sketch, AMETHYST)),
                   relief(sketch, rounded(-7.5, 58, 15, 16, 4), GOLD, 1.6, turned(sketch, GOLD)),
                   relief(sketch, rounded(-7.5, 20, 15, 6, 2), GOLD, 1.4, turned(sketch, GOLD)))
-    return group(circle(14, -15, 35, sketch.glow("#FFE680", 0.9)),
-                 place(14, -15, stick, place(0, 0, faceted_star(GOLD, inner=26), scale=0.6, turn=-26), turn=42),
+    return group(place(14, -15, stick, place(0, 0, faceted_star(GOLD, inner=26), scale=0.6, turn=-26), turn=42),
                  sparkle(-27, -28, 22, "#FFF3B0"), sparkle(33, 26, 18, "#9FE4FF"), sparkle(-36, -4, 11, "#FFB9E3"),
                  sparkle(14, 38, 9))
 
 
 def two_wands(sketch):
-    return place(-15, -3, wand(sketch), scale=0.9, turn=-68) + place(14, 2, wand(sketch), scale=0.9, turn=-16)
+    return mirrored(place(14, 0, wand(sketch), scale=0.9, turn=-4))
 
 
 def wheel_prize(sketch, heap, has_wand):

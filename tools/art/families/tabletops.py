@@ -1,6 +1,6 @@
 """The boards and their thumbnails. The designs are in boards/."""
 
-from boards import cloths
+from boards import cloths, landscapes, skies, tiles, woods
 from boards.surface import HEIGHT, WIDTH
 from picture import Picture, svg
 from sketch import Sketch, place
@@ -9,7 +9,15 @@ BOARD_SCALE = 1.5
 THUMBNAIL_WIDTH = 180
 THUMBNAIL_HEIGHT = 240
 
-DESIGNS = (cloths.green_felt,)
+# In the order of their numbers, four to a row. From the second row on, the last of a row has a live effect.
+DESIGNS = (
+    cloths.green_felt, cloths.blue_felt, woods.walnut, landscapes.mountain_dawn,
+    cloths.damask, skies.sunset_coast, cloths.linen, landscapes.winter_night,
+    woods.herringbone, tiles.star_and_cross, landscapes.dunes, landscapes.cherry_blossom,
+    skies.aurora, cloths.tartan, tiles.gilded_fans, landscapes.firefly_wood,
+    cloths.buttoned_leather, tiles.indigo_waves, landscapes.bamboo, skies.milky_way,
+    landscapes.balloon_valley, cloths.basket_weave, skies.harbour_city, skies.coral_reef,
+)
 
 
 def thumbnail(name, board):
