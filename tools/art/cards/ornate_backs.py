@@ -1,4 +1,4 @@
-"""Backs in the engraver's manner: a ground, a frame and a medallion, the same either way up. The origin is the centre."""
+"""Backs in the engraver's manner: a ground, a frame and a medallion. The origin is the card's centre."""
 
 import math
 
