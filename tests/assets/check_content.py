@@ -1,0 +1,126 @@
+"""Usage: check_content.py SHARE
+
+Checks that the built content holds together: whatever a table row or a key constant names is there, every text is
+translated with its placeholders, and the tables keep the promises that the game relies on.
+"""
+
+import datetime
+import re
+import sqlite3
+import sys
+from collections import Counter
+from contextlib import closing
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "tables"))
+
+import table  # noqa: E402
+import texts  # noqa: E402
+
+MOST_EXPERIENCE_OF_A_WIN = 580
+WHOLE_SKIN_REWARD = "6"
+FIRST_DAY, LAST_DAY = datetime.date(2020, 1, 1), datetime.date(2030, 12, 31)
+# Table, column, and where the game looks for the picture that the column names.
+PICTURE_COLUMNS = [
+    ("Boardskin", "ImgName", "{0}_png/{0}"),
+    ("Boardskin", "ImgName", "themebagthumbnail/{0}"),
+    ("Cardbackskin", "ImgName", "*/{0}"),
+    ("Cardfrontskin", "ImgName", "themebagthumbnail/{0}"),
+    ("Levelup", "ImgName", "{0}_png/{0}"),
+    ("Dial", "ImgName", "dial/{0}"),
+    ("Bonusitem", "AssetPath", "*/{0}"),
+]
+
+
+def column(rows, name):
+    return [row[name] for row in rows]
+
+
+def repeated(values):
+    return [value for value, count in Counter(values).items() if count > 1]
+
+
+def key_constants(header):
+    return set(re.findall(r"KEY\((\w+)\);", (ROOT / header).read_text(encoding="utf-8")))
+
+
+def id_faults(_share, tables):
+    for name, rows in tables.items():
+        for row_id in repeated(column(rows, "id")):
+            yield f"{name} has the id {row_id} twice"
+
+
+def picture_faults(share, tables):
+    for name, picture_column, place in PICTURE_COLUMNS:
+        for picture in sorted(set(column(tables[name], picture_column))):
+            if not any((share / "art").glob(place.format(picture) + ".png")):
+                yield f"{name} names the missing picture {place.format(picture)}"
+
+
+def sound_faults(share, _tables):
+    sounds = {path.stem for path in share.glob("sounds/*.wav")}
+    for key in sorted(sounds ^ key_constants("foundation/audio/GSoundKey.h")):
+        yield f"the sound {key} needs both a recipe and a key constant"
+
+
+def text_faults(_share, tables):
+    rows = {row["id"]: row for row in tables["Language"]}
+    for key in sorted(set(rows) ^ key_constants("foundation/l10n/GLanguageKey.h")):
+        yield f"{key} needs both a text and a key constant"
+    titles = set(column(tables["Levelup"], "LanguageKey"))
+    for key in sorted((titles | set(column(tables["Cardfrontskin"], "LanguageKey"))) - set(rows)):
+        yield f"a table names the missing text {key}"
+    for language in texts.LANGUAGES:
+        for key, row in rows.items():
+            if not row[language].strip():
+                yield f"{key} has no text in {language}"
+            elif texts.markup(row[language]) != texts.markup(row["en"]):
+                yield f"{key} has other placeholders in {language} than in English"
+        # The title list merges titles of equal name.
+        for title in repeated(rows[key][language] for key in titles & set(rows)):
+            yield f"two level titles read {title} in {language}"
+
+
+def daily_deal_faults(share, tables):
+    rows = tables["Dailychallenge"]
+    with closing(sqlite3.connect((share / "Data/games_v1").as_uri() + "?mode=ro", uri=True)) as database:
+        query = "SELECT games.id FROM games JOIN decks ON decks.id = games.deck WHERE win = 1"
+        winnable = {str(deal) for (deal,) in database.execute(query)}
+    deals = column(rows, "LevelId")
+    for deal in sorted(set(deals) - winnable):
+        yield f"the daily deal {deal} is not a winnable deal of the database"
+    for deal in repeated(deals):
+        yield f"the daily deal {deal} is used twice"
+    days = {(row["year"], row["dayIndex"]) for row in rows}
+    for date in map(datetime.date.fromordinal, range(FIRST_DAY.toordinal(), LAST_DAY.toordinal() + 1)):
+        if (str(date.year), str(date.timetuple().tm_yday)) not in days:
+            yield f"{date} has no daily deal"
+
+
+def reward_faults(_share, tables):
+    levels = tables["Levelup"]
+    for level in levels:
+        if int(level["NeedExp"]) <= MOST_EXPERIENCE_OF_A_WIN:
+            yield f"one win can skip level {level['LevelIndex']} and its reward"
+    given = {(row["RewardParam"], row["LevelIndex"]) for row in levels if row["RewardType"] == WHOLE_SKIN_REWARD}
+    promised = {(row["id"], row["GotByLevelUpIndex"]) for row in tables["Cardfrontskin"]}
+    for skin, level in sorted(given ^ promised):
+        if level != "-1":
+            yield f"the skin table and the level table disagree on skin {skin} at level {level}"
+    if sum(map(int, column(tables["Dial"], "weight"))) != 100:
+        yield "the weights of the wheel do not add up to 100"
+
+
+def main(share):
+    tables = {path.stem.removesuffix("Template"): table.read(path) for path in share.glob("Template/*.txt")}
+    checks = (id_faults, picture_faults, sound_faults, text_faults, daily_deal_faults, reward_faults)
+    faults = [fault for check in checks for fault in check(share, tables)]
+    if faults:
+        sys.exit("\n".join(faults))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(Path(sys.argv[1]).resolve())
