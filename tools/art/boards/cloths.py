@@ -31,8 +31,7 @@ def blue_felt(sketch):
              for x, y, suit in ((30, 30, SPADE), (150, 30, HEART), (90, 90, DIAMOND), (210, 90, CLUB),
                                 (30, 150, HEART), (150, 150, SPADE), (90, 210, CLUB), (210, 210, DIAMOND)))
     sketch.cover(sketch.pattern(240, 240, *suits), opacity=0.2)
-    lattice = line("M-30 30 30-30 90 30 30 90ZM30 90 90 30 150 90 90 150ZM90 30l30-30M30 90 0 120", "#BFDCFF", 1.2,
-                   stroke_dasharray="4 4.5")
+    lattice = line("M0 120 120 0M60 0l60 60M0 60l60 60", "#BFDCFF", 1.2, stroke_dasharray="4 4.485")
     sketch.cover(sketch.pattern(120, 120, lattice), opacity=0.13)
     nap(sketch, "#B5D6FF", "#03122E")
     vignette(sketch)

@@ -73,7 +73,7 @@ def milky_way(sketch):
         sketch.add(circle(WIDTH / 2 + x + chance.gauss(0, 40), 600 + y, chance.uniform(70, 210), tint))
     band = [circle(chance.uniform(-760, 760), chance.gauss(0, 60), chance.uniform(0.4, 1.1), "#fff",
                    opacity=chance.uniform(0.2, 0.7)) for _ in range(1300)]
-    crescent = path("M8-39A40 40 0 1 0 38 14A33 33 0 0 1 8-39Z", "#FFF2CF")
+    crescent = path("M-6-40A40 40 0 1 0 34 22A37 37 0 0 1-6-40Z", "#FFF2CF")
     tail = sketch.linear((0, "#fff", 0.8), (1, "#fff", 0), towards=(1, 0))
     far, near = swell(chance, 1040, 20), swell(chance, 1110, 24, 900)
     tent = (circle(0, -10, 110, sketch.glow("#FFB65C", 0.4)) + path("M-50 0-8-56 44-50 76 0Z", "#B9622F")
