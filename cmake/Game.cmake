@@ -16,3 +16,9 @@ target_compile_options(deal_tools PRIVATE -O2)
 target_link_libraries(deal_tools PUBLIC rules sqlite_wrapper fmt::fmt Threads::Threads)
 add_executable(dealgen tools/dealgen/main.cpp)
 target_link_libraries(dealgen PRIVATE deal_tools)
+
+# The stand-in for every remote server. It knows the wire formats and nothing else of the game.
+sources_in(local_server_sources platform/server)
+add_library(local_server STATIC ${local_server_sources})
+target_link_libraries(local_server PRIVATE sqlite_wrapper PkgConfig::Httplib OpenSSL::Crypto fmt::fmt
+                      nlohmann_json::nlohmann_json Threads::Threads)

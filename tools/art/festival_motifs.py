@@ -231,7 +231,8 @@ def cottage(wall, roof, glass=LAMPLIGHT):
 
 def clock_tower():
     return (box(-12, -68, 24, 68, "#E9D5B5") + faded(.18, box(4, -68, 8, 68, INK))
-            + shape("M-16-67Q-4-80 0-104Q4-80 16-67z", SNOW) + disc(0, -56, 7.5, "#5B3D33") + disc(0, -56, 6.3, LAMPLIGHT)
+            + shape("M-16-67Q-4-80 0-104Q4-80 16-67z", SNOW) + disc(0, -56, 7.5, "#5B3D33")
+            + disc(0, -56, 6.3, LAMPLIGHT)
             + line("M0-60V-56H3", INK, 1) + shape("M-3.5-27V-37a3.5 3.5 0 0 1 7 0V-27z", "#84463E")
             + shape("M-5 0V-13a5 5 0 0 1 10 0V0z", "#5B3D33"))
 
@@ -252,7 +253,8 @@ def lighthouse():
     return (tower + clipped("tower", tower, bands + faded(.14, shape("M5 0L3-70H20V0z", INK)))
             + glow(0, -80, 26, LAMPLIGHT) + window(-7, -87, 14, 15, LAMPLIGHT) + box(-13, -73, 26, 3.5, "#34405E")
             + line("M-13-78H13M-13-78v5M13-78v5", "#34405E", 1) + shape("M-11-87L0-98L11-87z", "#E0473F")
-            + disc(0, -99, 1.8, "#34405E") + shape("M-4 0V-9a4 4 0 0 1 8 0V0z", "#34405E") + disc(0, -42, 2.4, "#34405E"))
+            + disc(0, -99, 1.8, "#34405E") + shape("M-4 0V-9a4 4 0 0 1 8 0V0z", "#34405E")
+            + disc(0, -42, 2.4, "#34405E"))
 
 
 def sailboat():
@@ -273,7 +275,8 @@ def balloon(first, second):
 
 
 def parasol():
-    return (line("M0 0V-96", "#FFF9EC", 3) + shape("M-56-62Q-44-94 0-94Q44-94 56-62Q42-70 30-62Q0-70-30-62Q-42-70-56-62z", "#E0473F")
+    return (line("M0 0V-96", "#FFF9EC", 3)
+            + shape("M-56-62Q-44-94 0-94Q44-94 56-62Q42-70 30-62Q0-70-30-62Q-42-70-56-62z", "#E0473F")
             + shape("M-30-62Q-24-90 0-94Q24-90 30-62Q20-69 10-62H-10Q-20-69-30-62z", "#FFF9EC")
             + shape("M-10-62Q-9-86 0-94Q9-86 10-62z", "#E0473F"))
 
@@ -305,7 +308,8 @@ def robin():
     breast = oval(30, -34, 24, 28, ("#FF9347", "#FFC38A")) + oval(6, -10, 28, 14, "#FFF6EA")
     return (line("M4-13L2 0M15-13V0M-3 0H7M11 0H21", "#5B3D33", 2.2) + shape("M-20-36L-62-22L-56-13L-16-20z", "#2B5A9E")
             + shape("M38-68L53-62L39-57z", "#F5B82E") + body + clipped("robin", body, breast)
-            + shape("M10-52Q16-22-36-22Q-16-56 10-52z", "#2B5A9E") + line("M2-40Q-6-30-22-27M-2-46Q-10-37-20-34", "#79B4EE", 1.4)
+            + shape("M10-52Q16-22-36-22Q-16-56 10-52z", "#2B5A9E")
+            + line("M2-40Q-6-30-22-27M-2-46Q-10-37-20-34", "#79B4EE", 1.4)
             + disc(28, -66, 3.4, INK) + disc(29, -67.2, 1.1, "#FFFFFF"))
 
 
@@ -330,7 +334,8 @@ def fox():
     leg = shape("M-13-26L-11 0H-3L-3-22z", "#E8722A") + shape("M-12-11H-3V1H-14Q-15-3-11.5-4z", "#5A2E26")
     return (shadow(44) + tail + clipped("tail", tail, shape("M30-70H70V-34L57-41L53-33L48-42L36-36z", cream))
             + shape("M-14-58Q-22-36-27-18Q-30 0-14 0H14Q30 0 27-18Q22-36 14-58z", ("#E8722A", "#C4501A"))
-            + symmetric(leg) + shape("M-14-52Q-14-32 0-20Q14-32 14-52z", cream) + symmetric(face) + oval(0, -54, 4, 3, INK))
+            + symmetric(leg) + shape("M-14-52Q-14-32 0-20Q14-32 14-52z", cream) + symmetric(face)
+            + oval(0, -54, 4, 3, INK))
 
 
 def deer(colour="#8C5A3C"):
@@ -346,12 +351,14 @@ def snowman():
     snow = ("#FFFFFF", "#CFDFF5")
     arm = line("M14-44L38-58M31-54L33-63M33-55L42-53", "#6B4534", 2)
     smile = "".join(disc(x, -62.5 - x * x / 16, .8, INK) for x in (-6, -3, 0, 3, 6))
-    return (shadow(34) + symmetric(arm) + oval(0, -20, 26, 22, snow) + oval(0, -43, 19, 16, snow) + disc(0, -70, 15, snow)
+    return (shadow(34) + symmetric(arm) + oval(0, -20, 26, 22, snow) + oval(0, -43, 19, 16, snow)
+            + disc(0, -70, 15, snow)
             + shape("M6-56L14-56L18-34L9-33z", "#B62F34") + line("M-13-57Q0-51 13-57", "#DE4640", 6)
             + line("M9-39L16.5-40", SNOW, 1.4) + "".join(disc(0, y, 1.9, INK) for y in (-45, -36, -24))
             + symmetric(disc(5.5, -73, 1.7, INK) + disc(9.5, -67.5, 2.5, "#FFC2C6")) + smile
             + shape("M-1-71L13-67.500L-1-66z", "#F2853A")
-            + at(0, -81, box(-11, -19, 22, 19, INK) + box(-11, -7, 22, 4.5, "#DE4640") + line("M-17 0H17", INK, 3.4), turn=-8))
+            + at(0, -81, box(-11, -19, 22, 19, INK) + box(-11, -7, 22, 4.5, "#DE4640")
+                + line("M-17 0H17", INK, 3.4), turn=-8))
 
 
 def snowflake():

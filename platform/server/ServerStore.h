@@ -1,0 +1,58 @@
+// What the local server remembers: devices, accounts with their saves, feedback and install referrers.
+//
+// Safe to call from any thread. The file is opened on first need, so a start costs nothing and a disk that refuses
+// now is tried again next time. Every operation throws when the disk fails it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace solitaire {
+class Sqlite;
+}
+
+namespace solitaire::platform {
+
+class ServerStore {
+ public:
+  struct Device {
+    std::string token;
+    std::int64_t uid = 0;
+  };
+  struct Login {
+    std::string package_name;
+    std::int64_t time = 0;
+  };
+
+  ServerStore(std::filesystem::path file, std::function<std::int64_t()> now);
+  ~ServerStore();
+
+  // Makes a new random token, bound to no account.
+  Device Register(const std::string& package_name);
+  // Binds the token to this account alone, making the account if need be. Empty for an unknown token.
+  std::optional<Login> Bind(const std::string& token, const std::string& account_type, const std::string& account_id);
+
+  // These three act on the account that the token is bound to, and answer nothing or false when there is none.
+  std::optional<std::string> LoadSave(const std::string& token);
+  bool StoreSave(const std::string& token, const std::string& account_id, const std::string& save);
+  // Forgets the account, its save and this token. The account's other devices stay registered, but unbound.
+  bool DeleteAccount(const std::string& token);
+
+  void AddFeedback(const std::string& json);
+  void AddInstallReferrer(const std::string& package_name, const std::string& referrer);
+
+ private:
+  Sqlite& Open();  // With `mutex_` held.
+
+  const std::filesystem::path file_;
+  const std::function<std::int64_t()> now_;
+  std::mutex mutex_;
+  std::unique_ptr<Sqlite> database_;
+};
+
+}  // namespace solitaire::platform
