@@ -6,18 +6,12 @@
 
 #include <vector>
 
+#include "game/flow/GameSetup.h"
 #include "game/rules/Board.h"
 #include "game/rules/Deal.h"
 #include "game/rules/HintPath.h"
 
 namespace solitaire {
-
-// What the game controller has decided about a game before it is dealt.
-struct GameSetup {
-  GEnum::GameMode gameMode = GEnum::GameMode::Easy;
-  GEnum::GameType gameType = GEnum::GameType::Normal;
-  GEnum::PokerType pokerType = GEnum::PokerType::Random;
-};
 
 class GameData : public Board {
  public:
@@ -33,6 +27,7 @@ class GameData : public Board {
   void RecordMove(const MovePath& path) { hints_.RecordMove(path.source, path.target, path.cards); }
   // To be told each time a draw empties the stock.
   void AddFlipBottomCardCount() { ++hints_.flipBottomCardCount; }
+  // `isFromHasK` is for auto-collection: the answer then always holds a single card or a stock action to play.
   std::vector<HintPath> GetHintPaths(bool isFromHasK) const;
 
   // Daily and festival games are never Vegas games, and leave the Vegas score alone.

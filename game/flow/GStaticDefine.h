@@ -1,0 +1,35 @@
+// The counters and flags of the running game that every part of the application may read.
+#pragma once
+
+#include "engine/core/Singleton.h"
+#include "game/rules/Deal.h"
+
+namespace solitaire {
+
+struct GStaticDefine : Singleton<GStaticDefine> {
+  // The last shuffled deal. The next one is shuffled from it, and a replay deals it again.
+  CardList RandomDeck = ParseDeal(GUIDE_DEAL).value();
+
+  // Reset at each deal.
+  int GameMoves = 0;
+  int GameScore = 0;  // the standard score; changed through Helper::AddScore
+  bool IsUsedUndoInThisLevel = false;
+  bool IsResetStatisticsInThisLevel = false;
+  bool IsAnalyticGameStartInThisLevel = false;  // more than a second has been played
+
+  // Of the game just won.
+  int LevelTotalScore = 0;
+  int LevelRewardCoin = 0;
+  int GameSpendTimes = 0;  // seconds
+  bool IsFirstCompleteDailyLevel = false;
+
+  bool IsEnterGameScene = false;  // the play screen has opened
+
+  // For analytics and the consent flows.
+  int UseHintCount = 0;
+  int UseUndoCount = 0;
+  bool IsShowGDPR = false;
+  bool IsTrackAgreeATT = false;
+};
+
+}  // namespace solitaire

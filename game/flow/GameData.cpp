@@ -1,0 +1,49 @@
+#include "game/flow/GameData.h"
+
+#include "foundation/events/GEvent.h"
+#include "foundation/prefs/Contains.h"
+#include "game/deals/DealChoice.h"
+#include "game/rules/HintManager.h"
+
+namespace solitaire {
+
+void GameData::PlayGameWithId(int gameId) {
+  ResetGameData();
+  ChosenDeal deal = DealChoice::ChooseCards(gameId, setup_);
+  pokerData_ = std::move(deal.record);
+  CardSource = std::move(deal.cards);
+  UpdateScoreMode();
+  DealCards(CardSource);
+}
+
+void GameData::ResetGameData() {
+  ClearGameCards();
+  hints_ = {};
+}
+
+std::vector<HintPath> GameData::GetHintPaths(bool isFromHasK) const {
+  if (isFromHasK) return HintManager::GetCollectPaths(*this, hints_, IsVegasMode());
+  return HintManager::GetHintPath(*this, hints_, {.isVegas = IsVegasMode()});
+}
+
+int GameData::VegasScore() const { return Contains::VegasScore.Get(); }
+
+void GameData::SetVegasScore(int score) {
+  if (!IsNormalGame()) return;
+  Contains::VegasScore.Set(score);
+  Events().Send(GEvent::SCORE_UPDATE);
+}
+
+void GameData::UpdateScoreMode() {
+  using GEnum::ScoreMode;
+  const auto mode = static_cast<ScoreMode>(Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0));
+  isVegasMode_ = mode != ScoreMode::Normal;
+  if (!isVegasMode_) return;
+
+  // The preference still describes the previous normal game: the controller rewrites it after the deal.
+  const bool carriesOver =
+      mode == ScoreMode::VegasCumulate && Contains::GetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, false);
+  SetVegasScore((carriesOver ? VegasScore() : 0) + GConstDefine::DefaultVegasScore);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,124 @@
+#include "game/stats/BestRecordManager.h"
+
+#include <algorithm>
+
+#include "engine/time/Clock.h"
+#include "foundation/prefs/Contains.h"
+
+namespace solitaire {
+namespace {
+
+using Period = GEnum::BestRecordType;
+using Content = GEnum::BestRecordContent;
+
+constexpr Period PERIODS[] = {Period::Today, Period::Week, Period::Month, Period::Year, Period::AllTime};
+constexpr std::string_view PERIOD_NAMES[] = {"Today", "Week", "Month", "Year", "AllTime"};
+
+struct ContentKeys {
+  Content content;
+  std::string_view record;
+  std::string_view statistic;  // the same best, for each draw mode
+};
+constexpr ContentKeys CONTENTS[] = {
+    {Content::Score, Contains::BEST_RECORD_SCORE_VALUE, Contains::HIGHESTSCORE},
+    {Content::Moves, Contains::BEST_RECORD_MOVES_VALUE, Contains::FEWESTMOVES},
+    {Content::Time, Contains::BEST_RECORD_TIME_VALUE, Contains::SHORTESTTIME},
+};
+
+void SetValue(Period period, Content content, int value) {
+  Contains::SetPlayerPrefsInt(BestRecordManager::KeyHandle(period, content), value);
+}
+
+void Clear(Period period) {
+  for (const ContentKeys& keys : CONTENTS) SetValue(period, keys.content, 0);
+}
+
+void ClearPassedPeriods() {
+  const std::int64_t stamp = Contains::GetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, 0);
+  for (const Period period : PERIODS) {
+    if (!BestRecordManager::IsSameTimeZone(stamp, period)) Clear(period);
+  }
+}
+
+// Answers the longest period whose record the value has become.
+int Enter(Content content, int value) {
+  int longest = BestRecordManager::NO_PERIOD;
+  for (const Period period : PERIODS) {
+    if (!BeatsRecord(content, value, BestRecordManager::GetValue(period, content))) continue;
+    SetValue(period, content, value);
+    longest = static_cast<int>(period);
+  }
+  return longest;
+}
+
+void SeedAllTimeRecords() {
+  for (const ContentKeys& keys : CONTENTS) {
+    int best = 0;
+    for (const GEnum::GameMode mode : {GEnum::GameMode::Easy, GEnum::GameMode::Hard}) {
+      const int value = Contains::GetPlayerPrefsIntByMode(keys.statistic, mode);
+      if (value > 0 && BeatsRecord(keys.content, value, best)) best = value;
+    }
+    SetValue(Period::AllTime, keys.content, best);
+  }
+}
+
+DateTime StartOfWeek(const DateTime& time) {
+  constexpr int DAYS_IN_WEEK = 7;
+  constexpr int MONDAY = 1;
+  return time.Date().AddDays(-((time.DayOfWeek() - MONDAY + DAYS_IN_WEEK) % DAYS_IN_WEEK));
+}
+
+}  // namespace
+
+void BestRecordManager::BestRecord(const BestRecordInfoStruct& info) {
+  ClearPassedPeriods();
+  RecrodScoreSymbol = Enter(Content::Score, info.Score);
+  RecordMovesSymbol = Enter(Content::Moves, info.Moves);
+  RecordTimeSymbol = Enter(Content::Time, info.Time);
+  Contains::SetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, Clock().Now().LocalSeconds());
+}
+
+bool BestRecordManager::IsBreakRecord() const {
+  return std::max({RecrodScoreSymbol, RecordMovesSymbol, RecordTimeSymbol}) >= static_cast<int>(Period::Week);
+}
+
+void BestRecordManager::CheckBestRecord() {
+  if (Contains::GetPlayerPrefsBool(Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL, true)) {
+    Contains::SetPlayerPrefsBool(Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL, false);
+    SeedAllTimeRecords();
+  }
+  ClearPassedPeriods();
+}
+
+int BestRecordManager::GetValue(Period type, Content content) {
+  return Contains::GetPlayerPrefsInt(KeyHandle(type, content), 0);
+}
+
+void BestRecordManager::ResetData() { std::ranges::for_each(PERIODS, Clear); }
+
+std::string BestRecordManager::KeyHandle(Period type, Content content) {
+  const auto keys = std::ranges::find(CONTENTS, content, &ContentKeys::content);
+  if (keys == std::end(CONTENTS)) return {};
+  return std::string(keys->record).append("_").append(PERIOD_NAMES[static_cast<int>(type)]);
+}
+
+bool BestRecordManager::IsSameTimeZone(std::int64_t stamp, Period period) {
+  if (stamp <= 0) return true;
+  const DateTime then = DateTime::FromLocalSeconds(stamp);
+  const DateTime now = Clock().Now();
+  switch (period) {
+    case Period::Today:
+      return then.Date() == now.Date();
+    case Period::Week:
+      return StartOfWeek(then) == StartOfWeek(now);
+    case Period::Month:
+      return then.year == now.year && then.month == now.month;
+    case Period::Year:
+      return then.year == now.year;
+    case Period::AllTime:
+      break;
+  }
+  return true;
+}
+
+}  // namespace solitaire

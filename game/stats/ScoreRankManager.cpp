@@ -1,0 +1,28 @@
+#include "game/stats/ScoreRankManager.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Text.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/time/TimeTool.h"
+
+namespace solitaire::ScoreRankManager {
+namespace {
+
+constexpr size_t PLACES = 10;
+
+// A damaged entry sinks to the bottom.
+int ScoreOf(std::string_view entry) { return ParseNumber(entry.substr(0, entry.find('-'))).value_or(0); }
+
+}  // namespace
+
+void CompareScore(int score) {
+  std::vector<std::string> entries = Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory);
+  entries.push_back(fmt::format("{}-{}", score, TimeTool::GetUtcSecond()));
+  std::ranges::stable_sort(entries, std::greater(), ScoreOf);
+  entries.resize(std::min(entries.size(), PLACES));
+  Contains::SetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory, entries);
+}
+
+}  // namespace solitaire::ScoreRankManager

@@ -1,0 +1,69 @@
+#include "game/stats/Statistics.h"
+
+#include <string>
+
+#include "foundation/events/GEvent.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GStaticDefine.h"
+#include "game/stats/BestRecordManager.h"
+#include "game/stats/ScoreRankManager.h"
+
+namespace solitaire::Statistics {
+namespace {
+
+using GEnum::BestRecordContent;
+using GEnum::GameMode;
+
+void AppendToHistory(std::string_view key, int value, GameMode mode) {
+  const bool isFirst = Contains::GetPlayerPrefsStringByMode(key, mode).empty();
+  Contains::AppendPlayerPrefsStringByMode(key, (isFirst ? "" : "|") + std::to_string(value), mode);
+}
+
+void KeepBest(std::string_view key, BestRecordContent content, int value, GameMode mode) {
+  if (BeatsRecord(content, value, Contains::GetPlayerPrefsIntByMode(key, mode))) {
+    Contains::SetPlayerPrefsIntByMode(key, value, mode);
+  }
+}
+
+void RecordForStatisticsScreen(const GStaticDefine& game, GameMode mode) {
+  Contains::AddPlayerPrefsIntByMode(Contains::StataticsCompleteLevelCount, 1, mode);
+  AppendToHistory(Contains::AVERAGETIME, game.GameSpendTimes, mode);
+  AppendToHistory(Contains::AVERAGESCORE, game.LevelTotalScore, mode);
+  if (!game.IsUsedUndoInThisLevel) Contains::AddPlayerPrefsIntByMode(Contains::WITHOUTUNDO, 1, mode);
+  KeepBest(Contains::FEWESTMOVES, BestRecordContent::Moves, game.GameMoves, mode);
+  KeepBest(Contains::SHORTESTTIME, BestRecordContent::Time, game.GameSpendTimes, mode);
+  KeepBest(Contains::HIGHESTSCORE, BestRecordContent::Score, game.LevelTotalScore, mode);
+}
+
+}  // namespace
+
+void CountStartedGame(GameMode mode) { Contains::AddPlayerPrefsIntByMode(Contains::StartLevelCount, 1, mode); }
+
+void RecordWin(GameMode mode, bool isVegas, int seconds) {
+  GStaticDefine& game = GStaticDefine::Instance();
+  game.GameSpendTimes = seconds;
+  if (!game.IsResetStatisticsInThisLevel) Contains::AddPlayerPrefsIntByMode(Contains::CompleteLevelCount, 1, mode);
+  Events().Send(GEvent::Complete_Game_Count_Change);
+  Contains::WinGameCntToday.Set(Contains::WinGameCntToday.Get() + 1);
+  if (isVegas) return;
+
+  ScoreRankManager::CompareScore(game.LevelTotalScore);
+  if (!game.IsResetStatisticsInThisLevel) RecordForStatisticsScreen(game, mode);
+}
+
+void Reset() {
+  for (const GameMode mode : {GameMode::Easy, GameMode::Hard}) {
+    for (const std::string_view key :
+         {Contains::StartLevelCount, Contains::StataticsCompleteLevelCount, Contains::FEWESTMOVES,
+          Contains::SHORTESTTIME, Contains::WITHOUTUNDO, Contains::HIGHESTSCORE}) {
+      Contains::SetPlayerPrefsIntByMode(key, 0, mode);
+    }
+    for (const std::string_view key : {Contains::AVERAGESCORE, Contains::AVERAGETIME}) {
+      Contains::SetPlayerPrefsStringByMode(key, "", mode);
+    }
+  }
+  BestRecordManager::ResetData();
+  GStaticDefine::Instance().IsResetStatisticsInThisLevel = true;
+}
+
+}  // namespace solitaire::Statistics
