@@ -10,7 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(SOLITAIRE_SHARE_DIR ${PROJECT_BINARY_DIR}/share/solitaire)
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_compile_definitions(_GLIBCXX_ASSERTIONS QT_NO_KEYWORDS)
 # Designated initialisers leave members at their defaults on purpose, and GCC 12 sees overlaps in plain string
 # concatenation that are not there.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

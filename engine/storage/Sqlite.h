@@ -24,6 +24,7 @@ class SqliteError : public std::runtime_error {
  public:
   SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
+  int Code() const { return code_; }
   // The file is no database, or no longer a whole one; trying again will not help.
   bool IsDamage() const;
 

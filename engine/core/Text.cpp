@@ -1,0 +1,54 @@
+#include "engine/core/Text.h"
+
+#include <fmt/format.h>
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+#include "engine/qt/Convert.h"
+
+namespace solitaire {
+
+std::optional<std::string> TryFormat(std::string_view pattern, fmt::format_args arguments) {
+  try {
+    return fmt::vformat(pattern, arguments);
+  } catch (const fmt::format_error&) {
+    return std::nullopt;
+  }
+}
+
+std::vector<std::string> SplitText(std::string_view text, std::string_view separator) {
+  std::vector<std::string> fields;
+  if (text.empty()) return fields;
+  for (std::size_t end = 0; (end = text.find(separator)) != std::string_view::npos;) {
+    fields.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  fields.emplace_back(text);
+  return fields;
+}
+
+std::string_view TrimText(std::string_view text) {
+  constexpr std::string_view BLANKS = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(BLANKS);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::string ToLowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool MatchesPattern(std::string_view text, std::string_view pattern) {
+  return QRegularExpression(ToQt(pattern), QRegularExpression::UseUnicodePropertiesOption).match(ToQt(text)).hasMatch();
+}
+
+std::string Md5Hex(std::string_view bytes) {
+  return QCryptographicHash::hash(ToBytes(bytes), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+}  // namespace solitaire

@@ -1,0 +1,27 @@
+#include "engine/native/SystemShell.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QUrl>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/qt/Convert.h"
+
+namespace solitaire {
+
+std::string SystemShell::Locale() { return QLocale::system().name().toStdString(); }
+
+std::string SystemShell::OperatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
+
+void SystemShell::OpenUrl(const std::string& url) const {
+  if (!IsWebAddress(url)) return Log::Error("not a web address: " + url);
+  LinkOpened.Emit(url);
+  if (may_open_links_ && !QDesktopServices::openUrl(QUrl(ToQt(url)))) Log::Report("no browser could open " + url);
+}
+
+void SystemShell::CopyToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+
+}  // namespace solitaire

@@ -1,0 +1,46 @@
+// The application as the operating system sees it: its life, its keys, links and the clipboard.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace solitaire {
+
+enum class Key { Back, Left, Right, Up, Down, L };
+
+class SystemShell {
+ public:
+  // Without `may_open_links`, links are announced but no browser starts.
+  SystemShell(std::string version, bool may_open_links)
+      : version_(std::move(version)), may_open_links_(may_open_links) {}
+
+  const std::string& AppVersion() const { return version_; }
+  // The device's language and country, such as "de_DE".
+  static std::string Locale();
+  static std::string OperatingSystem();
+
+  // Opens an http or https address in the browser; anything else is refused.
+  void OpenUrl(const std::string& url) const;
+  static void CopyToClipboard(const std::string& text);
+
+  // Asks for an orderly end after this frame.
+  void Quit() { is_quit_requested_ = true; }
+  bool IsQuitRequested() const { return is_quit_requested_; }
+
+  // True on going to the background, false on coming back. No frames run in between.
+  Signal<bool> PauseChanged;
+  // The last moment to store something: everything still stands, and the preferences are committed afterwards.
+  Signal<> Quitting;
+  Signal<Key> KeyPressed;
+  Signal<const std::string&> LinkOpened;
+
+ private:
+  std::string version_;
+  bool may_open_links_;
+  bool is_quit_requested_ = false;
+};
+
+SystemShell& System();
+
+}  // namespace solitaire

@@ -1,0 +1,66 @@
+#include "engine/panels/PanelKit.h"
+
+#include <algorithm>
+
+#include "engine/scene/ResourceKit.h"
+#include "engine/scene/Scene.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int LAYERS_PER_LEVEL = 1000;
+constexpr int LAYER_STEP = 10;
+
+int FirstLayer(UILevel level) { return static_cast<int>(level) * LAYERS_PER_LEVEL; }
+
+}  // namespace
+
+void PanelKit::Close(KitPanel* panel) {
+  if (std::erase_if(open_, [&](const Entry& entry) { return entry.panel == panel; }) == 0) return;
+  panel->node().SetInputEnabled(false);
+  panel->Close();
+}
+
+KitPanel* PanelKit::Get(std::string_view name) const {
+  const auto found = std::ranges::find(open_, name, &Entry::name);
+  return found == open_.end() ? nullptr : found->panel;
+}
+
+bool PanelKit::IsPopOpen() const {
+  return std::ranges::any_of(open_, [](const Entry& entry) { return entry.panel->IsPanelPop; });
+}
+
+std::vector<KitPanel*> PanelKit::OpenPanels() const {
+  std::vector<KitPanel*> panels;
+  for (const Entry& entry : open_) panels.push_back(entry.panel);
+  std::ranges::stable_sort(panels, {}, &KitPanel::Layer);
+  return panels;
+}
+
+Node PanelKit::Place(std::string_view name, UILevel level) {
+  Node node = Build(name);
+  node.Set("z", FirstLayer(level) + LAYERS_PER_LEVEL - 1);
+  return node;
+}
+
+Node PanelKit::Build(std::string_view name) { return Resources().Instantiate(name, Stage().Canvas()); }
+
+void PanelKit::Show(KitPanel& panel, UILevel level, bool is_new) {
+  if (is_new) {
+    panel.layer_ = NextLayer(level);
+    panel.node().Set("z", panel.layer_);
+    open_.push_back({panel.node().Name(), &panel});
+    panel.Init();
+  }
+  if (Get(panel.node().Name()) == &panel) panel.Open();  // it may have closed itself already
+}
+
+int PanelKit::NextLayer(UILevel level) const {
+  int layer = FirstLayer(level);
+  for (const Entry& entry : open_) {
+    if (entry.panel->Layer() / LAYERS_PER_LEVEL == static_cast<int>(level)) layer = entry.panel->Layer();
+  }
+  return std::min(layer + LAYER_STEP, FirstLayer(level) + LAYERS_PER_LEVEL - LAYER_STEP);
+}
+
+}  // namespace solitaire

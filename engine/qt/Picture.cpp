@@ -1,0 +1,90 @@
+#include "engine/qt/Picture.h"
+
+#include <QSGImageNode>
+#include <cmath>
+
+#include "engine/qt/PictureLibrary.h"
+#include "engine/scene/ResourceKit.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Scheduler.h"
+
+namespace solitaire {
+namespace {
+
+// Sizes are rounded up to this fraction of the source, so resizing a window does not bake a texture for every pixel.
+constexpr double SIZE_STEPS = 24;
+
+// Keeps a shared texture alive for as long as the image node below shows it.
+struct TextureHolder final : QSGNode {
+  std::shared_ptr<QSGTexture> texture;
+};
+
+QRectF Centred(QSizeF size, const QRectF& within) {
+  QRectF rect({}, size);
+  rect.moveCenter(within.center());
+  return rect;
+}
+
+}  // namespace
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+}
+
+void Picture::setSprite(const QString& name) {
+  PictureLibrary& library = Resources().Pictures();
+  const std::string id = library.Resolve(name.toStdString());
+  // QML is no place to throw from; the next frame does it.
+  if (id.empty() && !name.isEmpty()) Jobs().Post([name] { Resources().LoadSprite(name.toStdString()); });
+  if (std::exchange(id_, id) == id) return;
+
+  const QSizeF native = id.empty() ? QSizeF(0, 0) : QSizeF(library.SourceSize(id)) / PictureLibrary::SOURCE_SCALE;
+  setImplicitSize(native.width(), native.height());
+  update();
+  Q_EMIT spriteChanged();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
+  std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
+  if (id_.empty() || !isVisible() || size().isEmpty() || region_.isEmpty()) return nullptr;
+
+  PictureLibrary& library = Resources().Pictures();
+  const QSizeF whole = library.SourceSize(id_).expandedTo({1, 1});
+  QRectF source = QTransform::fromScale(whole.width(), whole.height()).mapRect(region_);
+  QRectF target = boundingRect();
+  if (fill_mode_ == Fit) target = Centred(source.size().scaled(size(), Qt::KeepAspectRatio), target);
+  if (fill_mode_ == Crop) source = Centred(size().scaled(source.size(), Qt::KeepAspectRatio), source);
+
+  const double shown = std::max(target.width() / source.width(), target.height() / source.height());
+  const double wanted = shown * oversample_ * Stage().DevicePixelsPerCanvasPixel();
+  const double factor = std::clamp(std::ceil(wanted * SIZE_STEPS - 0.01), 1.0, SIZE_STEPS) / SIZE_STEPS;
+  const QSize baked = (whole * factor).toSize().expandedTo({1, 1});
+
+  if (!holder) {
+    holder = std::make_unique<TextureHolder>();
+    holder->appendChildNode(window()->createImageNode());
+  }
+  auto texture = library.Texture(
+      {id_, baked.width(), baked.height(), tint_.rgba(), grey_, qRound(radius_ / shown * factor)}, *window());
+  auto* image = static_cast<QSGImageNode*>(holder->firstChild());
+  image->setTexture(texture.get());
+  holder->texture = std::move(texture);
+  image->setFiltering(QSGTexture::Linear);
+  image->setRect(target);
+  image->setSourceRect(
+      QTransform::fromScale(baked.width() / whole.width(), baked.height() / whole.height()).mapRect(source));
+  return holder.release();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged) update();
+}
+
+}  // namespace solitaire

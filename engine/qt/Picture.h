@@ -1,0 +1,52 @@
+// The item that shows a sprite.
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <string>
+
+namespace solitaire {
+
+class Picture : public QQuickItem {
+  Q_OBJECT
+  // "name" or "bundle/name".
+  Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+  Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
+  Q_PROPERTY(bool grey MEMBER grey_ NOTIFY lookChanged)
+  Q_PROPERTY(FillMode fillMode MEMBER fill_mode_ NOTIFY lookChanged)
+  // Rounds the corners of the whole sprite.
+  Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+  // The part of the sprite to show, in fractions of its size from its top left.
+  Q_PROPERTY(QRectF region MEMBER region_ NOTIFY lookChanged)
+  // The largest scale at which the picture should still be sharp.
+  Q_PROPERTY(qreal oversample MEMBER oversample_ NOTIFY lookChanged)
+
+ public:
+  enum FillMode { Fit, Stretch, Crop };
+  Q_ENUM(FillMode)
+
+  explicit Picture(QQuickItem* parent = nullptr);
+
+  QString sprite() const { return QString::fromStdString(id_); }
+  void setSprite(const QString& name);
+
+ Q_SIGNALS:
+  void spriteChanged();
+  void lookChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+ private:
+  std::string id_;
+  QColor tint_ = Qt::white;
+  bool grey_ = false;
+  FillMode fill_mode_ = Fit;
+  qreal radius_ = 0;
+  QRectF region_ = {0, 0, 1, 1};
+  qreal oversample_ = 1;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,110 @@
+#include "engine/qt/PictureLibrary.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <span>
+
+#include "engine/qt/Convert.h"
+#include "engine/time/Scheduler.h"
+
+namespace solitaire {
+namespace {
+
+constexpr qsizetype UNUSED_BYTES_LIMIT = 8 << 20;
+constexpr QRgb NO_TINT = 0xFFFFFFFF;
+
+void Recolour(QImage& image, QRgb tint, bool grey) {
+  const QRgb factor = qPremultiply(tint);
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      if (grey) pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+      pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                    qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+    }
+  }
+}
+
+QImage Rounded(const QImage& image, int radius) {
+  QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
+  rounded.fill(Qt::transparent);
+  QPainter painter(&rounded);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawRoundedRect(image.rect(), radius, radius);
+  return rounded;
+}
+
+}  // namespace
+
+PictureLibrary::PictureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::error_code no_folder;  // reported with the first picture that is asked for
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, no_folder)) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem();
+    const std::string id = entry.path().parent_path().filename() / name;
+    sources_[id] = {};
+    // Of two pictures with one name, the bare name means the same one on every machine.
+    if (std::string& known = ids_by_name_[name]; known.empty() || id < known) known = id;
+  }
+}
+
+std::string PictureLibrary::Resolve(const std::string& name) const {
+  if (sources_.contains(name)) return name;
+  const auto found = ids_by_name_.find(name);
+  return found == ids_by_name_.end() ? std::string() : found->second;
+}
+
+std::string PictureLibrary::Add(const std::string& name, QImage image) {
+  const std::string id = "decoded/" + name;
+  std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
+  sources_[id] = {image.size(), std::move(image)};
+  return id;
+}
+
+QSize PictureLibrary::SourceSize(const std::string& id) {
+  QSize& size = sources_.at(id).size;
+  if (!size.isValid()) size = QImageReader(FileOf(id), "png").size();
+  return size;
+}
+
+std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQuickWindow& window) {
+  if (const auto found = textures_.find(variant); found != textures_.end()) return found->second;
+  if (UnusedBytes() > UNUSED_BYTES_LIMIT) UnloadUnused();
+  return textures_[variant] = std::shared_ptr<QSGTexture>(
+             window.createTextureFromImage(Bake(variant), QQuickWindow::TextureCanUseAtlas));
+}
+
+void PictureLibrary::UnloadUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
+
+QImage PictureLibrary::Bake(const Variant& variant) const {
+  QImage image = sources_.at(variant.id).decoded;
+  if (image.isNull() && !image.load(FileOf(variant.id), "png")) {
+    // Drawing is no place to throw from.
+    Jobs().Post(
+        [file = FileOf(variant.id)] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
+    image = QImage(1, 1, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+  }
+  image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  image = image.scaled(variant.width, variant.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (variant.tint != NO_TINT || variant.grey) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    Recolour(image, variant.tint, variant.grey);
+  }
+  return variant.corner_radius > 0 ? Rounded(image, variant.corner_radius) : image;
+}
+
+qsizetype PictureLibrary::UnusedBytes() const {
+  qsizetype bytes = 0;
+  for (const auto& [variant, texture] : textures_) {
+    if (texture.use_count() == 1) bytes += qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
+  }
+  return bytes;
+}
+
+}  // namespace solitaire

@@ -1,0 +1,113 @@
+#include "engine/scene/ResourceKit.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "engine/core/Text.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/PictureLibrary.h"
+#include "engine/storage/Files.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int LARGEST_DECODED_SIDE = 4096;
+
+[[noreturn]] void ThrowMissing(const std::filesystem::path& file) {
+  throw std::runtime_error(file.string() + ": the asset is missing");
+}
+
+[[noreturn]] void ThrowBroken(const QQmlComponent& component) {
+  throw std::runtime_error(component.isError() ? component.errorString().simplified().toStdString()
+                                               : component.url().path().toStdString() + ": the template is no item");
+}
+
+}  // namespace
+
+ResourceKit::ResourceKit(std::filesystem::path folder, QQmlEngine& qml)
+    : folder_(std::move(folder)), qml_(qml), pictures_(std::make_unique<PictureLibrary>(folder_ / "art")) {
+  const std::filesystem::path ui = folder_ / "ui";
+  if (!std::filesystem::is_directory(ui)) ThrowMissing(ui);
+  qml_.addImportPath(ToQt(ui.string()));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+    if (entry.path().extension() == ".qml") templates_[entry.path().stem()].file = entry.path();
+  }
+}
+
+ResourceKit::~ResourceKit() = default;
+
+std::string ResourceKit::LoadText(std::string_view asset) const {
+  std::optional<std::string> text = Files::Read(PathOf(asset));
+  if (!text) ThrowMissing(PathOf(asset));
+  return std::move(*text);
+}
+
+Sprite ResourceKit::LoadSprite(std::string_view name) const {
+  Sprite sprite = FindSprite(name);
+  if (!sprite) ThrowMissing(pictures_->Folder() / Format("{0}.png", name));
+  return sprite;
+}
+
+Sprite ResourceKit::LoadSprite(std::string_view bundle, std::string_view name) const {
+  return LoadSprite(Format("{0}/{1}", bundle, name));
+}
+
+Sprite ResourceKit::FindSprite(std::string_view name) const { return {pictures_->Resolve(std::string(name))}; }
+
+Sprite ResourceKit::FindSprite(std::string_view bundle, std::string_view name) const {
+  return FindSprite(Format("{0}/{1}", bundle, name));
+}
+
+Sprite ResourceKit::DecodeSprite(const std::string& name, std::string_view bytes) const {
+  QByteArray data = ToBytes(bytes);
+  QBuffer buffer(&data);
+  QImageReader reader(&buffer, data.startsWith("\x89PNG") ? "png" : "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  const QSize size = reader.size();
+  if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DECODED_SIDE) return {};
+  QImage image = reader.read();
+  return image.isNull() ? Sprite() : Sprite{pictures_->Add(name, std::move(image))};
+}
+
+Vec2 ResourceKit::NativeSize(const Sprite& sprite) const {
+  if (!sprite) return {};
+  const QSizeF size = pictures_->SourceSize(sprite.id);
+  return Vec2{size.width(), size.height()} / PictureLibrary::SOURCE_SCALE;
+}
+
+void ResourceKit::UnloadUnused() const {
+  pictures_->UnloadUnused();
+  qml_.collectGarbage();
+}
+
+Node ResourceKit::Instantiate(std::string_view name, const Node& parent) {
+  QQmlComponent& component = ComponentOf(name);
+  if (!parent) throw std::logic_error(Format("{0} needs a parent that exists", name));
+  auto* item = qobject_cast<QQuickItem*>(component.beginCreate(qml_.rootContext()));
+  if (!item) ThrowBroken(component);
+  item->setObjectName(ToQt(name));
+  item->setParent(parent.Item());
+  item->setParentItem(parent.Item());
+  component.completeCreate();
+  return Node(item);
+}
+
+std::vector<std::string> ResourceKit::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : templates_) names.push_back(name);
+  return names;
+}
+
+QQmlComponent& ResourceKit::ComponentOf(std::string_view name) {
+  const auto found = templates_.find(name);
+  if (found == templates_.end()) ThrowMissing(folder_ / "ui" / Format("{0}.qml", name));
+  auto& [file, component] = found->second;
+  if (!component) component = std::make_unique<QQmlComponent>(&qml_, QUrl::fromLocalFile(ToQt(file.string())));
+  if (!component->isReady()) ThrowBroken(*component);
+  return *component;
+}
+
+}  // namespace solitaire

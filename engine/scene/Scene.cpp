@@ -1,0 +1,180 @@
+#include "engine/scene/Scene.h"
+
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include <QAbstractAnimation>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickWindow>
+#include <map>
+
+#include "engine/native/SystemShell.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/GradientText.h"
+#include "engine/qt/NodeState.h"
+#include "engine/qt/Particles.h"
+#include "engine/qt/Picture.h"
+#include "engine/qt/PointerArea.h"
+
+namespace solitaire {
+namespace {
+
+class GameWindow final : public QQuickWindow {
+ public:
+  explicit GameWindow(bool headless) : headless_(headless) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool draws = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
+    return (headless_ && draws) || QQuickWindow::event(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    static const std::map<int, Key> KEYS = {
+        {Qt::Key_Escape, Key::Back}, {Qt::Key_Back, Key::Back}, {Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right},
+        {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down}, {Qt::Key_L, Key::L}};
+    event->ignore();
+    QQuickWindow::keyPressEvent(event);  // a text field goes first
+    const auto key = KEYS.find(event->key());
+    if (event->isAccepted() || event->isAutoRepeat() || key == KEYS.end()) return;
+    Stage().QueueInput([key = key->second] { System().KeyPressed.Emit(key); });
+  }
+
+ private:
+  bool headless_;
+};
+
+void RegisterItems() {
+  qmlRegisterType<GradientText>("Engine", 1, 0, "GradientText");
+  qmlRegisterType<Picture>("Engine", 1, 0, "Picture");
+  qmlRegisterType<Particles>("Engine", 1, 0, "Particles");
+  qmlRegisterType<PointerArea>("Engine", 1, 0, "PointerArea");
+}
+
+void RedrawPictures(QQuickItem* item) {
+  if (qobject_cast<Picture*>(item)) item->update();
+  for (QQuickItem* child : item->childItems()) RedrawPictures(child);
+}
+
+}  // namespace
+
+// Moves the templates' animations by the engine's clock instead of the wall clock.
+class ClipDriver final : public QAnimationDriver {
+ public:
+  ClipDriver() {
+    install();
+    pacer_.start();
+  }
+  ClipDriver(const ClipDriver&) = delete;
+  ClipDriver& operator=(const ClipDriver&) = delete;
+  ~ClipDriver() override {
+    pacer_.stop();
+    uninstall();
+  }
+
+  qint64 elapsed() const override { return qRound64(seconds_ * 1000); }
+
+  void Advance(double seconds) {
+    seconds_ += seconds;
+    if (isRunning()) advance();
+  }
+
+ protected:
+  void start() override {
+    seconds_ = 0;
+    QAnimationDriver::start();
+  }
+
+ private:
+  // With only pauses running, Qt would stop the driver and wait on the wall clock. This never ends and draws nothing.
+  struct Pacer final : QAbstractAnimation {
+    int duration() const override { return -1; }
+    void updateCurrentTime(int /*time*/) override {}
+  };
+
+  Pacer pacer_;
+  double seconds_ = 0;
+};
+
+Scene::Scene(bool headless)
+    : host_(std::make_unique<QQmlPropertyMap>()),
+      qml_(std::make_unique<QQmlEngine>()),
+      window_(std::make_unique<GameWindow>(headless)),
+      clips_(std::make_unique<ClipDriver>()),
+      canvas_(new QQuickItem(window_->contentItem())),
+      backstage_(new QQuickItem(window_->contentItem())) {
+  [[maybe_unused]] static const bool registered = (RegisterItems(), true);
+  SetTemplateValue("fontFamily", "Inter");
+  qml_->rootContext()->setContextProperty("host", host_.get());
+
+  canvas_.SetName("Canvas");
+  canvas_.Item()->setTransformOrigin(QQuickItem::TopLeft);
+  backstage_.SetActive(false);
+  window_->setColor(Qt::black);
+  window_->resize(static_cast<int>(CANVAS_SIZE.x), static_cast<int>(CANVAS_SIZE.y));
+  FitCanvas();
+  QObject::connect(window_.get(), &QWindow::widthChanged, canvas_.Item(), [this] { FitCanvas(); });
+  QObject::connect(window_.get(), &QWindow::heightChanged, canvas_.Item(), [this] { FitCanvas(); });
+  QObject::connect(window_.get(), &QWindow::screenChanged, canvas_.Item(), [this] { FitCanvas(); });
+}
+
+Scene::~Scene() = default;
+
+Vec2 Scene::ScreenSize() const { return {double(window_->width()), double(window_->height())}; }
+
+void Scene::SetTemplateValue(const char* name, const std::string& value) const { host_->insert(name, ToQt(value)); }
+
+void Scene::UpdateLayout() const {
+  // Qt offers no public way to lay out without drawing, and a headless run must lay out exactly as a drawn one.
+  QQuickWindowPrivate* window = QQuickWindowPrivate::get(window_.get());
+  if (!window->itemsToPolish.empty()) window->polishItems();
+}
+
+Vec2 Scene::WindowToWorld(Vec2 point) const {
+  const Vec2 from_centre = (point - ScreenSize() / 2) / (scale_ * PIXELS_PER_UNIT);
+  return {from_centre.x, -from_centre.y};
+}
+
+Vec2 Scene::WorldToWindow(Vec2 world) const {
+  return ScreenSize() / 2 + Vec2{world.x, -world.y} * (scale_ * PIXELS_PER_UNIT);
+}
+
+double Scene::DevicePixelsPerCanvasPixel() const { return scale_ * window_->effectiveDevicePixelRatio(); }
+
+void Scene::DeliverInput() {
+  for (const Action& action : std::exchange(input_, {})) action();
+}
+
+void Scene::ReleasePointer() const {
+  if (QQuickItem* holder = window_->mouseGrabberItem()) holder->ungrabMouse();
+}
+
+void Scene::AdvanceClips(double seconds) const { clips_->Advance(seconds); }
+
+void Scene::DestroyDoomed() {
+  while (!doomed_.empty()) {
+    for (const Node& node : std::exchange(doomed_, {})) {
+      if (node) NodeState::DestroyNow(node.Item());
+    }
+  }
+}
+
+void Scene::Clear() {
+  canvas_.Destroy();
+  backstage_.Destroy();
+  DestroyDoomed();
+  input_.clear();
+  window_.reset();
+}
+
+void Scene::FitCanvas() {
+  const Vec2 screen = ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  scale_ = std::min(screen.x / CANVAS_SIZE.x, screen.y / CANVAS_SIZE.y);
+  canvas_.Item()->setScale(scale_);
+  canvas_.SetSize(screen / scale_);
+  RedrawPictures(canvas_.Item());
+}
+
+}  // namespace solitaire

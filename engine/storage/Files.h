@@ -1,0 +1,41 @@
+// Whole files, and the folder that holds the player's data.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solitaire {
+
+namespace Files {
+
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Replaces the file whole or not at all, making missing folders. Both are private to the user. False on failure.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes the folder and its missing parents, private to the user. False on failure.
+bool MakeFolder(const std::filesystem::path& folder);
+
+}  // namespace Files
+
+// The persistent data folder, made if need be and locked against a second process for as long as this lives.
+class DataFolder {
+ public:
+  // Throws when another process holds the folder.
+  explicit DataFolder(std::filesystem::path path);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  int lock_ = -1;
+};
+
+const std::filesystem::path& PersistentDataPath();
+
+}  // namespace solitaire

@@ -1,0 +1,155 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Sqlite.h"
+
+namespace solitaire {
+namespace {
+
+SqlValue ToSql(const PreferenceStore::Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return std::int64_t{*number};
+  if (const double* real = std::get_if<double>(&value)) return *real;
+  return std::get<std::string>(value);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(file_, ignored)) return;
+  try {
+    Load();
+  } catch (const SqliteError& error) {
+    // SQLITE_ERROR here means a database of some other shape.
+    if (!error.IsDamage() && error.Code() != SQLITE_ERROR) {
+      throw std::runtime_error(Format("{0}: {1}", file_.string(), error.what()));
+    }
+    SetAside();
+  }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+template <typename T>
+const T* PreferenceStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+double PreferenceStore::GetFloat(std::string_view key, double fallback) const {
+  const auto* value = Find<double>(key);
+  return value ? *value : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_.emplace(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  for (const auto& [key, value] : values_) changed_.insert(key);
+  values_.clear();
+}
+
+bool PreferenceStore::Commit() {
+  if (changed_.empty()) return true;
+  try {
+    Sqlite& database = Database();
+    database.Transaction([&] {
+      for (const std::string& key : changed_) {
+        if (const auto found = values_.find(key); found != values_.end()) {
+          database.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, ToSql(found->second)});
+        } else {
+          database.Run("DELETE FROM preferences WHERE key = ?", {key});
+        }
+      }
+    });
+  } catch (const SqliteError& error) {
+    database_.reset();
+    if (!std::exchange(is_failing_, true)) {
+      Report("Your progress cannot be saved right now.", Format("{0}: {1}", file_.string(), error.what()));
+    }
+    return false;
+  }
+  changed_.clear();
+  is_failing_ = false;
+  return true;
+}
+
+Sqlite& PreferenceStore::Database() {
+  if (database_) return *database_;
+  Files::MakeFolder(file_.parent_path());
+  auto database = std::make_unique<Sqlite>(file_, Sqlite::Access::ReadWrite);
+  // The data folder's lock already keeps others out, and an exclusive log needs no shared memory on a full disk.
+  database->Run("PRAGMA locking_mode = EXCLUSIVE");
+  database->Run("PRAGMA synchronous = NORMAL");
+  database->Run("PRAGMA journal_mode = WAL");
+  database->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  database_ = std::move(database);
+  return *database_;
+}
+
+void PreferenceStore::Load() {
+  try {
+    Read(Database());
+  } catch (const SqliteError& error) {
+    if (error.IsDamage()) throw;
+    database_.reset();
+    Sqlite frozen(file_, Sqlite::Access::Frozen);
+    Read(frozen);
+  }
+}
+
+void PreferenceStore::Read(Sqlite& database) {
+  if (database.Run("PRAGMA quick_check(1)").at(0).Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "damaged");
+  for (const SqlRow& row : database.Run("SELECT key, value FROM preferences")) {
+    const SqlValue& value = row.values.at(1);
+    if (std::holds_alternative<std::int64_t>(value) && std::in_range<int>(row.Int(1))) {
+      values_[row.Text(0)] = static_cast<int>(row.Int(1));
+    } else if (std::holds_alternative<double>(value)) {
+      values_[row.Text(0)] = std::get<double>(value);
+    } else if (std::holds_alternative<std::string>(value)) {
+      values_[row.Text(0)] = row.Text(1);
+    }
+  }
+}
+
+void PreferenceStore::SetAside() {
+  database_.reset();
+  std::string aside;
+  int number = 0;
+  do {
+    aside = Format("{0}.damaged-{1}", file_.string(), ++number);
+  } while (std::filesystem::exists(aside));
+  std::filesystem::rename(file_, aside);
+  std::error_code no_log;
+  std::filesystem::rename(file_.string() + "-wal", aside + "-wal", no_log);
+  Report("Your saved progress was damaged. The game starts afresh.", "the damaged file is kept as " + aside);
+}
+
+void PreferenceStore::Report(const std::string& problem, const std::string& detail) {
+  Log::Report(Format("{0} ({1})", problem, detail));
+  problem_ = problem;
+}
+
+}  // namespace solitaire

@@ -1,0 +1,67 @@
+// The persistent key-value store.
+//
+// Reads come from memory. All of a frame's writes reach the disk as one transaction, so what is changed together is
+// stored whole or not at all. A key that holds another type than the one asked for reads as missing.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace solitaire {
+
+class Sqlite;
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, double, std::string>;
+
+  // A damaged file is set aside and reported. Throws when an existing file can be neither read nor set aside.
+  explicit PreferenceStore(std::filesystem::path file);
+  ~PreferenceStore();
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  double GetFloat(std::string_view key, double fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, double value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+  bool HasKey(std::string_view key) const { return values_.contains(key); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  const std::map<std::string, Value, std::less<>>& All() const { return values_; }
+
+  // Stores what has changed. A failure is reported once; the changes are kept for the next attempt.
+  bool Commit();
+
+  // What the player should be told about the store, if anything; each message is handed out once.
+  std::optional<std::string> TakeProblem() { return std::exchange(problem_, std::nullopt); }
+
+ private:
+  template <typename T>
+  const T* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+  Sqlite& Database();
+  void Load();
+  void Read(Sqlite& database);
+  void SetAside();
+  void Report(const std::string& problem, const std::string& detail);
+
+  std::filesystem::path file_;
+  std::unique_ptr<Sqlite> database_;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> changed_;
+  bool is_failing_ = false;
+  std::optional<std::string> problem_;
+};
+
+PreferenceStore& Prefs();
+
+}  // namespace solitaire
