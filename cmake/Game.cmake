@@ -22,3 +22,40 @@ sources_in(local_server_sources platform/server)
 add_library(local_server STATIC ${local_server_sources})
 target_link_libraries(local_server PRIVATE sqlite_wrapper PkgConfig::Httplib OpenSSL::Crypto fmt::fmt
                       nlohmann_json::nlohmann_json Threads::Threads)
+
+# The heavy standard headers, compiled once for each large library.
+set(COMMON_HEADERS <algorithm> <any> <array> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+    <random> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h>)
+
+# The host. Qt and SDL stay private to it.
+sources_in(engine_sources engine)
+list(FILTER engine_sources EXCLUDE REGEX "/Sqlite\\.cpp$")
+file(GLOB engine_items CONFIGURE_DEPENDS engine/qt/*.h)
+add_library(engine STATIC ${engine_sources} ${engine_items})
+set_target_properties(engine PROPERTIES AUTOMOC ON)
+target_precompile_headers(engine PRIVATE ${COMMON_HEADERS} <QQuickItem>)
+target_link_libraries(engine PUBLIC sqlite_wrapper fmt::fmt
+                      PRIVATE Qt6::Network Qt6::Quick Qt6::QuickPrivate PkgConfig::SdlMixer SQLite::SQLite3)
+
+# The local counterparts of the phone and of the vendors' SDKs.
+sources_in(platform_sources platform)
+list(FILTER platform_sources EXCLUDE REGEX "/platform/server/")
+add_library(platform STATIC ${platform_sources})
+target_link_libraries(platform PUBLIC engine local_server PRIVATE nlohmann_json::nlohmann_json)
+
+# The game. It is not given Qt's or SDL's include paths, so it cannot use them.
+set(GAME_FOLDERS foundation game table progression services ads)
+sources_in(game_sources ${GAME_FOLDERS})
+list(REMOVE_ITEM game_sources ${rules_sources})
+add_library(game STATIC ${game_sources})
+target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
+target_link_libraries(game PUBLIC engine rules nlohmann_json::nlohmann_json)
+
+configure_file(app/Version.h.in generated/app/Version.h)
+add_library(app STATIC app/Application.cpp app/Settings.cpp app/WindowLoop.cpp)
+target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
+target_link_libraries(app PUBLIC game platform Qt6::Quick PRIVATE PkgConfig::Toml)
+
+add_executable(solitaire app/main.cpp)
+target_link_libraries(solitaire PRIVATE app)
+add_dependencies(solitaire assets)

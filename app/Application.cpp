@@ -1,0 +1,96 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+
+#include "app/Version.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/time/Clock.h"
+#include "foundation/startup/EnterManager.h"
+#include "foundation/startup/GameConfig.h"
+#include "foundation/startup/TestManager.h"
+#include "foundation/ui/ToastSystem.h"
+#include "platform/native/ObrinHelper.h"
+#include "platform/server/LocalServer.h"
+
+namespace solitaire {
+namespace {
+
+constexpr std::size_t SIGNING_KEY_DIGITS = 16;
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options)
+    : settings_(options.settings),
+      engine_({.asset_folder = AssetFolder(),
+               .data_folder = std::filesystem::absolute(settings_.data_dir),
+               .version = APP_VERSION,
+               .seed = options.seed,
+               .now = options.now,
+               .headless = options.headless}) {
+  Configure();
+  InstallPlatform();
+  if (options.before_start) options.before_start();
+  EnterManager::Start();
+}
+
+Application::~Application() = default;
+
+void Application::Step(double seconds) {
+  engine_.Step(seconds);
+  if (const auto problem = Prefs().TakeProblem()) ToastSystem::Instance().ShowToast(*problem);
+}
+
+void Application::Configure() {
+  TestManager& switches = TestManager::Instance();
+  switches.product = !settings_.dev;
+  switches.showLog = settings_.dev;
+  switches.ShowLogCheck();
+
+  GameConfig& config = GameConfig::Instance();
+  config.MD5_Key = settings_.signing_key.empty() ? platform::KeptRandomText("signing-key", SIGNING_KEY_DIGITS)
+                                                 : settings_.signing_key;
+  config.URL_PRODUCT_ROOT = ServerRoot("game");
+  config.URL_TEST_ROOT = settings_.servers.contains("test") ? ServerRoot("test") : config.URL_PRODUCT_ROOT;
+  config.URL_ACCOUNT_ROOT = ServerRoot("account");
+  config.URL_ADS_LOG_ROOT = ServerRoot("ads-log");
+  config.RATE_FEEDBACK_URL = ServerRoot("feedback") + "/api/v2/feedbackinsert";
+  config.URL_Privacy = Link("privacy");
+  config.URL_Terms = Link("terms");
+  config.URL_STORE = Link("store");
+  config.URL_Social = Link("social");
+  config.URL_Partners = Link("partners");
+  config.AdUnitIds = settings_.ad_units;
+  config.CheatCode = settings_.theme_shop_taps;
+}
+
+void Application::InstallPlatform() {
+  platform::InstallObrinHelper(GameConfig::Instance().URL_STORE);
+
+  // PENDING(services): provide the SDK counterparts; the remote configuration's root is ServerRoot("remote-config")
+
+  // PENDING(ads): install the ad plug-in for settings_.ads
+}
+
+std::string Application::ServerRoot(const std::string& name) {
+  if (settings_.servers.contains(name)) return settings_.servers.at(name);
+  if (!settings_.server.empty()) return settings_.server;
+  if (!local_server_) {
+    local_server_ = std::make_unique<platform::LocalServer>(
+        platform::LocalServer::Config{.data_dir = PersistentDataPath(),
+                                      .share_dir = AssetFolder(),
+                                      .signing_key = GameConfig::Instance().MD5_Key,
+                                      .now = [&clock = Clock()] { return clock.UnixSeconds(); }});
+  }
+  return local_server_->Url();
+}
+
+std::string Application::Link(const std::string& name) {
+  return settings_.links.contains(name) ? settings_.links.at(name) : ServerRoot("pages") + "/pages/" + name;
+}
+
+std::filesystem::path AssetFolder() {
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "share/solitaire";
+}
+
+}  // namespace solitaire

@@ -1,0 +1,17 @@
+# Mirrors the QML templates from SOURCE to TARGET and lists the kit's types as the module Kit.
+file(GLOB_RECURSE present RELATIVE ${TARGET} ${TARGET}/*.qml)
+foreach(file IN LISTS present)
+  if(NOT EXISTS ${SOURCE}/${file})
+    file(REMOVE ${TARGET}/${file})
+  endif()
+endforeach()
+file(COPY ${SOURCE}/ DESTINATION ${TARGET})
+
+set(module "module Kit\nimport Engine 1.0\nsingleton Theme 1.0 Theme.qml\n")
+file(GLOB types RELATIVE ${SOURCE}/Kit ${SOURCE}/Kit/*.qml)
+list(REMOVE_ITEM types Theme.qml)
+foreach(file IN LISTS types)
+  cmake_path(GET file STEM type)
+  string(APPEND module "${type} 1.0 ${file}\n")
+endforeach()
+file(WRITE ${TARGET}/Kit/qmldir "${module}")

@@ -1,0 +1,24 @@
+// A bar filled to `value`, 0 to 1.
+import QtQuick
+
+Rectangle {
+    id: bar
+
+    property real value: 0
+    property color fill: Theme.green
+
+    height: 24
+    radius: height / 2
+    color: Theme.line
+
+    Rectangle {
+        visible: bar.value > 0
+        width: height + (bar.width - height) * Math.min(1, bar.value)
+        height: bar.height
+        radius: bar.radius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(bar.fill, 1.25) }
+            GradientStop { position: 1; color: bar.fill }
+        }
+    }
+}

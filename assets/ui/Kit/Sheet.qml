@@ -1,0 +1,48 @@
+// Paper under a navy title bar, with "TextTitle" and "BtnClose". Its children stack from the top and set its height.
+import QtQuick
+
+Rectangle {
+    id: sheet
+
+    default property alias content: column.data
+    property alias closable: close.visible
+    property alias spacing: column.spacing
+    property int padding: Theme.padding
+    readonly property real contentWidth: width - 2 * padding
+
+    width: 640
+    height: bar.height + column.height + 2 * padding
+    radius: Theme.sheetRadius
+    color: Theme.sheet
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 104
+        radius: parent.radius
+        color: Theme.navy
+
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 4; color: Theme.gold }
+        Label {
+            objectName: "TextTitle"
+            anchors { fill: parent; leftMargin: 96; rightMargin: 96; bottomMargin: 4 }
+            size: Theme.titleSize
+            bold: true
+            color: Theme.light
+        }
+        IconButton {
+            id: close
+            objectName: "BtnClose"
+            anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 14 }
+            icon: "ic_close"
+        }
+    }
+    Column {
+        id: column
+        x: sheet.padding
+        y: bar.height + sheet.padding
+        width: sheet.contentWidth
+        spacing: 24
+    }
+}

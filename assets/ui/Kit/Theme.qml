@@ -1,0 +1,34 @@
+// The colours, type sizes and measures that every template shares.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    readonly property color sheet: "#FBF8F1"
+    readonly property color card: "#FFFFFF"       // a raised row or tile on the sheet
+    readonly property color well: "#EFEADD"       // a sunken area on the sheet
+    readonly property color line: "#E0DACB"
+    readonly property color navy: "#10264E"
+    readonly property color text: navy
+    readonly property color secondary: "#5B6783"
+    readonly property color light: "#FFFFFF"
+    readonly property color green: "#1E8E4E"
+    readonly property color blue: "#2469D6"
+    readonly property color disabled: "#B4BAC6"
+    readonly property color gold: "#F5B82E"
+    readonly property color red: "#C8202F"
+    readonly property color backdrop: "#99000000"
+    readonly property color stage: "#D9000000"    // behind rewards, which stand on no sheet
+
+    readonly property string fontFamily: host.fontFamily
+    readonly property int titleSize: 40
+    readonly property int bodySize: 30
+    readonly property int captionSize: 24
+    readonly property int smallestSize: 20
+
+    readonly property int canvasWidth: 750
+    readonly property int canvasHeight: 1334
+    readonly property int sheetRadius: 28
+    readonly property int padding: 32
+    readonly property int buttonHeight: 88
+    readonly property int touchSize: 72
+}

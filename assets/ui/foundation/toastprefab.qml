@@ -1,0 +1,25 @@
+// The two toasts. ToastSystem shows one of them.
+import QtQuick
+import Kit
+
+Item {
+    component Toast: Rectangle {
+        property alias labelName: label.objectName
+        property alias size: label.size
+
+        anchors.centerIn: parent
+        visible: false
+        width: label.contentWidth + 72
+        height: label.contentHeight + size * 1.2
+        radius: Math.min(40, height / 2)
+        color: Qt.alpha(Theme.navy, 0.94)
+        border { width: 2; color: "#40FFFFFF" }
+
+        Label { id: label; anchors.centerIn: parent; width: 580; color: Theme.light }
+    }
+
+    anchors.fill: parent
+
+    Toast { objectName: "ImgToast"; labelName: "TextMessage" }
+    Toast { objectName: "ImgToastHint"; labelName: "TextMessageHint"; size: 26; anchors.verticalCenterOffset: 300 }
+}

@@ -1,0 +1,122 @@
+#include "foundation/prefs/Contains.h"
+
+#include <span>
+
+#include "engine/core/Text.h"
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/time/TimeTool.h"
+#include "foundation/util/Util.h"
+
+namespace solitaire::Contains {
+namespace {
+
+using GEnum::GameMode;
+
+constexpr int HISTORY_LENGTH = 10;
+
+std::string DayKey(std::string_view key) { return std::string(key) + TimeTool::GetCurDate(); }
+
+}  // namespace
+
+int GetPlayerPrefsInt(std::string_view key, int fallback) { return Prefs().GetInt(key, fallback); }
+void SetPlayerPrefsInt(std::string_view key, int value) { Prefs().SetInt(key, value); }
+
+std::string GetPlayerPrefsString(std::string_view key, std::string_view fallback) {
+  return Prefs().GetString(key, fallback);
+}
+void SetPlayerPrefsString(std::string_view key, std::string_view value) { Prefs().SetString(key, value); }
+
+bool GetPlayerPrefsBool(std::string_view key, bool fallback) { return Prefs().GetInt(key, fallback ? 0 : 1) == 0; }
+void SetPlayerPrefsBool(std::string_view key, bool value) { Prefs().SetInt(key, value ? 0 : 1); }
+
+bool GetPlayerPrefsFlag(std::string_view key, bool fallback) { return Prefs().GetInt(key, fallback ? 1 : 0) == 1; }
+void SetPlayerPrefsFlag(std::string_view key, bool value) { Prefs().SetInt(key, value ? 1 : 0); }
+
+int GetPlayerPrefsIntByDay(std::string_view key, int fallback) { return GetPlayerPrefsInt(DayKey(key), fallback); }
+void SetPlayerPrefsIntByDay(std::string_view key, int value) { SetPlayerPrefsInt(DayKey(key), value); }
+
+bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback) { return GetPlayerPrefsBool(DayKey(key), fallback); }
+void SetPlayerPrefsBoolByDay(std::string_view key, bool value) { SetPlayerPrefsBool(DayKey(key), value); }
+
+std::string ModeKeyHandle(std::string_view key, GameMode mode) {
+  // PENDING(flow): if (mode == GameMode::None) mode = GameManager's GameMode
+  return std::string(key) + (mode == GameMode::Hard ? "HARD" : "");
+}
+
+int GetPlayerPrefsIntByMode(std::string_view key, GameMode mode) {
+  return GetPlayerPrefsInt(ModeKeyHandle(key, mode), 0);
+}
+
+void SetPlayerPrefsIntByMode(std::string_view key, int value, GameMode mode) {
+  SetPlayerPrefsInt(ModeKeyHandle(key, mode), value);
+}
+
+void AddPlayerPrefsIntByMode(std::string_view key, int value, GameMode mode) {
+  SetPlayerPrefsIntByMode(key, Util::SaturatingAdd(GetPlayerPrefsIntByMode(key, mode), value), mode);
+}
+
+std::string GetPlayerPrefsStringByMode(std::string_view key, GameMode mode) {
+  return GetPlayerPrefsString(ModeKeyHandle(key, mode));
+}
+
+void SetPlayerPrefsStringByMode(std::string_view key, std::string_view value, GameMode mode) {
+  SetPlayerPrefsString(ModeKeyHandle(key, mode), value);
+}
+
+void AppendPlayerPrefsStringByMode(std::string_view key, std::string_view value, GameMode mode) {
+  const std::string history = GetPlayerPrefsStringByMode(key, mode).append(value);
+  SetPlayerPrefsStringByMode(key, RemoveOlderData(history, HISTORY_LENGTH, "|"), mode);
+}
+
+std::string RemoveOlderData(std::string_view data, int maxlength, std::string_view splitChar) {
+  const std::vector<std::string> fields = SplitText(data, splitChar);
+  if (std::ssize(fields) <= maxlength) return std::string(data);
+  return JoinText(std::span(fields).last(std::max(0, maxlength)), "|");
+}
+
+std::vector<int> GetPlayerPrefsArrayInt(std::string_view key, std::vector<int> fallback) {
+  const std::vector<std::string> fields = GetPlayerPrefsArrayString(key);
+  if (fields.empty()) return fallback;
+  std::vector<int> list;
+  for (const std::string& field : fields) {
+    if (const auto number = ParseNumber(field)) list.push_back(*number);
+  }
+  return list;
+}
+
+void SetPlayerPrefsArrayInt(std::string_view key, const std::vector<int>& list) {
+  SetPlayerPrefsString(key, JoinText(list, ","));
+}
+
+std::vector<std::string> GetPlayerPrefsArrayString(std::string_view key) {
+  return SplitText(GetPlayerPrefsString(key), ",");
+}
+
+void SetPlayerPrefsArrayString(std::string_view key, const std::vector<std::string>& list) {
+  SetPlayerPrefsString(key, JoinText(list, ","));
+}
+
+std::int64_t GetPlayerPrefsTimeStamp(std::string_view key, std::int64_t fallback) {
+  return ParseNumber<std::int64_t>(GetPlayerPrefsString(key)).value_or(fallback);
+}
+
+void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value) {
+  SetPlayerPrefsString(key, std::to_string(value));
+}
+
+int GetToalCompleteLevelCount() {
+  return Util::SaturatingAdd(GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Easy),
+                             GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Hard));
+}
+
+int InstallVersionToCode() {
+  // A version that cannot be read must not look like an old one, whose owned themes would be rewritten.
+  return Utilities::ExtractFigure(InstallVersion.Get()).value_or(CheckedLocalSkinVersion);
+}
+
+void TrySetTotalRandomReply(bool isReplay) {
+  // PENDING(flow): only when GameManager's PokerType is Random
+  Transient::Instance().IsTotalRandomReplay = isReplay;
+}
+
+}  // namespace solitaire::Contains

@@ -1,0 +1,188 @@
+// The preference keys, their defaults, and the forms in which values are stored.
+//
+//   if (Contains::IsSoundOn.Get()) ...
+//   Contains::CoinCount.Set(coins);
+//   Contains::GetPlayerPrefsBoolByDay(Contains::IsFirstVictory, true);
+//
+// A generic boolean is stored inverted, 0 for true. A "by day" key ends in today's date, a "by mode" key in "HARD"
+// for draw three. Lists are joined by ",", histories by "|".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "game/rules/GEnum.h"
+
+namespace solitaire::Contains {
+
+int GetPlayerPrefsInt(std::string_view key, int fallback);
+void SetPlayerPrefsInt(std::string_view key, int value);
+std::string GetPlayerPrefsString(std::string_view key, std::string_view fallback = {});
+void SetPlayerPrefsString(std::string_view key, std::string_view value);
+bool GetPlayerPrefsBool(std::string_view key, bool fallback);
+void SetPlayerPrefsBool(std::string_view key, bool value);
+
+int GetPlayerPrefsIntByDay(std::string_view key, int fallback);
+void SetPlayerPrefsIntByDay(std::string_view key, int value);
+bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback);
+void SetPlayerPrefsBoolByDay(std::string_view key, bool value);
+
+// GameMode::None stands for the draw mode of the running game.
+std::string ModeKeyHandle(std::string_view key, GEnum::GameMode mode = GEnum::GameMode::None);
+int GetPlayerPrefsIntByMode(std::string_view key, GEnum::GameMode mode = GEnum::GameMode::None);
+void SetPlayerPrefsIntByMode(std::string_view key, int value, GEnum::GameMode mode = GEnum::GameMode::None);
+void AddPlayerPrefsIntByMode(std::string_view key, int value, GEnum::GameMode mode = GEnum::GameMode::None);
+std::string GetPlayerPrefsStringByMode(std::string_view key, GEnum::GameMode mode = GEnum::GameMode::None);
+void SetPlayerPrefsStringByMode(std::string_view key, std::string_view value,
+                                GEnum::GameMode mode = GEnum::GameMode::None);
+// Appends `value`, which brings its own "|", and keeps the last ten entries.
+void AppendPlayerPrefsStringByMode(std::string_view key, std::string_view value,
+                                   GEnum::GameMode mode = GEnum::GameMode::None);
+std::string RemoveOlderData(std::string_view data, int maxlength, std::string_view splitChar);
+
+// A field that is no number is left out.
+std::vector<int> GetPlayerPrefsArrayInt(std::string_view key, std::vector<int> fallback = {});
+void SetPlayerPrefsArrayInt(std::string_view key, const std::vector<int>& list);
+std::vector<std::string> GetPlayerPrefsArrayString(std::string_view key);
+void SetPlayerPrefsArrayString(std::string_view key, const std::vector<std::string>& list);
+std::int64_t GetPlayerPrefsTimeStamp(std::string_view key, std::int64_t fallback);
+void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value);
+
+// Games won in both draw modes.
+int GetToalCompleteLevelCount();
+// The install version without its dots: "1.7.2" gives 172.
+int InstallVersionToCode();
+inline constexpr int CheckedLocalSkinVersion = 172;
+inline constexpr int DefaultVegasScore = -52;
+
+// Kept for this run only.
+struct Transient final : Singleton<Transient> {
+  bool IsFinishedNewerGuide = false;
+  bool IsTotalRandomReplay = false;  // the next shuffled deal repeats the last one
+};
+// Has an effect only while the deals come from a shuffled deck.
+void TrySetTotalRandomReply(bool isReplay);
+
+// A key with its default and its stored form.
+template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
+          void (*Write)(std::string_view, Given)>
+struct Property {
+  Value Get() const { return Read(key, fallback); }
+  void Set(Given value) const { Write(key, value); }
+
+  std::string_view key;
+  Given fallback{};
+};
+
+// A boolean stored as 1 for true.
+bool GetPlayerPrefsFlag(std::string_view key, bool fallback);
+void SetPlayerPrefsFlag(std::string_view key, bool value);
+
+using IntProperty = Property<int, int, GetPlayerPrefsInt, SetPlayerPrefsInt>;
+using DayIntProperty = Property<int, int, GetPlayerPrefsIntByDay, SetPlayerPrefsIntByDay>;
+using BoolProperty = Property<bool, bool, GetPlayerPrefsBool, SetPlayerPrefsBool>;
+using FlagProperty = Property<bool, bool, GetPlayerPrefsFlag, SetPlayerPrefsFlag>;
+using StringProperty = Property<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
+
+// Launch
+inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
+inline constexpr IntProperty FirstLaunchTime{"FirstLaunchTime"};
+inline constexpr StringProperty InstallVersion{"InstallVersion", "0.0.0"};
+inline constexpr StringProperty CurrentVersion{"CurrentVersion", "0.0.0"};
+inline constexpr StringProperty UpdateFromVersion{"UpdateFromVersion", "0.0.0"};
+inline constexpr BoolProperty IsLog2File{"IsLog2File"};
+
+// Settings
+inline constexpr IntProperty LanguageUse{"IsUsingLanguage"};
+inline constexpr BoolProperty IsSoundOn{"IsSoundOn", true};
+inline constexpr BoolProperty IsVibrationOn{"IsVibrationOn"};
+inline constexpr BoolProperty IsNotification{"IsNotification", true};
+inline constexpr BoolProperty IsIQMode{"IsIQMode"};
+inline constexpr BoolProperty IsUserSettedIQMode{"IsUserSettedIQMode"};
+inline constexpr BoolProperty Eureka{"Eureka"};
+inline constexpr BoolProperty IsUserSettedEurekaMode{"IsUserSettedEurekaMode"};
+inline constexpr FlagProperty IsRightHanded{"RightHanded", true};
+inline constexpr BoolProperty IsShowMoveTime{"IsShowMoveTime", true};
+inline constexpr BoolProperty IsAutoHideToolbar{"IsAutoHideToolbar", true};
+
+// Wallet and play
+inline constexpr IntProperty CoinCount{"CoinCount", 480};
+inline constexpr IntProperty MagicCount{"MagicCount", 2};
+inline constexpr IntProperty HintCount{"HintCount", 5};
+inline constexpr IntProperty VegasScore{"CurVegasScore", DefaultVegasScore};
+inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
+
+// What has been shown or agreed to
+inline constexpr FlagProperty IsShowStartTutorial{"IsShowStartTutorial"};
+inline constexpr FlagProperty IsShowRate{"IsShowRate"};
+inline constexpr FlagProperty IsFeedbackNoMorePrompt{"IsFeedbackNoMorePrompt"};
+inline constexpr FlagProperty IsAcceptPolicy{"IsAcceptPolicy"};
+
+// Daily gift
+inline constexpr IntProperty ContinueLoginDay{"ContinueLoginDay", -1};
+inline constexpr IntProperty CurDailyGiftRewardIndex{"CurDailyGiftRewardIndex"};
+inline constexpr IntProperty LastDailySignTime{"LastDailySignTime", -1};
+inline constexpr IntProperty LastDailyGiftRewardTime{"LastDailyGiftRewardTimeByDay"};
+
+// Themes
+inline constexpr StringProperty CurBoardImgName{"CurBoardImgName", "bg_01"};
+inline constexpr StringProperty PaidBoardImgName{"PaidBoardImgName"};
+inline constexpr StringProperty CurCardImgName{"CurCardImgName", "ic_card_back01"};
+inline constexpr StringProperty PaidCardImgName{"PaidCardImgName"};
+inline constexpr IntProperty CurFrontImgId{"CurFrontImgId"};
+
+// Ad value
+inline constexpr IntProperty PREF_IAA_LAST_TIME{"PREF_IAA_LAST_TIME", -1};
+inline constexpr StringProperty PREF_IAA_LTV_VALUE{"PREF_IAA_LTV_VALUE"};
+inline constexpr IntProperty PREF_IAA_VALUE{"pref_iaa_value"};
+
+// Keys for the generic operations.
+#define PREFERENCE_KEY(name) inline constexpr std::string_view name = #name
+PREFERENCE_KEY(CheckedLocalSkinData_172);
+PREFERENCE_KEY(ScoreMode);
+PREFERENCE_KEY(IsThisLevelVegasCumulateMode);
+PREFERENCE_KEY(IsThreeCardMode);
+PREFERENCE_KEY(IsSkipCollectAni);
+PREFERENCE_KEY(IsAutoHint);
+PREFERENCE_KEY(CompleteNewPlayerLevelId);
+PREFERENCE_KEY(GetTrophyNum);
+PREFERENCE_KEY(ShowedNotificationDialogFirst);
+PREFERENCE_KEY(IsShowedDialogFastivalChallengeByDay);
+PREFERENCE_KEY(StartLevelCount);
+PREFERENCE_KEY(CompleteLevelCount);
+PREFERENCE_KEY(StataticsCompleteLevelCount);
+PREFERENCE_KEY(FEWESTMOVES);
+PREFERENCE_KEY(SHORTESTTIME);
+PREFERENCE_KEY(HIGHESTSCORE);
+PREFERENCE_KEY(WITHOUTUNDO);
+PREFERENCE_KEY(AVERAGETIME);
+PREFERENCE_KEY(AVERAGESCORE);
+PREFERENCE_KEY(PlayerCompleteLevelHistory);
+PREFERENCE_KEY(BEST_RECORD_TIME_STAMP);
+PREFERENCE_KEY(BEST_RECORD_VERSION_UPDATE_SYMBOL);
+PREFERENCE_KEY(BEST_RECORD_SCORE_VALUE);
+PREFERENCE_KEY(BEST_RECORD_MOVES_VALUE);
+PREFERENCE_KEY(BEST_RECORD_TIME_VALUE);
+PREFERENCE_KEY(AccountToken);
+PREFERENCE_KEY(AccountUserId);
+PREFERENCE_KEY(IsNormalDailyGiftRewardByDay);
+PREFERENCE_KEY(MoreGameClickedToday);
+PREFERENCE_KEY(IsOpeningFlipCard);
+PREFERENCE_KEY(FlipCardCountsByDay);
+PREFERENCE_KEY(IsFirstVictory);
+PREFERENCE_KEY(DailyChanllengeCompleteDate);
+PREFERENCE_KEY(DailyChanllengeCompleteDataOnTime);
+PREFERENCE_KEY(ClickedBoardItems);
+PREFERENCE_KEY(ClickedCardBackItems);
+PREFERENCE_KEY(ClickedCardFrontItems);
+PREFERENCE_KEY(GotFastivalChallengeAchieve);
+PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
+PREFERENCE_KEY(PlayerTotalExp);
+PREFERENCE_KEY(PlayerCurLevel);
+#undef PREFERENCE_KEY
+inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
+
+}  // namespace solitaire::Contains

@@ -1,0 +1,49 @@
+#include "foundation/startup/EnterManager.h"
+
+#include "foundation/config/TemplateManager.h"
+#include "foundation/l10n/LanguageManager.h"
+#include "foundation/native/NotificationUtil.h"
+#include "foundation/native/RuvoManager.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/startup/LaunchManager.h"
+#include "foundation/startup/MobleInfoManager.h"
+#include "foundation/startup/PanelPreload.h"
+#include "foundation/startup/SuperGM.h"
+#include "foundation/startup/TestManager.h"
+
+namespace solitaire::EnterManager {
+namespace {
+
+void InitGUI() {
+  TemplateManager::Instance().Init();
+  Panels().Open<PanelPreload>(UILevel::Common);
+}
+
+}  // namespace
+
+void Start() {
+  RuvoManager::InitManager();
+  if (!TestManager::Instance().product) {
+    Contains::IsLog2File.Set(true);
+    SuperGM::Instance();
+  }
+  InitGUI();
+  // PENDING(rules): BestRecordManager::CheckBestRecord
+}
+
+void InitManager() {
+  LanguageManager::Instance().Init();
+  // PENDING(ads): AdManager::Init
+
+  MobleInfoManager::Instance().Init();
+  // PENDING(analytics): AnalyticManager::InitSDK
+
+  NotificationUtil::Init();
+  LaunchManager::Init();
+  TestManager::Instance().ShowLogCheck();
+  // PENDING(festival): retry count 2, FestivalChallengeManager::RequestData
+
+  // PENDING(ads): AdManager::StartSdkManually
+}
+
+}  // namespace solitaire::EnterManager

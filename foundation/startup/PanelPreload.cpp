@@ -1,0 +1,41 @@
+#include "foundation/startup/PanelPreload.h"
+
+#include "foundation/native/PlatformUtil.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/startup/EnterManager.h"
+
+namespace solitaire {
+namespace {
+
+constexpr double SHOW_SECONDS = 2;
+
+}  // namespace
+
+void PanelPreload::OnOpen() {
+  // PENDING(rules): DataUtiles::Init
+  EnterManager::InitManager();
+  StartRoutine(CheckDataMigration());
+}
+
+Routine PanelPreload::CheckDataMigration() {
+  if (Contains::AppLaunchTimes.Get() == 1 && !PlatformUtil::HaveNotificatoinLimits()) {
+    PlatformUtil::RequestNotificationPermission();
+  }
+  CheckLocalSkinData();
+  Find("Progress").PropertyTo("value", 1, SHOW_SECONDS).SetEase(Ease::InOutSine);
+  co_await Seconds(SHOW_SECONDS);
+
+  PlatformUtil::InstallReferer();
+  // PENDING(flow): open PanelGame at the common level, then GameManager's IsInited = true
+  CloseSelf();
+}
+
+// Early versions stored owned themes under names that no longer exist; such a player keeps as many as before.
+void PanelPreload::CheckLocalSkinData() {
+  if (Contains::InstallVersionToCode() >= Contains::CheckedLocalSkinVersion) return;
+  if (Contains::GetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, false)) return;
+  // PENDING(themes): ThemeManager::CheckLocalSkinData with the two counts
+  Contains::SetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, true);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,22 @@
+// The first screen. It starts the managers, shows for two seconds and gives way to the table.
+#pragma once
+
+#include "foundation/ui/UIPanel.h"
+
+namespace solitaire {
+
+struct PanelPreloadData {};
+
+class PanelPreload final : public Panel<PanelPreloadData> {
+ public:
+  static constexpr std::string_view NAME = "PanelPreload";
+  using Panel::Panel;
+
+ private:
+  void OnOpen() override;
+
+  Routine CheckDataMigration();
+  static void CheckLocalSkinData();
+};
+
+}  // namespace solitaire

@@ -1,0 +1,61 @@
+#include "foundation/ui/UIPanel.h"
+
+namespace solitaire {
+namespace {
+
+constexpr double SHOW_FROM_Y = -375;
+constexpr double HIDE_TO_Y = -1500;
+constexpr double HIDE_FADE_SECONDS = 0.2;
+constexpr double HIDE_SLIDE_SECONDS = 0.8;
+
+}  // namespace
+
+void UIPanel::Init() {
+  Notices().On<EventLanguageChange>(*this, [this](const EventLanguageChange&) { OnLanguageChange(); });
+  OnInit();
+}
+
+void UIPanel::Open() {
+  OnOpen();
+  if (Panels().Get(node().Name()) != this) return;  // it has closed itself
+  OnLanguageChange();
+  ShowAnimation();
+}
+
+void UIPanel::Close() {
+  HideAnimation([this] {
+    if (const Action closed = std::exchange(mOnClosed, nullptr)) closed();
+    node().SetActive(false);
+    node().Destroy();
+    OnClose();
+  });
+}
+
+void UIPanel::ShowAnimation() {
+  if (!UseAnimation || !UIBase) return;
+  node().SetAlpha(0);
+  UIBase.SetLocalY(SHOW_FROM_Y);
+  animation_.Kill();
+  animation_ = Sequence(*this)
+                   .Then(node().FadeTo(1, AniTime))
+                   .With(UIBase.LocalMoveYTo(0, AniTime).SetEase(Ease::OutBack))
+                   .Call([this] { ShowAnimationComplete(); });
+}
+
+void UIPanel::HideAnimation(Action callback) {
+  if (!UseAnimation || !UIBase) return callback();
+  animation_.Kill();
+  animation_ = Sequence(*this)
+                   .Then(node().FadeTo(0, HIDE_FADE_SECONDS).SetEase(Ease::Linear))
+                   .With(UIBase.LocalMoveYTo(HIDE_TO_Y, HIDE_SLIDE_SECONDS).SetEase(Ease::Linear))
+                   .Call(std::move(callback));
+}
+
+void UIPanel::OnButton(const Button& button, Action action) {
+  button.OnClick(*this, [action = std::move(action)] {
+    SoundManager::PlaySound(GSoundKey::ButtonClick);
+    action();
+  });
+}
+
+}  // namespace solitaire

@@ -1,0 +1,20 @@
+// How the pilot opens a panel by name: with a default record, unless the panel is listed here with a better one.
+#pragma once
+
+#include "AllPanels.h"
+#include "tools/pilot/Pilot.h"
+
+namespace solitaire {
+
+template <typename T>
+void OpenSample() {
+  Panels().Open<T>();
+}
+
+template <>
+inline void OpenSample<PanelPreload>() {
+  // Opening it again would start the managers a second time.
+  if (!Panels().IsOpen<PanelPreload>()) throw PilotError("PanelPreload opens only at launch; use restart");
+}
+
+}  // namespace solitaire
