@@ -1,0 +1,34 @@
+// The daily gift: coins that grow with each day in a row on which the gift is looked at, claimed or not.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Singleton.h"
+
+namespace solitaire {
+
+class RewardCenterManager final : public Singleton<RewardCenterManager> {
+ public:
+  static bool CanReward() { return !NormalRewardByDay(); }
+  // Whether the gift should offer itself after this deal.
+  bool AutoPopCondition() const;
+
+  // Today's place in the streak, from 0; it stays on the last day. Asking counts today towards the streak.
+  int CurRewardIndex() const;
+  int GetMaxCount() const { return static_cast<int>(coins_by_day_.size()); }
+  int GetRewardSignCoinNumByDay(int day) const { return coins_by_day_.at(day); }
+
+  // Whether today's gift is claimed.
+  static bool NormalRewardByDay();
+  static void SetNormalRewardByDay(bool claimed);
+  static void SetClickMoreGameToday();
+
+  bool HasCompleteOneGame = false;  // since the launch
+
+ private:
+  void OnSingletonInit() override;
+
+  std::vector<int> coins_by_day_;
+};
+
+}  // namespace solitaire
