@@ -11,7 +11,9 @@
 #include "foundation/startup/TestManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "platform/native/ObrinHelper.h"
+#include "platform/sdk/LocalSdks.h"
 #include "platform/server/LocalServer.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {
 namespace {
@@ -62,12 +64,13 @@ void Application::Configure() {
   config.URL_Partners = Link("partners");
   config.AdUnitIds = settings_.ad_units;
   config.CheatCode = settings_.theme_shop_taps;
+  AnalyticConfig::Instance().AdjustId = settings_.attribution_token;
 }
 
 void Application::InstallPlatform() {
   platform::InstallObrinHelper(GameConfig::Instance().URL_STORE);
 
-  // PENDING(services): provide the SDK counterparts; the remote configuration's root is ServerRoot("remote-config")
+  platform::InstallLocalSdks(ServerRoot("remote-config"));
 
   // PENDING(ads): install the ad plug-in for settings_.ads
 }

@@ -81,6 +81,8 @@ class TomlReader {
       settings_.dev = node.value_or(false);
     } else if (key == "signing-key") {
       settings_.signing_key = KeyOf(node);
+    } else if (key == "attribution-token") {
+      settings_.attribution_token = TextOf(node);
     } else if (key == "theme-shop-taps") {
       settings_.theme_shop_taps = TapsOf(node);
     } else if (key == "servers") {

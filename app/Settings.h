@@ -25,6 +25,7 @@ struct Settings {
   std::map<std::string, std::string> links;
   std::map<std::string, std::string> ad_units;
   std::string signing_key;
+  std::string attribution_token;
   std::vector<int> theme_shop_taps;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/startup/SuperGM.h"
 #include "foundation/startup/TestManager.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace solitaire::EnterManager {
 namespace {
@@ -36,7 +37,7 @@ void InitManager() {
   // PENDING(ads): AdManager::Init
 
   MobleInfoManager::Instance().Init();
-  // PENDING(analytics): AnalyticManager::InitSDK
+  AnalyticManager::Instance().InitSDK();
 
   NotificationUtil::Init();
   LaunchManager::Init();

@@ -12,6 +12,7 @@ namespace solitaire {
 
 struct GameConfig final : Singleton<GameConfig> {
   static constexpr std::string_view Project_Name = "MainGame";
+  static constexpr std::string_view PackageName = "com.example.solitaire";
 
   // Server roots, without a closing slash.
   std::string URL_PRODUCT_ROOT;

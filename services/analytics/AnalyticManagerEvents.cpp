@@ -1,0 +1,52 @@
+// The events that AnalyticManager builds from the game's state.
+#include <array>
+
+#include "foundation/prefs/Contains.h"
+#include "foundation/util/Util.h"
+#include "game/flow/GStaticDefine.h"
+#include "game/flow/GameSetup.h"
+#include "services/analytics/AnalyticManager.h"
+
+namespace solitaire {
+namespace {
+
+// The numbers of games won that earn a milestone event.
+constexpr std::array analyticLevelClearCnt = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
+constexpr int WINS_THAT_END_THE_TUTORIAL = 20;
+
+}  // namespace
+
+void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
+  const int wins = Contains::GetToalCompleteLevelCount();
+  if (Util::Has(analyticLevelClearCnt, wins)) LogEvent(fmt::format("{}{}", GAnalyticKey::level_clear_, wins));
+  if (wins == WINS_THAT_END_THE_TUTORIAL) LogEvent(GAnalyticKey::tutorail_finish);
+
+  const GameSetup game;  // PENDING(flow): GameManager's GameType, GameMode and deal id
+  LogEvent(GAnalyticKey::game_cpl,
+           {{GAnalyticKey::id, 0},
+            {GAnalyticKey::hint, GStaticDefine::Instance().UseHintCount},
+            {GAnalyticKey::undo, GStaticDefine::Instance().UseUndoCount},
+            {GAnalyticKey::type, game.gameType == GEnum::GameType::Normal ? "classic" : "daily"},
+            {GAnalyticKey::score_type, Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0) == 0 ? "standard" : "vegas"},
+            {GAnalyticKey::new_record, isCreateNewRecord},
+            {GAnalyticKey::theme_front, Contains::CurFrontImgId.Get()},
+            {GAnalyticKey::theme_back, Contains::CurCardImgName.Get()},
+            {GAnalyticKey::theme_board, Contains::CurBoardImgName.Get()},
+            {GAnalyticKey::left_mode, Contains::IsRightHanded.Get() ? 0 : 1},
+            {GAnalyticKey::card_mode, game.gameMode == GEnum::GameMode::Easy ? 1 : 3},
+            {GAnalyticKey::eureka, Contains::Eureka.Get() ? 1 : 0},
+            {GAnalyticKey::level, 0}});  // PENDING(levels): LevelUpManager's CurLevelId
+}
+
+void AnalyticManager::LogToolClick(std::string_view name) const {
+  const GameSetup game;  // PENDING(flow): GameManager's PokerType and deal id
+  LogEvent(name, {{GAnalyticKey::games, 0},
+                  {GAnalyticKey::poker_type, game.pokerType == GEnum::PokerType::Database ? 1 : 2}});
+}
+
+void AnalyticManager::AdAnalyticRewardedPlayFail(std::string_view error) const {
+  LogEvent(GAnalyticKey::RewardedVideoLog(RewardedVideoType::Total, AdStatus::ShowFailed),
+           {{GAnalyticKey::error, std::string(error)}});
+}
+
+}  // namespace solitaire
