@@ -10,6 +10,7 @@
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/startup/SuperGM.h"
 #include "foundation/startup/TestManager.h"
+#include "game/stats/BestRecordManager.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire::EnterManager {
@@ -29,7 +30,7 @@ void Start() {
     SuperGM::Instance();
   }
   InitGUI();
-  // PENDING(rules): BestRecordManager::CheckBestRecord
+  BestRecordManager::CheckBestRecord();
 }
 
 void InitManager() {

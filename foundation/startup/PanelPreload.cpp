@@ -3,6 +3,7 @@
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/EnterManager.h"
+#include "game/deals/DataUtiles.h"
 
 namespace solitaire {
 namespace {
@@ -12,7 +13,7 @@ constexpr double SHOW_SECONDS = 2;
 }  // namespace
 
 void PanelPreload::OnOpen() {
-  // PENDING(rules): DataUtiles::Init
+  DataUtiles::Instance().Init();
   EnterManager::InitManager();
   StartRoutine(CheckDataMigration());
 }
