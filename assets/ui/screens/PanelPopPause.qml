@@ -1,0 +1,33 @@
+import QtQuick
+import Kit
+
+Dialog {
+    closable: false
+
+    Medallion { icon: "ic_pause" }
+    Label { objectName: "TextDes"; width: parent.width }
+    Rectangle {
+        width: parent.width
+        height: 96
+        radius: 20
+        color: Theme.well
+
+        Icon {
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            sprite: sound.checked ? "ic_sound" : "ic_sound_off"
+            tint: Theme.blue
+        }
+        Label {
+            objectName: "TextSound"
+            anchors { fill: parent; leftMargin: 92; rightMargin: 136 }
+            horizontalAlignment: Text.AlignLeft
+        }
+        Switch {
+            id: sound
+            objectName: "ImgSoundToggle"
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        }
+    }
+    StandardButton { objectName: "BtnContinue"; anchors.horizontalCenter: parent.horizontalCenter; icon: "ic_play" }
+}

@@ -1,0 +1,70 @@
+#include "game/flow/TimeSystem.h"
+
+#include "engine/time/Scheduler.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/time/TimeTool.h"
+#include "game/flow/GStaticDefine.h"
+#include "game/flow/Helper.h"
+#include "game/flow/IQManager.h"
+#include "game/rules/Scoring.h"
+#include "table/screens/PanelPopCountDown.h"
+
+namespace solitaire {
+namespace {
+
+constexpr double IDLE_SECONDS = 50;
+constexpr double STARTED_AFTER_SECONDS = 1;
+
+}  // namespace
+
+void TimeSystem::OnSingletonInit() {
+  Events().On(*this, GEvent::Game_Click, [this] { _undoTime = 0; });
+  EveryFrame([this] { Update(); });
+}
+
+void TimeSystem::InitData() {
+  GameTime = 0;
+  _isPause = true;
+  IQManager::Instance().Init();
+}
+
+void TimeSystem::StartTime() {
+  Events().Send(GEvent::Game_Click);
+  _isPause = false;
+}
+
+GameTimeData TimeSystem::GetTimeData() const {
+  using namespace TimeTool;
+  const int seconds = GetTimeSecond();
+  return {seconds / HOUR_SECOND, seconds % HOUR_SECOND / MINUTE_SECOND, seconds % MINUTE_SECOND};
+}
+
+int TimeSystem::GetTimeSecond() const { return static_cast<int>(GameTime + TIME_TOLERANCE); }
+
+std::int64_t TimeSystem::GetTimeStamp() { return Clock().Now().LocalSeconds(); }
+
+bool TimeSystem::IsCounting() const {
+  if (_isPause || Panels().IsPopOpen()) return false;
+  return true;  // PENDING(flow): GameManager::Instance().IsGameReady() || GameManager::Instance().IsAutoCollecting()
+}
+
+void TimeSystem::Update() {
+  if (!IsCounting()) return;
+  const double frame = Clock().DeltaTime();
+  GameTime += frame;
+  _undoTime += frame;
+  _timeOutTime += frame;
+  IQManager::Instance().UpdateGameTime();
+
+  if (_undoTime + TIME_TOLERANCE >= IDLE_SECONDS) {
+    Panels().Open<PanelPopCountDown>();
+    _undoTime = 0;
+  }
+  if (_timeOutTime + TIME_TOLERANCE >= Scoring::SECONDS_PER_TIME_PENALTY) {
+    Helper::AddScore(GConstDefine::NEW_SCORE_OUT_TIME);
+    _timeOutTime = 0;
+  }
+  if (GameTime > STARTED_AFTER_SECONDS) GStaticDefine::Instance().IsAnalyticGameStartInThisLevel = true;
+}
+
+}  // namespace solitaire

@@ -1,0 +1,69 @@
+#include "table/screens/CommonComController.h"
+
+#include "foundation/audio/SoundManager.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/IQManager.h"
+#include "table/effects/AutoCollectAni.h"
+#include "table/effects/ChangeCoinAniLayerManager.h"
+
+namespace solitaire {
+namespace {
+
+constexpr Vec2 WAND_BESIDE_CARD = {0.2, -0.2};
+constexpr double WAND_FLIGHT_SECONDS = 0.6;
+
+struct Swing {
+  double degrees;
+  double seconds;
+};
+constexpr Swing WIND_UP = {-20, 0.2};
+constexpr Swing SPELL[] = {{50, 0.4}, {30, 0.2}, {50, 0.2}, {0, 0.2}};
+
+}  // namespace
+
+CommonComController::CommonComController(const Node& node) : Component(node) {
+  BtnAutoCollect.OnClick(*this, [this] { OnAutoCollectClick(); });
+  BtnSkipAutoCollect.OnClick(*this, [] {
+    SoundManager::PlaySound(GSoundKey::ButtonClick);
+    AutoCollectAni::Instance().KillAni();
+  });
+  Notices().On<ComChangeCoinEventArgv>(*this, ChangeCoinByShowCom);
+  Events().On(*this, GEvent::IQ_Score_update, [this] { OnIQScoreUpdate(); });
+  Events().On(*this, GEvent::HOW_TO_PLAY_DIALOG_CLOSE, [this] { ObjPosHowToPlay.Play("Dump"); });
+  // A flight that the new deal cut short leaves the wand in the air.
+  Events().On(*this, GEvent::Distribute_cards, [this] { ObjMagicPartical.SetActive(false); });
+}
+
+void CommonComController::FlyMagicParticalAni(Vec2 pos, bool isResetPos, Action onComplete) {
+  const Node wand = ObjMagicPartical;
+  if (isResetPos) wand.SetPosition(ObjPosMagic.Position());
+  wand.SetRotation(0);
+  wand.SetActive(true);
+
+  const Sequence flight(*this);  // PENDING(flow): owned by the current deal
+  flight.Then(wand.MoveTo(pos + WAND_BESIDE_CARD, WAND_FLIGHT_SECONDS))
+      .Then(wand.RotateTo(WIND_UP.degrees, WIND_UP.seconds))
+      .Call([] { SoundManager::PlaySound(GSoundKey::Magic); });
+  for (const Swing& swing : SPELL) flight.Then(wand.RotateTo(swing.degrees, swing.seconds));
+  flight.Call([wand] { wand.SetActive(false); }).Call(std::move(onComplete));
+}
+
+void CommonComController::OnAutoCollectClick() const {
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  // PENDING(flow): return unless UndoManager::IsReadyUndo; GameManager::StartAutoCollect
+  HideAutoCollectBtn();
+}
+
+void CommonComController::OnIQScoreUpdate() const {
+  TxtIQ.SetActive(Contains::IsIQMode.Get());
+  TxtIQ.SetText(Format("IQ:{0}", IQManager::Instance().IQScore()));
+}
+
+// The label shows what really happened: an empty wallet loses nothing.
+void CommonComController::ChangeCoinByShowCom(const ComChangeCoinEventArgv& change) {
+  const int amount = std::max(change.changeCnt, -Contains::CoinCount.Get());
+  // PENDING(themes): ItemTool::AddConsumableItem(Coin, amount) when positive, else ItemTool::UseItemCount(Coin, -amount)
+  ChangeCoinAniLayerManager::Instance().ShowCoinCom(amount, change.pos, change.isShowCoinImg);
+}
+
+}  // namespace solitaire

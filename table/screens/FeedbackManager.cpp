@@ -1,0 +1,24 @@
+#include "table/screens/FeedbackManager.h"
+
+#include "engine/panels/PanelKit.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/prefs/Contains.h"
+#include "table/screens/FeedbackUIPanel.h"
+
+namespace solitaire {
+
+void FeedbackManager::OnSingletonInit() {
+  if (Contains::IsFeedbackNoMorePrompt.Get()) return;
+  Events().On<FeedType>(*this, GEvent::Show_Feedback_Index, [this](FeedType rule) { ShowFeedback(rule); });
+}
+
+void FeedbackManager::ShowFeedback(FeedType rule) {
+  if (rule == FeedType::None || Contains::IsFeedbackNoMorePrompt.Get()) return;
+  if (!_feedbackUIPanel) {
+    _feedbackUIPanel = PanelKit::Place("feedbackuipanel", UILevel::Top);
+    _feedbackUIPanel.Add<FeedbackUIPanel>();
+  }
+  _feedbackUIPanel.Get<FeedbackUIPanel>()->showContent(static_cast<int>(rule));
+}
+
+}  // namespace solitaire

@@ -1,0 +1,30 @@
+// The banner of rule tips: four pages, of which FeedbackManager shows the fitting one. It leaves by itself.
+#pragma once
+
+#include "engine/scene/Widgets.h"
+
+namespace solitaire {
+
+class FeedbackUIPanel final : public Component {
+ public:
+  explicit FeedbackUIPanel(const Node& node);
+
+  // Shows page 1 to 4, and starts the wait before leaving anew.
+  void showContent(int index);
+
+ private:
+  void refreshLanguage() const;
+  void closeFeedback() const;
+
+  int _index = 1;
+  Tween _seq;
+  Node bg = Find("bg");
+  Text TextTitle = Find<Text>("TextTitle");
+  Text TextPages = Find<Text>("TextPages");
+  Text TextDes = Find<Text>("TextDes");
+  Text TextNoFeedback = Find<Text>("CheckBoxButton/Title");
+  Text TextNext = Find<Text>("ButtonNext/Title");
+  Text TextClose = Find<Text>("ButtonClose/Title");
+};
+
+}  // namespace solitaire

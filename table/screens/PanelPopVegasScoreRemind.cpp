@@ -1,0 +1,24 @@
+#include "table/screens/PanelPopVegasScoreRemind.h"
+
+namespace solitaire {
+
+void PanelPopVegasScoreRemind::OnInit() {
+  BindCloseButton();
+  OnButton(BtnOK.btn, [this] { CloseSelf(); });
+  OnButton(BtnNewGame.btn, [this] { OnNewGameClick(); });
+}
+
+void PanelPopVegasScoreRemind::OnLanguageChange() {
+  UIExtension::LocalizationText(TextTitle, GLanguageKey::VEGAS_SCORE_REMIND_TITLE);
+  UIExtension::LocalizationText(TextDes, GLanguageKey::VEGAS_SCORE_REMIND_DES);
+  BtnOK.LocalizationText(GLanguageKey::PAUSE_CONTINUE);
+  BtnNewGame.LocalizationText(GLanguageKey::MENU_NEW_GAME);
+}
+
+void PanelPopVegasScoreRemind::OnNewGameClick() {
+  // PENDING(ads): AdManager::ShowInterstitial(InterstitialType::VegasNewGame, true)
+  // PENDING(flow): GameType = Normal; PokerType = Database once the guide is finished; GameManager::StartGame(-1)
+  CloseSelf();
+}
+
+}  // namespace solitaire
