@@ -22,7 +22,10 @@ std::vector<Node> CardsFromTheTop() {
 }
 
 Tween Settle(const Node& card, double seconds) {
-  return Sequence(card.Life()).Then(card.LocalMoveTo({}, seconds)).With(card.RotateTo(0, seconds)).With(card.ScaleTo(1, seconds));
+  return Sequence(card.Life())
+      .Then(card.LocalMoveTo({}, seconds))
+      .With(card.RotateTo(0, seconds))
+      .With(card.ScaleTo(1, seconds));
 }
 
 double RideSeconds(const LinePathPrefab& figure) {
@@ -39,9 +42,10 @@ void AutoCollectAni::PlayAni(GEnum::AutoCollectAniType type) {
   for (int index = 0; const Node& card : CardsFromTheTop()) LstSequences.push_back(Journey(card, index++, figure));
 
   const double until_formed = DECK * DEPARTURE_GAP_SECONDS + GLIDE_SECONDS;
-  LstSequences.push_back(Sequence(*this)
-                             .Wait(until_formed + RideSeconds(figure) + RETURN_SECONDS + REST_SECONDS)
-                             .Call([this] { CompleteAni(); }));
+  LstSequences.push_back(
+      Sequence(*this).Wait(until_formed + RideSeconds(figure) + RETURN_SECONDS + REST_SECONDS).Call([this] {
+        CompleteAni();
+      }));
   Confetti.SetActive(true);
   music_ = SoundManager::PlaySound(GSoundKey::AutoCompleteFlash, true);
 }

@@ -96,7 +96,8 @@ std::vector<Line> Pinwheel() {
 Line StarOutline() {
   constexpr int CORNERS = 10;
   Line outline;
-  for (int i = 0; i <= CORNERS; ++i) outline.push_back(OnDial(static_cast<double>(i) / CORNERS, i % 2 == 0 ? 325 : 125));
+  for (int i = 0; i <= CORNERS; ++i)
+    outline.push_back(OnDial(static_cast<double>(i) / CORNERS, i % 2 == 0 ? 325 : 125));
   return Sampled(DECK, [&](double fraction) { return PointAlong(outline, fraction); });
 }
 

@@ -18,7 +18,8 @@ const std::map<int, std::string_view> PICTURE_OF_AMOUNT = {{1, "font_01"}, {2, "
 
 ChangeCoinAniLayerManager::ChangeCoinAniLayerManager(const Node& node) : Component(node) {
   ObjectPoolManager::Instance().InitPool("comchangecoin", ObjectPoolName::CHANGE_COM_COIN_POOL, PREPARED_LABELS,
-                                         PoolInflationType::DOUBLE, [](const Node& label) { label.Add<ComChangeCoin>(); });
+                                         PoolInflationType::DOUBLE,
+                                         [](const Node& label) { label.Add<ComChangeCoin>(); });
 }
 
 void ChangeCoinAniLayerManager::ShowCoinCom(int changeCnt, Vec2 pos, bool isShowCoinImg) const {

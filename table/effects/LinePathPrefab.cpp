@@ -17,7 +17,8 @@ void Spin(const Node& node, double degrees) { node.RotateTo(degrees, SPIN_SECOND
 
 }  // namespace
 
-LinePathPrefab::LinePathPrefab(const Node& node, const WinFigure& figure) : Component(node), _lineType(figure.lineType) {
+LinePathPrefab::LinePathPrefab(const Node& node, const WinFigure& figure)
+    : Component(node), _lineType(figure.lineType) {
   switch (_lineType) {
     case LineType::Loop:
       LayAlongLoops(figure.lines);

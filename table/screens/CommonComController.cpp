@@ -62,7 +62,8 @@ void CommonComController::OnIQScoreUpdate() const {
 // The label shows what really happened: an empty wallet loses nothing.
 void CommonComController::ChangeCoinByShowCom(const ComChangeCoinEventArgv& change) {
   const int amount = std::max(change.changeCnt, -Contains::CoinCount.Get());
-  // PENDING(themes): ItemTool::AddConsumableItem(Coin, amount) when positive, else ItemTool::UseItemCount(Coin, -amount)
+  // PENDING(themes): ItemTool::AddConsumableItem(Coin, amount) when positive, else ItemTool::UseItemCount(Coin,
+  // -amount)
   ChangeCoinAniLayerManager::Instance().ShowCoinCom(amount, change.pos, change.isShowCoinImg);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "foundation/events/GEvent.h"
 #include "engine/scene/Widgets.h"
+#include "foundation/events/GEvent.h"
 
 namespace solitaire {
 

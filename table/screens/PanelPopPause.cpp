@@ -1,12 +1,13 @@
 #include "table/screens/PanelPopPause.h"
 
 #include "foundation/prefs/Contains.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {
 
 void PanelPopPause::OnInit() {
   OnButton(BtnContinue.btn, [this] {
-    // PENDING(services): AnalyticManager::LogEvent("paused_page_start_click")
+    AnalyticManager::Instance().LogEvent(GAnalyticKey::paused_page_start_click);
     CloseSelf();
   });
   OnButton(ImgSoundToggle, [] {
@@ -19,7 +20,7 @@ void PanelPopPause::OnInit() {
 void PanelPopPause::OnOpen() {
   OnSoundSettingStateChange();
   // PENDING(ads): AdManager::HideBanner, then AdManager::ShowMrec
-  // PENDING(services): AnalyticManager::LogEvent("paused_page_show")
+  AnalyticManager::Instance().LogEvent(GAnalyticKey::paused_page_show);
 }
 
 void PanelPopPause::OnLanguageChange() {

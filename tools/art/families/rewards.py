@@ -109,6 +109,11 @@ def undo_arrow(sketch):
     return relief(sketch, arrow, SAPPHIRE._replace(light="#D5F1FF", base="#58BBFA", shade="#2474DC"), 2.6)
 
 
+def question_mark(sketch):
+    return group(relief(sketch, disc(43), SAPPHIRE, 2.6), line("M-14-12C-14-30 15-30 15-12C15-1 0-2 0 9", "#fff", 9),
+                 circle(0, 25, 5.5, "#fff"))
+
+
 def rays(size):
     sketch = Sketch(size, size)
     reach = size / 2
@@ -135,7 +140,8 @@ def pictures():
     for name, (heap, has_wand) in WHEEL_PRIZES.items():
         yield centred(120, 120, wheel_prize, heap, has_wand, scale=0.75).picture("dial", name)
     yield centred(120, 120, two_wands).picture("dial", "img_magic2")
-    toolbar = {"settings": cog, "daily": calendar, "game": two_cards, "hint": bulb, "undo": undo_arrow}
+    toolbar = {"settings": cog, "daily": calendar, "game": two_cards, "hint": bulb, "undo": undo_arrow,
+               "help": question_mark}
     for name, draw in toolbar.items():
         yield fitted(f"img_bar_{name}", 72, draw)
 
