@@ -61,7 +61,8 @@ Engine::Parts& Running() {
 }
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-  if (type != QtFatalMsg) return Log::Warning("Qt: " + message.toStdString());
+  // Before the engine runs, Qt only remarks on the desktop that it finds.
+  if (type != QtFatalMsg) return Log::Warning((running ? "Qt: " : "desktop: ") + message.toStdString());
   // Qt would abort next; a missing display or graphics driver is no crash.
   Log::Report(message.contains("platform plugin") ? "cannot open a window: there is no display to connect to"
                                                   : message.simplified().toStdString());

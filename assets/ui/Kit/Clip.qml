@@ -5,7 +5,9 @@ import QtQuick
 ParallelAnimation {
     id: clip
 
-    readonly property real length: millisecondsOf(clip) / 1000
+    property real length
+
+    Component.onCompleted: length = millisecondsOf(clip) / 1000
 
     function millisecondsOf(animation) {
         if (animation.animations === undefined)

@@ -16,6 +16,7 @@ Rectangle {
         width: height + (bar.width - height) * Math.min(1, bar.value)
         height: bar.height
         radius: bar.radius
+        border { width: 2; color: bar.fill }
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(bar.fill, 1.25) }
             GradientStop { position: 1; color: bar.fill }

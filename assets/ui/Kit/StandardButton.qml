@@ -31,6 +31,7 @@ PointerArea {
         width: parent.width
         height: parent.height - 5
         radius: height / 2
+        border { width: 2; color: button.face }  // the software renderer smooths a border, but not a gradient's edge
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(button.face, button.pressed ? 0.92 : 1.1) }
             GradientStop { position: 1; color: Qt.darker(button.face, 1.1) }

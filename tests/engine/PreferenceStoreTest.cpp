@@ -1,0 +1,117 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "tools/pilot/TemporaryFolder.h"
+
+namespace solitaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  fs::path file = folder.Path() / "data" / "preferences.sqlite";
+};
+
+TEST_F(PreferenceStoreTest, KeepsWhatWasCommittedPrivately) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("int", -7);
+    store.SetFloat("float", 0.25);
+    store.SetString("text", "12");
+    store.SetInt("gone", 1);
+    store.Commit();
+    store.DeleteKey("gone");
+    store.Commit();
+    store.SetInt("uncommitted", 1);
+  }
+  const PreferenceStore store(file);
+  EXPECT_EQ(store.All().size(), 3);
+  EXPECT_EQ(store.GetInt("int"), -7);
+  EXPECT_EQ(store.GetFloat("float"), 0.25);
+  EXPECT_EQ(store.GetString("text"), "12");
+  EXPECT_EQ(store.GetInt("text", 5), 5);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  for (const std::string number : {"1", "2"}) {
+    ASSERT_TRUE(Files::WriteAtomically(file, "this is not a database, take " + number));
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.TakeProblem());
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Commit());
+  }
+  EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), "this is not a database, take 1");
+  EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "this is not a database, take 2");
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("before", 1);
+    ASSERT_TRUE(store.Commit());
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{1, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.SetInt("during", 2);
+    const std::array outcomes = {store.Commit(), store.TakeProblem().has_value(), store.Commit(),
+                                 store.TakeProblem().has_value()};
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true, false, false));
+    EXPECT_TRUE(store.Commit());
+  }
+  const PreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("before") + store.GetInt("during"), 3);
+}
+
+TEST_F(PreferenceStoreTest, AKilledProcessLeavesSomeWholeFrame) {
+  constexpr int KEYS = 20;
+  for (int round = 0; round < 20; ++round) {
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      PreferenceStore store(file);
+      for (int frame = store.GetInt("0") + 1;; ++frame) {
+        for (int key = 0; key < KEYS; ++key) store.SetInt(std::to_string(key), frame);
+        store.Commit();
+        close(std::exchange(ready[1], -1));
+      }
+    }
+    close(ready[1]);
+    char unused = 0;
+    ASSERT_EQ(read(ready[0], &unused, 1), 0);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(137 * round));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const PreferenceStore store(file);
+    EXPECT_GT(store.GetInt("0"), round);
+    for (int key = 1; key < KEYS; ++key) ASSERT_EQ(store.GetInt(std::to_string(key)), store.GetInt("0"));
+  }
+}
+
+TEST_F(PreferenceStoreTest, ADataFolderServesOneGameAtATime) {
+  std::optional<DataFolder> first(std::in_place, folder.Path());
+  EXPECT_THROW(DataFolder second(folder.Path()), std::runtime_error);
+  first.reset();
+  EXPECT_NO_THROW(DataFolder second(folder.Path()));
+}
+
+}  // namespace
+}  // namespace solitaire

@@ -1,0 +1,189 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "engine/native/SystemShell.h"
+#include "engine/scene/ResourceKit.h"
+#include "engine/scene/Scene.h"
+#include "foundation/ui/NumbersScroller.h"
+#include "foundation/ui/ScrollReusing.h"
+#include "foundation/ui/ScrollViewListener.h"
+#include "table/screens/PanelPopQuit.h"
+#include "tests/support/GameTest.h"
+
+namespace solitaire {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+MATCHER_P(IsAt, expected, "") {
+  *result_listener << "it is at " << arg.x << ", " << arg.y;
+  return Distance(arg, expected) < 1e-3;
+}
+
+class SceneTest : public GameTest {
+ protected:
+  SceneTest() { Launch(); }
+
+  // Builds QML as the object "Root", centred over everything else.
+  Node Build(const std::string& qml) {
+    QQmlComponent component(&Stage().Qml());
+    component.setData(("import QtQuick\nimport Kit\n" + qml).c_str(), {});
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item) throw std::runtime_error(component.errorString().toStdString());
+    Node node(item);
+    node.SetName("Root");
+    node.Set("z", 9999);
+    node.SetParent(Stage().Canvas());
+    node.ResetTransform();
+    return node;
+  }
+
+  Owner owner;
+  std::string trace;
+};
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAtAnyWindowSize) {
+  Do("resize 1000 500");
+  const Node turned = Node::Create(Stage().Canvas(), "Turned");
+  turned.SetLocalPosition({PIXELS_PER_UNIT, 0});
+  turned.SetRotation(90);
+  turned.SetScale(0.5);
+  const Node card = Build("Item { width: 102; height: 148 }");
+  card.SetPosition({1, 2});
+  EXPECT_THAT(card.LocalPosition(), IsAt(Vec2{1, 2} * PIXELS_PER_UNIT));
+
+  card.SetParent(turned);
+  EXPECT_THAT(card.Position(), IsAt(Vec2{1, 2}));
+  EXPECT_THAT(card.LocalPosition(), IsAt(Vec2{4 * PIXELS_PER_UNIT, 0}));
+  EXPECT_THAT(card.Scale(), IsAt(Vec2{2, 2}));
+  EXPECT_NEAR(card.Rotation(), -90, 1e-3);
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheFrameAndLeavesHandlesHarmless) {
+  const Node root = Build(R"(Item { Item { objectName: "Child" } })");
+  const Node child = root.Find("Child");
+  const Lifeline component = child.Add<Component>().Life();
+  child.MoveTo({1, 1}, 1).OnComplete([] { ADD_FAILURE(); });
+  EXPECT_THAT([&] { root.Find<Text>("Missing"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Missing")));
+
+  root.Destroy();
+  EXPECT_TRUE(child);
+  Do("wait 1.5");
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(component.IsAlive());
+  child.SetPosition({1, 1});
+  EXPECT_FALSE(child.FadeTo(0, 1).IsActive());
+}
+
+TEST_F(SceneTest, ClipsRunOnTheEnginesClockThroughTheirPauses) {
+  const Node root = Build(R"(Item {
+      id: root
+      Clip { objectName: "Slide"; SequentialAnimation {
+        PauseAnimation { duration: 20000 }
+        NumberAnimation { target: root; property: "width"; from: 0; to: 100; duration: 1000 } } } })");
+  EXPECT_DOUBLE_EQ(root.Play("Slide"), 21);
+  Do("wait 20.5");
+  EXPECT_NEAR(root.Size().x, 50, 4);
+}
+
+TEST_F(SceneTest, APressEndsInAClickOrInADragThatAlwaysEnds) {
+  const Button area(Build("PointerArea { width: 200; height: 200; draggable: true }"));
+  area.OnClick(owner, [this] { trace += "click "; });
+  area.OnPointer(owner, PointerPhase::EndDrag,
+                 [this](const PointerEvent& event) { trace += event.is_cancelled ? "lost " : "drop "; });
+  pilot().Click({});
+  pilot().Drag({}, {2, 2});
+  pilot().Press({});
+  pilot().Move({1, 0});
+  Do("background 0.5");
+  pilot().Release({});
+  EXPECT_EQ(trace, "click drop lost ");
+}
+
+TEST_F(SceneTest, APanelTakesNoInputOnceItStartsClosing) {
+  Do("open PanelPopQuit");
+  Do("wait 0.5");
+  Panels().Get<PanelPopQuit>()->OnClosed([this] { trace += "closed"; });
+  const Vec2 yes = pilot().Reveal("PanelPopQuit/BtnYes").Position();
+  pilot().Press(yes);
+  Panels().Close<PanelPopQuit>();
+  pilot().Release(yes);
+  pilot().Click(yes);
+  EXPECT_FALSE(System().IsQuitRequested());
+  EXPECT_FALSE(Panels().IsPopOpen());
+  EXPECT_EQ(trace, "");
+  Do("wait 0.8");
+  EXPECT_EQ(trace, "closed");
+}
+
+struct NumberCell : CellReusing {
+  using CellReusing::CellReusing;
+  void ScrollCellIndex(int index) override { Text(node()).SetText(std::to_string(index)); }
+};
+
+TEST_F(SceneTest, ARecyclingListBuildsOnlyWhatIsInViewAndScrollsByDragAndWheel) {
+  const Node root =
+      Build(R"(Item { width: 720; height: 440; ScrollView { objectName: "List"; anchors.fill: parent } })");
+  const auto view = root.Find<ScrollView>("List");
+  view.Add<ScrollReusing>().Fill<NumberCell>("StandardButton", 500);
+
+  QWheelEvent wheel({375, 667}, {375, 667}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&Stage().Window(), &wheel);
+  Do("wait 1");
+  EXPECT_EQ(view.Offset(), 120);
+  pilot().Drag({0.5, -1}, {0.5, 1});
+  Do("wait 3");
+  EXPECT_GT(view.Offset(), 240);
+
+  EXPECT_EQ(Text(pilot().Reveal("Root/Cell499")).Content(), "499");
+  EXPECT_LT(view.Content().ChildCount(), 24);
+}
+
+TEST_F(SceneTest, ThePagerTurnsOnePageASwipeAndStopsAtItsEnds) {
+  auto& pager = Build("Pager { width: 600; height: 400 }").Add<ScrollViewListener>();
+  pager.SetMaxIndex(2);
+  pager.OnPageChange = [this](int page) { trace += std::to_string(page); };
+  for (const double swipe : {1, -1, -1, 1}) {
+    pilot().Drag({}, {swipe, 0});
+    Do("wait 0.4");
+  }
+  EXPECT_EQ(trace, "10");
+}
+
+TEST_F(SceneTest, RollingDigitsSettleOnTheirValue) {
+  const Node root = Build("Item { width: 300; height: 57.87 }");
+  auto& scroller = root.Add<NumbersScroller>();
+  scroller.SetValue("12:05").SetEndCall([this] { trace += "end"; }).StartRoll();
+  Do("wait 1.1");
+  EXPECT_EQ(trace, "");
+  Do("wait 0.2");
+  EXPECT_EQ(trace, "end");
+  EXPECT_NEAR(root.Find("Number_4").LocalPosition().y - root.Find("Number_3").LocalPosition().y, 5 * 57.87, 1e-6);
+
+  scroller.SetValue("-3");
+  EXPECT_FALSE(root.IsActive());
+}
+
+TEST_F(SceneTest, TypingReachesAFieldAndOutsideTextIsNeverMarkup) {
+  const Node root = Build(R"(Column { InputField { objectName: "Field"; width: 400 } Label { objectName: "Echo" } })");
+  Do("type Root/Field <b>héllo</b> 世界");
+  const auto echo = root.Find<Text>("Echo");
+  echo.SetMarkup("<color=#FF0000>a</color> < b");
+  EXPECT_EQ(ShownTexts(echo)[0]["text"], "a < b");
+  echo.SetText(root.Find<InputField>("Field").Content());
+  EXPECT_EQ(ShownTexts(echo)[0]["text"], "<b>héllo</b> 世界");
+}
+
+TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
+  for (const std::string& name : Resources().TemplateNames()) {
+    if (name != "Theme") Resources().Prepare(name);
+  }
+  Build(R"(Picture { sprite: "no_such_picture" })");
+  EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture.png")));
+}
+
+}  // namespace
+}  // namespace solitaire

@@ -1,0 +1,161 @@
+#include <thread>
+
+#include "engine/core/EventBus.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Tween.h"
+#include "foundation/threads/Loom.h"
+#include "tests/engine/EngineTest.h"
+
+namespace solitaire {
+namespace {
+
+class TimeTest : public EngineTest {
+ protected:
+  Action Note(char mark) {
+    return [this, mark] { trace += mark; };
+  }
+  Tween Slide(double to, double seconds) {
+    return Tween::Value(owner, 0, to, seconds, [this](double shown) { value = shown; }).SetEase(Ease::Linear);
+  }
+
+  Owner owner;
+  double value = 0;
+};
+
+Routine Steps(std::string* trace, Action midway) {
+  *trace += 'a';
+  co_await Seconds(0.5);
+  midway();
+  *trace += 'b';
+}
+
+Routine Outer(std::string* trace, Action midway, const bool* go_on) {
+  co_await Steps(trace, std::move(midway));
+  *trace += 'c';
+  QWaitUntil allowed([go_on] { return *go_on; });
+  co_await allowed;
+  *trace += 'd';
+}
+
+TEST_F(TimeTest, AFrameRunsItsPhasesInOrder) {
+  Frame();
+  Sequence(owner).Call(Note('6'));
+  owner.StartRoutine([](Action note) -> Routine {
+    co_await NextFrame();
+    note();
+  }(Note('5')));
+  owner.After(0, Note('4'));
+  owner.EveryFrame(Note('3'));
+  owner.EveryFixedStep(Note('2'));
+  std::jthread([this] { Loom::QueueOnMainThread(owner.Life(), Note('1')); }).join();
+  Frame();
+  EXPECT_EQ(trace, "123456");
+}
+
+TEST_F(TimeTest, TheTimeScaleHoldsOnlyScaledWork) {
+  owner.After(0.5, Note('s'));
+  owner.Every(0.4, Note('u'), TimeBase::Unscaled);
+  Clock().SetTimeScale(0);
+  Wait(1);
+  EXPECT_EQ(trace, "uu");
+  Clock().SetTimeScale(5);
+  Wait(0.1);
+  EXPECT_EQ(trace, "uus");
+}
+
+TEST_F(TimeTest, ARoutineWaitsForInnerRoutinesAndConditions) {
+  bool go_on = false;
+  const Job job = owner.StartRoutine(Outer(
+      &trace, [] {}, &go_on));
+  Wait(0.5 - Pilot::FRAME);
+  EXPECT_EQ(trace, "a");
+  Wait(1);
+  EXPECT_EQ(trace, "abc");
+  go_on = true;
+  Frame();
+  EXPECT_EQ(trace, "abcd");
+  EXPECT_FALSE(job.IsActive());
+}
+
+TEST_F(TimeTest, ASequenceRunsStepsInTurnAndSideBySide) {
+  Sequence(owner).Wait(0.5).Call(Note('a')).Then(Slide(10, 1)).With(Sequence(owner).Wait(2)).OnComplete(Note('z'));
+  Wait(1);
+  EXPECT_NEAR(value, 5, 1e-6);
+  Wait(1.4);
+  EXPECT_EQ(trace, "a");
+  Wait(0.1);
+  EXPECT_EQ(trace, "az");
+}
+
+TEST_F(TimeTest, CompleteRunsEveryCallbackOnceAndKillRunsNone) {
+  const Tween completed = Sequence(owner).Then(Slide(10, 1).OnComplete(Note('a'))).Wait(5).Call(Note('b')).SetDelay(1);
+  Slide(99, 1).SetId("doomed").OnComplete(Note('x'));
+  Tweens().Kill("doomed");
+  completed.Complete();
+  completed.Complete();
+  Wait(10);
+  EXPECT_EQ(trace, "ab");
+  EXPECT_EQ(value, 10);
+}
+
+TEST_F(TimeTest, LoopsRepeatCallbacksAndYoyosComeBack) {
+  Sequence(owner).Wait(0.25).Call(Note('.')).SetLoops(3);
+  Slide(10, 1).SetYoyo(Tween::FOREVER);
+  Wait(1.75);
+  EXPECT_EQ(trace, "...");
+  EXPECT_NEAR(value, 2.5, 1e-6);
+}
+
+// The callbacks write into the owner itself, so the sanitizers see any that runs too late.
+struct Victim : Owner {
+  std::string scribbles;
+};
+
+TEST_F(TimeTest, AnOwnerMayDieInTheMiddleOfItsOwnWork) {
+  const bool go_on = true;
+  const std::vector<std::function<void(Victim&, Action, Action)>> kinds = {
+      [](Victim& victim, Action die, Action late) { Sequence(victim).Wait(0.1).Call(die).Call(late).OnComplete(late); },
+      [](Victim& victim, Action die, Action late) {
+        victim.After(0.1, die);
+        victim.After(0.1, late);
+        victim.Every(0.1, late);
+      },
+      [&](Victim& victim, Action die, Action) { victim.StartRoutine(Outer(&trace, die, &go_on)); },
+      [](Victim& victim, Action die, Action late) {
+        Events().On(victim, 1, die);
+        Events().On(victim, 1, late);
+        Events().Send(1);
+      },
+  };
+  for (const auto& start : kinds) {
+    auto victim = std::make_unique<Victim>();
+    const auto late = [&scribbles = victim->scribbles] { ADD_FAILURE() << (scribbles += "ran after its owner"); };
+    start(
+        *victim, [&] { victim.reset(); }, late);
+    Wait(1);
+    EXPECT_FALSE(victim);
+  }
+  EXPECT_EQ(trace, "ab");
+}
+
+TEST_F(TimeTest, HandlersMayComeAndGoDuringADelivery) {
+  struct Listener : Owner {
+    void Hear() { ++heard; }
+    int heard = 0;
+  } listener;
+  Owner leaver;
+  Events().On(leaver, 7, [&] {
+    Events().Off(leaver, 7);
+    Events().On(owner, 7, Note('n'));
+  });
+  Events().On(listener, 7, &Listener::Hear);
+  Events().On(listener, 7, &Listener::Hear);
+  Events().On<int>(owner, 7, [this](int number) { trace += std::to_string(number); });
+  Events().Send(7, 1);
+  Events().Send(7, 2);
+  EXPECT_EQ(trace, "12n");
+  EXPECT_EQ(listener.heard, 2);
+}
+
+}  // namespace
+}  // namespace solitaire

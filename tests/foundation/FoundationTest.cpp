@@ -1,0 +1,146 @@
+#include <ctime>
+
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/config/TemplateManager.h"
+#include "foundation/l10n/LanguageManager.h"
+#include "foundation/log/RuvoLog.h"
+#include "foundation/pool/ObjectPoolManager.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/startup/MobleInfoManager.h"
+#include "foundation/time/TimeTool.h"
+#include "foundation/util/Util.h"
+#include "tests/support/GameTest.h"
+
+namespace solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using FoundationTest = GameTest;
+
+TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
+  Launch();
+  Contains::IsSoundOn.Set(false);
+  Contains::IsRightHanded.Set(false);
+  Contains::WinGameCntToday.Set(3);
+  EXPECT_EQ(Prefs().GetInt("IsSoundOn"), 1);
+  EXPECT_EQ(Prefs().GetInt("RightHanded", 1), 0);
+  EXPECT_EQ(Prefs().GetInt("WinGameByDay20260310"), 3);
+
+  Contains::SetPlayerPrefsStringByMode("history", "0", GEnum::GameMode::Hard);
+  for (int i = 1; i <= 10; ++i)
+    Contains::AppendPlayerPrefsStringByMode("history", Format("|{0}", i), GEnum::GameMode::Hard);
+  EXPECT_EQ(Prefs().GetString("historyHARD"), "1|2|3|4|5|6|7|8|9|10");
+
+  Prefs().SetString("list", "4,x,,99999999999,-2");
+  EXPECT_THAT(Contains::GetPlayerPrefsArrayInt("list"), ElementsAre(4, -2));
+}
+
+TEST_F(FoundationTest, LaunchesAndUpdatesAreRecordedAndTheDeviceStaysTheSame) {
+  Launch();
+  const std::string device = MobleInfoManager::Instance().UUID;
+  EXPECT_EQ(device.size(), 32);
+  EXPECT_EQ(Contains::FirstLaunchTime.Get(), options.now->UnixSeconds());
+  Contains::CurrentVersion.Set("1.7.3");
+  Do("restart");
+  EXPECT_EQ(Contains::AppLaunchTimes.Get(), 2);
+  EXPECT_EQ(Contains::UpdateFromVersion.Get(), "1.7.3");
+  EXPECT_EQ(Contains::CurrentVersion.Get(), "1.7.6");
+  EXPECT_EQ(MobleInfoManager::Instance().UUID, device);
+}
+
+TEST_F(FoundationTest, OnlyTheFirstLaunchAsksForAMissingNotificationPermission) {
+  int requests = 0;
+  options.before_start = [&] {
+    const JavaRef helper = Java().New("com.dunmorrow.ruvosdk.ObrinHelper");
+    helper->Define("HaveNotificatoinLimits", [](const JavaArguments&) { return false; });
+    helper->Define("RequestNotificationPermission", [&](const JavaArguments&) { ++requests; });
+  };
+  Launch();
+  Do("restart");
+  EXPECT_EQ(requests, 1);
+}
+
+TEST_F(FoundationTest, AStoredLanguageIsUsedAndAMissingTextShowsItsKey) {
+  Launch();
+  Do("pref IsUsingLanguage 3");
+  Do("restart");
+  EXPECT_EQ(Localize(GLanguageKey::COMMON_YES), "Ja");
+  EXPECT_EQ(Localize("NO_SUCH_KEY"), "NO_SUCH_KEY");
+}
+
+TEST_F(FoundationTest, APoolGrowsAndNeverHandsOutAnObjectTwice) {
+  Launch();
+  ObjectPoolManager& pools = ObjectPoolManager::Instance();
+  int built = 0;
+  pools.InitPool("PlainPicture", "pool", 2, PoolInflationType::DOUBLE, [&](const Node&) { ++built; });
+  const Node first = pools.GetObjectFromPool("pool");
+  pools.ReturnObjectToPool(first);
+  pools.ReturnObjectToPool(first);
+  std::set<QQuickItem*> taken;
+  for (int i = 0; i < 3; ++i) taken.insert(pools.GetObjectFromPool("pool").Item());
+  EXPECT_EQ(taken.size(), 3);
+  EXPECT_EQ(built, 6);
+  EXPECT_FALSE(pools.GetObjectFromPool("no pool"));
+}
+
+TEST_F(FoundationTest, TheLoggerNamesItsCallerAndSurvivesABadPattern) {
+  RuvoLog::Log(Owner(), "Tag", "{0} of {1}", 1, "{two}");
+  RuvoLog::StaticLog("", "{1}", "x");
+  EXPECT_EQ(Logged(),
+            "[Ruvo-Obrin] [Tag] [Owner] 1 of {two}\n"
+            "Format exception while logging message { [Ruvo-Obrin] {1} } with arguments { x }\n");
+}
+
+TEST(DesignTable, SkipsHeadersAndCommentsAndNamesTheLineOfAFault) {
+  const std::string head = "a\r\nb\r\nc\r\n// note\r\n|x\r\n\r\n007|1|2|3|extra\r\n";
+  DesignTable<BeatplayerTemplate> table;
+  table.Parse("t", head + "2|0|0|9\r\n");
+  EXPECT_EQ(table.Rows().size(), 2);
+  EXPECT_EQ(table.Find("7")->Max, 3);
+
+  for (const std::string row : {"7|1|2|3", "8|1|2", "8|x|2|3"}) {
+    EXPECT_THAT([&] { DesignTable<BeatplayerTemplate>().Parse("t.txt", head + row + "\r\n"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:8: ")));
+  }
+}
+
+TEST(TimeTool, UnixSecondsAreTrueInSummer) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  const DateTime summer_noon{2026, 7, 1, 12};
+  EXPECT_EQ(TimeTool::GetUtcSecond(summer_noon), 1'782'900'000U);
+  EXPECT_EQ(TimeTool::GetDatetimeFromUtcsecond(1'782'900'000), summer_noon);
+  unsetenv("TZ");
+  tzset();
+}
+
+TEST(Shuffle, FavoursNoOrder) {
+  RandomSource random(1);
+  std::map<std::string, int> counts;
+  for (int i = 0; i < 60'000; ++i) {
+    std::string items = "abc";
+    random.Shuffle(items);
+    ++counts[items];
+  }
+  EXPECT_EQ(counts.size(), 6);
+  // Swapping with any position instead would give 8,889 and 11,111.
+  for (const auto& [order, count] : counts) EXPECT_NEAR(count, 10'000, 400) << order;
+}
+
+TEST(Util, ShortCountsAndAddresses) {
+  for (const auto& [count, text] :
+       std::map<int, std::string>{{-5, "-5"}, {9999, "9999"}, {10'000, "10K"}, {999'999, "999K"}, {1'000'000, "1M"}}) {
+    EXPECT_EQ(TextTool::GetShowText(count), text);
+  }
+  EXPECT_TRUE(Util::IsEmail(" first.last@mail.example.org "));
+  for (const std::string& address :
+       {std::string("a@b.c"), std::string("a@b.toolong"), std::string(100'000, 'a') + "@"}) {
+    EXPECT_FALSE(Util::IsEmail(address));
+  }
+}
+
+}  // namespace
+}  // namespace solitaire
