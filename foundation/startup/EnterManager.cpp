@@ -11,6 +11,7 @@
 #include "foundation/startup/SuperGM.h"
 #include "foundation/startup/TestManager.h"
 #include "game/stats/BestRecordManager.h"
+#include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire::EnterManager {
@@ -25,6 +26,7 @@ void InitGUI() {
 
 void Start() {
   RuvoManager::InitManager();
+  RewardLedger::Instance();
   if (!TestManager::Instance().product) {
     Contains::IsLog2File.Set(true);
     SuperGM::Instance();

@@ -4,6 +4,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/EnterManager.h"
 #include "game/deals/DataUtiles.h"
+#include "progression/themes/ThemeManager.h"
 
 namespace solitaire {
 namespace {
@@ -35,7 +36,9 @@ Routine PanelPreload::CheckDataMigration() {
 void PanelPreload::CheckLocalSkinData() {
   if (Contains::InstallVersionToCode() >= Contains::CheckedLocalSkinVersion) return;
   if (Contains::GetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, false)) return;
-  // PENDING(themes): ThemeManager::CheckLocalSkinData with the two counts
+  const ThemeManager& themes = ThemeManager::Instance();
+  themes.CheckLocalSkinData(static_cast<int>(themes.GetAllGotBoardImg().size()),
+                            static_cast<int>(themes.GetAllGotCardBackImgs().size()));
   Contains::SetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, true);
 }
 

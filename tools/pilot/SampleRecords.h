@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AllPanels.h"
+#include "foundation/wallet/ItemTool.h"
 #include "tools/pilot/Pilot.h"
 
 namespace solitaire {
@@ -15,6 +16,11 @@ template <>
 inline void OpenSample<PanelPreload>() {
   // Opening it again would start the managers a second time.
   if (!Panels().IsOpen<PanelPreload>()) throw PilotError("PanelPreload opens only at launch; use restart");
+}
+
+template <>
+inline void OpenSample<PanelPopReward>() {
+  ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, 300), {ItemType::BG, "bg_06"}}});
 }
 
 }  // namespace solitaire

@@ -1,0 +1,55 @@
+// A reward that the player has earned but not yet received, because an animation or a pop-up comes first.
+//
+// Make one in the frame in which the price is paid, the level stored or the gift marked as claimed. From then on the
+// reward arrives exactly once: by Grant, by whoever Takes it, or else by itself, without a show, when the application
+// quits in order or the last copy of the handle is dropped.
+//
+//   OwedReward gift(RewardItem::Counted(ItemType::Coin, coins));
+//   After(0.5, [gift] { ItemTool::GetItem(gift.Take()); });
+//
+// What is handed to ItemTool needs none: the wallet does the same for all that it has yet to show or credit.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "progression/rewards/RewardData.h"
+
+namespace solitaire {
+
+class OwedReward {
+ public:
+  OwedReward() = default;  // owes nothing
+  explicit OwedReward(RewardData bundle);
+  explicit OwedReward(RewardItem item) : OwedReward(RewardData{{std::move(item)}}) {}
+
+  bool IsOwed() const { return bundle_ && !bundle_->RewardItems.empty(); }
+  // Credits it now, without a show.
+  void Grant() const;
+  // Passes the duty on to the caller. The bundle is empty once it has been granted or taken.
+  [[nodiscard]] RewardData Take() const;
+
+ private:
+  friend class RewardLedger;
+
+  std::shared_ptr<RewardData> bundle_;
+};
+
+// Knows every OwedReward. It is made at start-up, so that it is sure to hear the application quit.
+class RewardLedger final : public Singleton<RewardLedger> {
+ public:
+  RewardLedger();
+
+ private:
+  friend class OwedReward;
+
+  void Enter(const OwedReward& reward);
+  void GrantAbandoned();
+  void GrantAll();
+
+  std::vector<OwedReward> owed_;
+  bool is_quitting_ = false;
+};
+
+}  // namespace solitaire
