@@ -1,0 +1,68 @@
+// The ad policy: the one place where screens ask for ads.
+//
+//   AdManager::Instance().ShowInterstitial(InterstitialType::Replay);  // the caller goes on, ad or no ad
+//   AdManager::Instance().ShowRewardVideo(RewardedVideoType::Dial, Guard([this](bool) { Spin(); }));
+//
+// A button that offers a video uses BtnBase::AddRewardedVideoListener instead. The events Reward_Ads_Change_State and
+// Interstitial_Ads_Change_State tell when what is loaded may have changed.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "ads/policy/AdTypes.h"
+#include "engine/core/Singleton.h"
+
+namespace solitaire {
+
+class AdManager final : public Singleton<AdManager> {
+ public:
+  // Starts listening. The SDK starts when the remote configuration arrives...
+  void Init();
+  // ...or five seconds after this call, whichever comes first.
+  void StartSdkManually();
+  void ShowMediationDebugger() const;
+
+  // True when one will show; the time scale is 0 while it does. A refusal is reported to the plug-in with its reason.
+  bool ShowInterstitial(InterstitialType type);
+  bool InterstitialLoaded() const;
+  void LoadInterstitial() const;
+
+  // `onReward` is called once, with true, when a video that was watched to its end has closed; otherwise never.
+  void ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward);
+  bool RewardedVideoLoaded() const;
+  void LoadRewardVideo() const;
+
+  void RequestBanner() const;
+  // Does nothing while the preload screen, the pause panel or a consent panel is open.
+  void ShowBanner() const;
+  void HideBanner() const;
+  void ShowMrec() const;
+  void HideMrec() const;
+
+  bool IsSubjectToGdpr() const;
+  void SetHasUserConsent(bool GDPR) const;
+  // True when the plug-in shows its dialog.
+  bool ShouldShowConsentDialog(bool force) const;
+
+  // An interstitial or a rewarded video counts as on screen.
+  bool IsAdShowing() const { return is_ad_showing_; }
+
+  bool IsInitSuccess = false;
+
+ private:
+  void ListenToFullScreenAds();
+  void ListenToBannerAndMrec();
+  void ListenToConsent();
+  void OnFirebaseFetchSuccess();
+  // The reason for which an interstitial may not show, its readiness aside.
+  std::optional<std::string_view> InterstitialLimitation(InterstitialType type) const;
+  std::optional<std::string_view> NextGameLimitation() const;
+
+  InterstitialType _curInterstititalType = InterstitialType::None;
+  double _lastCompleteLevelIntertitialTime = 0;
+  bool is_ad_showing_ = false;
+  bool is_sdk_started_ = false;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,29 @@
+import QtQuick
+import Kit
+
+Dialog {
+    id: panel
+
+    Rectangle {
+        width: parent.width
+        height: 400
+        radius: 24
+        clip: true
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1D4690" }
+            GradientStop { position: 1; color: Theme.navy }
+        }
+
+        Radiance { anchors { centerIn: parent; verticalCenterOffset: -30 } width: 440 }
+        Picture { anchors { centerIn: parent; verticalCenterOffset: -44 } width: 240; height: width; sprite: "img_coin_pile_3" }
+        Headline {
+            objectName: "TextItemNameFreeCoin"
+            anchors { bottom: parent.bottom; bottomMargin: 16 }
+            width: parent.width
+            height: 104
+            size: 80
+        }
+    }
+    StandardButton { objectName: "BtnFreeCoin"; anchors.horizontalCenter: parent.horizontalCenter; width: 420; icon: "ic_video" }
+    ComCoinItem { objectName: "comCoin"; parent: panel; anchors { horizontalCenter: panel.horizontalCenter; verticalCenter: panel.verticalCenter; verticalCenterOffset: -408 } }
+}
