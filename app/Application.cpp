@@ -14,6 +14,7 @@
 #include "platform/sdk/LocalSdks.h"
 #include "platform/server/LocalServer.h"
 #include "services/analytics/AnalyticManager.h"
+#include "platform/ads/AdPlugin.h"
 
 namespace solitaire {
 namespace {
@@ -72,7 +73,7 @@ void Application::InstallPlatform() {
 
   platform::InstallLocalSdks(ServerRoot("remote-config"));
 
-  // PENDING(ads): install the ad plug-in for settings_.ads
+  if (settings_.ads != AdMode::None) platform::InstallAdPlugin(/*fills_all_formats=*/settings_.ads == AdMode::All);
 }
 
 std::string Application::ServerRoot(const std::string& name) {

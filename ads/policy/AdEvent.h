@@ -10,13 +10,13 @@ namespace solitaire {
 class AdEvent {
  public:
   virtual ~AdEvent() = default;
-  virtual void logEvent(std::string_view eventName, const EventParameters& dict) = 0;
+  virtual void logEvent(std::string_view eventName, const EventParams& dict) = 0;
 };
 
 // Hands them to the analytics as revenue events.
 class MopubAdEvent final : public AdEvent {
  public:
-  void logEvent(std::string_view eventName, const EventParameters& dict) override {
+  void logEvent(std::string_view eventName, const EventParams& dict) override {
     AnalyticManager::Instance().TrackRevenue(eventName, dict);
   }
 };

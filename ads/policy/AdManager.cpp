@@ -14,6 +14,9 @@
 #include "foundation/startup/TestManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "services/analytics/AnalyticManager.h"
+#include "services/remoteconfig/FirebaseManager.h"
+#include "game/flow/GStaticDefine.h"
 
 namespace solitaire {
 namespace {

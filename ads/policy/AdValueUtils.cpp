@@ -55,7 +55,7 @@ bool isSameDay() {
 void logLtvValue(AdEvent& adEvent, int total) {
   if (total <= 0) return;
   const double dollars = total / AD_UNIT_VALUE;
-  const EventParameters parameters = {{S_USER_REVENUE, dollars}, {S_CURRENCY, S_USD}, {S_REVENUE, dollars}, {S_VALUE, dollars}};
+  const EventParams parameters = {{S_USER_REVENUE, dollars}, {S_CURRENCY, S_USD}, {S_REVENUE, dollars}, {S_VALUE, dollars}};
   IaaValueLtv flags = getIaaValueLtv();
   const auto check = [&](float threshold, bool& is_open, std::string_view event) {
     if (threshold == 0 || total <= threshold * AD_UNIT_VALUE || !is_open) return;

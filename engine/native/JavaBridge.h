@@ -7,6 +7,7 @@
 //   Java().Receive(*this, "Callbacks", "OnMessage", [](const std::string& text) { ... });
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ class JavaObject;
 using JavaRef = std::shared_ptr<JavaObject>;
 
 // A boxed value; the empty one is null. Asked for another type than it holds, it answers that type's default.
-struct JavaValue : std::variant<std::monostate, bool, int, double, std::string, JavaRef> {
+struct JavaValue : std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, JavaRef> {
   using variant::variant;
 
   bool IsNull() const { return index() == 0; }

@@ -22,6 +22,13 @@ void SystemShell::OpenUrl(const std::string& url) const {
   if (may_open_links_ && !QDesktopServices::openUrl(QUrl(ToQt(url)))) Log::Report("no browser could open " + url);
 }
 
+void SystemShell::DeliverKey(Key key) {
+  std::erase_if(captures_, [](const auto& capture) { return !capture.first.IsAlive(); });
+  if (captures_.empty()) return KeyPressed.Emit(key);
+  const auto topmost = captures_.back().second;
+  topmost(key);
+}
+
 void SystemShell::CopyToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
 
 }  // namespace solitaire

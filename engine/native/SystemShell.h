@@ -28,6 +28,10 @@ class SystemShell {
   void Quit() { is_quit_requested_ = true; }
   bool IsQuitRequested() const { return is_quit_requested_; }
 
+  // While `owner` lasts, keys go to `handler` and not to KeyPressed: for a native screen that lies over the game.
+  void CaptureKeys(const Owner& owner, std::function<void(Key)> handler) { captures_.emplace_back(owner.Life(), std::move(handler)); }
+  void DeliverKey(Key key);
+
   // True on going to the background, false on coming back. No frames run in between.
   Signal<bool> PauseChanged;
   // The last moment to store something: everything still stands, and the preferences are committed afterwards.
@@ -39,6 +43,7 @@ class SystemShell {
   std::string version_;
   bool may_open_links_;
   bool is_quit_requested_ = false;
+  std::vector<std::pair<Lifeline, std::function<void(Key)>>> captures_;
 };
 
 SystemShell& System();

@@ -38,7 +38,7 @@ class GameWindow final : public QQuickWindow {
     QQuickWindow::keyPressEvent(event);  // a text field goes first
     const auto key = KEYS.find(event->key());
     if (event->isAccepted() || event->isAutoRepeat() || key == KEYS.end()) return;
-    Stage().QueueInput([key = key->second] { System().KeyPressed.Emit(key); });
+    Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
   }
 
  private:

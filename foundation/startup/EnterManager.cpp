@@ -13,6 +13,7 @@
 #include "game/stats/BestRecordManager.h"
 #include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ads/policy/AdManager.h"
 
 namespace solitaire::EnterManager {
 namespace {
@@ -37,7 +38,7 @@ void Start() {
 
 void InitManager() {
   LanguageManager::Instance().Init();
-  // PENDING(ads): AdManager::Init
+  AdManager::Instance().Init();
 
   MobleInfoManager::Instance().Init();
   AnalyticManager::Instance().InitSDK();
@@ -47,7 +48,7 @@ void InitManager() {
   TestManager::Instance().ShowLogCheck();
   // PENDING(festival): retry count 2, FestivalChallengeManager::RequestData
 
-  // PENDING(ads): AdManager::StartSdkManually
+  AdManager::Instance().StartSdkManually();
 }
 
 }  // namespace solitaire::EnterManager

@@ -1,5 +1,10 @@
 #include "foundation/ui/BtnBase.h"
 
+#include "ads/policy/AdManager.h"
+#include "foundation/audio/SoundManager.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/log/RuvoLog.h"
+
 namespace solitaire {
 
 void BtnBase::Interactable(bool enable) {
@@ -10,6 +15,33 @@ void BtnBase::Interactable(bool enable) {
   } else {
     StopBreathAnimation();
   }
+}
+
+void BtnBase::AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal) {
+  RemoveRewardedVideoListener();
+  _haveAdAnimal = haveAdAnimal;
+  Events().On(video_binding_, GEvent::Reward_Ads_Change_State, [this] { RewardedVideoReady(); });
+  btn.OnClick(video_binding_, [this, type, callBack = std::move(callBack)] { ShowRewardedVideo(type, callBack); });
+  RewardedVideoReady();
+}
+
+void BtnBase::RemoveRewardedVideoListener() {
+  video_binding_.EndAll();
+  StopBreathAnimation();
+}
+
+void BtnBase::RewardedVideoReady() {
+  RuvoLog::Log(*this, "", "接收到RewardedVideoReady 控件名:{0}", node().Name());
+  Interactable(AdManager::Instance().RewardedVideoLoaded() && ReadyCondidation());
+}
+
+void BtnBase::ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack) {
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  StopBreathAnimation();
+  AdManager::Instance().ShowRewardVideo(type, Guard([this, callBack, binding = video_binding_.Life()](bool reward) {
+    callBack(reward);
+    if (binding.IsAlive()) RewardedVideoReady();  // the callback may have ended the binding
+  }));
 }
 
 void BtnBase::StartBreathAnimation() {

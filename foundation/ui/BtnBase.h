@@ -4,6 +4,7 @@
 #include "engine/scene/Widgets.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/BreatheAni.h"
+#include "ads/policy/AdTypes.h"
 
 namespace solitaire {
 
@@ -22,15 +23,24 @@ class BtnBase final : public Component {
     UIExtension::LocalizationText(btnTitle, key, arguments...);
   }
 
-  // PENDING(ads): AddRewardedVideoListener, RemoveRewardedVideoListener, ReadyCondidation
+  // From now on the button is on only while a rewarded video is loaded, and a click shows it. `callBack` gets true
+  // when a video has paid its reward. With `haveAdAnimal` the button breathes while it is on. Replaces an earlier binding.
+  void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal);
+  void RemoveRewardedVideoListener();
 
   void StartBreathAnimation();
   void StopBreathAnimation();
 
   Button btn{node()};
   Text btnTitle = Find<Text>("Title");
+  // What else must hold for a bound button to be on. Set it before binding.
+  std::function<bool()> ReadyCondidation = [] { return true; };
 
  private:
+  void RewardedVideoReady();
+  void ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack);
+
+  Owner video_binding_;
   BtnType _tempType = static_cast<BtnType>(node().GetNumber("btnType"));
   bool _haveAdAnimal = false;
   BreatheAni _breathAni{node()};

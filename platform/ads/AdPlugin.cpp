@@ -9,6 +9,9 @@
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/HouseAdUnit.h"
 #include "platform/ads/PluginMessage.h"
+#include "engine/native/JavaBridge.h"
+#include "engine/core/Singleton.h"
+#include "engine/sdk/RemoteConfigSdk.h"
 
 namespace solitaire::platform {
 namespace {
@@ -26,9 +29,16 @@ std::optional<bool> ParseFlag(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<std::string> RemoteText(const std::string& key) {
+  for (const auto& [name, value] : Instances().Get<RemoteConfigSdk>().Values()) {
+    if (name == key) return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+  }
+  return std::nullopt;
+}
+
 class AdPlugin final : public JavaObject {
  public:
-  explicit AdPlugin(AdPluginConfig config) : config_(std::move(config)) {
+  explicit AdPlugin(bool fills_all_formats) : fills_all_formats_(fills_all_formats) {
     DefineSdk();
     DefineConsent();
     DefineReporting();
@@ -89,7 +99,7 @@ class AdPlugin final : public JavaObject {
   void DefineRemoteValue(const char* method, Parse parse) {
     Define(method, [this, parse](Arguments arguments) -> JavaValue {
       const std::string key = arguments.at(0).AsString();
-      if (const std::optional<std::string> text = config_.remote_value(key)) {
+      if (const std::optional<std::string> text = RemoteText(key)) {
         if (const auto value = parse(*text)) return *value;
         Log::Error(Format("the remote value {0} has the wrong type; its default is used", key));
       }
@@ -121,7 +131,7 @@ class AdPlugin final : public JavaObject {
   }
 
   HouseAdUnit& UnitOf(const HouseAdFormat& format, const std::string& id) {
-    const bool has_fill = format.is_rewarded || config_.fills_all_formats;
+    const bool has_fill = format.is_rewarded || fills_all_formats_;
     return units_.try_emplace({&format, id}, format, id, has_fill, rotation_).first->second;
   }
 
@@ -148,7 +158,7 @@ class AdPlugin final : public JavaObject {
     };
     add("Plug-in", Format("{0}, {1}", VERSION, is_initialized_ ? "initialised" : "not initialised"));
     add("Mediation code", std::to_string(mediation_));
-    add("Fill", config_.fills_all_formats ? "All formats" : "Rewarded videos only");
+    add("Fill", fills_all_formats_ ? "All formats" : "Rewarded videos only");
     add("Consent", rotation_.HasConsent() ? "Given" : "Not given");
     add("Days since install", std::to_string(days_since_install_));
     add("Last refusal", last_refusal_);
@@ -159,7 +169,7 @@ class AdPlugin final : public JavaObject {
     page.Set("names", names);
   }
 
-  AdPluginConfig config_;
+  bool fills_all_formats_;
   AdRotation rotation_;
   std::map<std::pair<const HouseAdFormat*, std::string>, HouseAdUnit> units_;
   Node consent_dialog_;
@@ -188,8 +198,8 @@ JavaRef MakeBundle(Arguments /*arguments*/) {
 
 }  // namespace
 
-void InstallAdPlugin(AdPluginConfig config) {
-  Java().DefineClass("com.dedaror.zythforobrin.ZythObrinPlugin", std::make_shared<AdPlugin>(std::move(config)));
+void InstallAdPlugin(bool fills_all_formats) {
+  Java().DefineClass("com.dedaror.zythforobrin.ZythObrinPlugin", std::make_shared<AdPlugin>(fills_all_formats));
   Java().DefineConstructor("com.adsdk.android.ads.ZythAdjustTokens$Builder", MakeTokenBuilder);
   Java().DefineConstructor("android.os.Bundle", MakeBundle);
 }

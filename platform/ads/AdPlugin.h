@@ -4,22 +4,10 @@
 // HouseInterstitial, HouseVideo, AdConsentDialog and MediationDebugger. A test replaces an answer with Define.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
-#include "engine/native/JavaBridge.h"
-
 namespace solitaire::platform {
 
-struct AdPluginConfig {
-  // Off, only rewarded videos load and the other formats answer with a failure.
-  bool fills_all_formats = false;
-  // The text of a fetched remote value, if there is one.
-  std::function<std::optional<std::string>(const std::string& key)> remote_value;
-};
-
 // Makes the plug-in, its token builder and the parameter bundle known to the bridge under their class names.
-void InstallAdPlugin(AdPluginConfig config);
+// Without `fills_all_formats` only rewarded videos load, and the other formats answer with a failure.
+void InstallAdPlugin(bool fills_all_formats);
 
 }  // namespace solitaire::platform

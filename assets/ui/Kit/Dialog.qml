@@ -4,6 +4,7 @@ import QtQuick
 PanelRoot {
     default property alias content: sheet.content
     property alias sheetWidth: sheet.width
+    property alias title: sheet.title
     property alias closable: sheet.closable
     property alias spacing: sheet.spacing
     property alias padding: sheet.padding

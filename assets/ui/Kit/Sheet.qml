@@ -5,6 +5,7 @@ Rectangle {
     id: sheet
 
     default property alias content: column.data
+    property alias title: heading.text  // for a text that no key covers
     property alias closable: close.visible
     property alias spacing: column.spacing
     property int padding: Theme.padding
@@ -25,6 +26,7 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 4; color: Theme.gold }
         Label {
+            id: heading
             objectName: "TextTitle"
             anchors { fill: parent; leftMargin: 96; rightMargin: 96; bottomMargin: 4 }
             size: Theme.titleSize
