@@ -10,11 +10,11 @@
 #include "foundation/startup/GameConfig.h"
 #include "foundation/startup/TestManager.h"
 #include "foundation/ui/ToastSystem.h"
+#include "platform/ads/AdPlugin.h"
 #include "platform/native/ObrinHelper.h"
 #include "platform/sdk/LocalSdks.h"
 #include "platform/server/LocalServer.h"
 #include "services/analytics/AnalyticManager.h"
-#include "platform/ads/AdPlugin.h"
 
 namespace solitaire {
 namespace {

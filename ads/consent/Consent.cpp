@@ -13,7 +13,8 @@ constexpr int ACCEPTED_PLAIN = 2;
 
 void RecordAnswer(bool is_personalized) {
   IsAcceptGDPR.Set(is_personalized ? ACCEPTED_PERSONALIZED : ACCEPTED_PLAIN);
-  AnalyticManager::Instance().LogEvent(is_personalized ? GAnalyticKey::consent_gdpr_yes : GAnalyticKey::consent_gdpr_no);
+  AnalyticManager::Instance().LogEvent(is_personalized ? GAnalyticKey::consent_gdpr_yes
+                                                       : GAnalyticKey::consent_gdpr_no);
 }
 
 }  // namespace solitaire::Consent

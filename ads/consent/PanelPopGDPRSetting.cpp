@@ -43,7 +43,8 @@ void PanelPopGDPRSetting::OnBtnSaveClick() {
   Consent::IsPersonalizedAdvertising.Set(_isSelect);
   ads.SetHasUserConsent(_isSelect);
   Consent::RecordAnswer(_isSelect);
-  AnalyticManager::Instance().LogEvent(_isSelect ? GAnalyticKey::click_sdk_consent_save_accept : GAnalyticKey::click_sdk_consent_save_reject);
+  AnalyticManager::Instance().LogEvent(_isSelect ? GAnalyticKey::click_sdk_consent_save_accept
+                                                 : GAnalyticKey::click_sdk_consent_save_reject);
   CloseSelf();
   if (!Panels().IsOpen<PanelPopGDPR>()) return;
   Panels().Close<PanelPopGDPR>();

@@ -14,9 +14,9 @@
 #include "foundation/startup/TestManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "game/flow/GStaticDefine.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseManager.h"
-#include "game/flow/GStaticDefine.h"
 
 namespace solitaire {
 namespace {
@@ -136,7 +136,8 @@ void AdManager::LoadInterstitial() const { Handler().TriggerAd(AdType::Interstit
 void AdManager::ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward) {
   const std::string placement(NameOf(type));
   if (!RewardedVideoLoaded()) {
-    return ZythAdHandler::ReportShowAdLimitedByClient(AdType::RewardedVideo, ZythAdShowLimitation::ADNotReady, placement);
+    return ZythAdHandler::ReportShowAdLimitedByClient(AdType::RewardedVideo, ZythAdShowLimitation::ADNotReady,
+                                                      placement);
   }
   is_ad_showing_ = true;
   Handler().ShowAd(AdType::RewardedVideo, placement, [onReward = std::move(onReward)](bool is_rewarded) {
@@ -186,7 +187,8 @@ void AdManager::ListenToFullScreenAds() {
     Events().Send(GEvent::Interstitial_Ads_Change_State);
     Clock().SetTimeScale(0);
   });
-  On(*this, INTERSTITIAL, Kind::DisplayFailed, [](const AdReport& report) { AnalyticManager::Instance().AdAnalyticInterstitialShowFail(ErrorOf(report)); });
+  On(*this, INTERSTITIAL, Kind::DisplayFailed,
+     [](const AdReport& report) { AnalyticManager::Instance().AdAnalyticInterstitialShowFail(ErrorOf(report)); });
   On(*this, INTERSTITIAL, Kind::Closed, [this](const AdReport&) {
     Clock().SetTimeScale(1);
     is_ad_showing_ = false;
@@ -225,7 +227,8 @@ void AdManager::ListenToBannerAndMrec() {
     AnalyticManager::Instance().AdAnalyticBannerLoadFail(ErrorOf(report));
   });
   On(*this, AdType::MRec, Kind::Loaded, [this](const AdReport&) { IsPaused() ? ShowMrec() : HideMrec(); });
-  On(*this, AdType::MRec, Kind::LoadFailed, [this](const AdReport& report) { RuvoLog::Log(*this, TAG, "MrecLoadedFailedCallBack :{0}", ErrorOf(report)); });
+  On(*this, AdType::MRec, Kind::LoadFailed,
+     [this](const AdReport& report) { RuvoLog::Log(*this, TAG, "MrecLoadedFailedCallBack :{0}", ErrorOf(report)); });
 }
 
 void AdManager::ListenToConsent() {
@@ -233,15 +236,14 @@ void AdManager::ListenToConsent() {
     if (!isSubjectToGdpr) return;
     const bool is_asking = ShouldShowConsentDialog(/*force=*/false);
     // Coming back from the plug-in's dialog must not open the pause panel.
-    GameManager::Instance().IsAppPauseByUser = is_asking;
+    // PENDING(flow): GameManager::Instance().IsAppPauseByUser = is_asking;
     RuvoLog::Log(*this, TAG, "gdpr state :{0}", is_asking);
   });
   Handler().ConsentDialogDismissCallback.Connect(*this, [] {
-    GameManager::Instance().IsAppPauseByUser = false;
+    // PENDING(flow): GameManager::Instance().IsAppPauseByUser = false;
   });
-  RuvoManager::Instance().IdfaTrackStateCallBack.Connect(*this, [](const std::string& result) {
-    GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]";
-  });
+  RuvoManager::Instance().IdfaTrackStateCallBack.Connect(
+      *this, [](const std::string& result) { GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]"; });
 }
 
 }  // namespace solitaire

@@ -34,20 +34,23 @@ struct IaaValueLtv {
 IaaValueLtv getIaaValueLtv() {
   try {
     const Json flags = ParseJson(Contains::PREF_IAA_LTV_VALUE.Get());
-    return {flags.value("top10", true), flags.value("top20", true), flags.value("top30", true), flags.value("top40", true)};
+    return {flags.value("top10", true), flags.value("top20", true), flags.value("top30", true),
+            flags.value("top40", true)};
   } catch (const std::exception&) {
     return {};  // the text is empty at the start of a day
   }
 }
 
 void saveIaaValueLtv(const IaaValueLtv& flags) {
-  Contains::PREF_IAA_LTV_VALUE.Set(WriteJson({{"top10", flags.top10}, {"top20", flags.top20}, {"top30", flags.top30}, {"top40", flags.top40}}));
+  Contains::PREF_IAA_LTV_VALUE.Set(
+      WriteJson({{"top10", flags.top10}, {"top20", flags.top20}, {"top30", flags.top30}, {"top40", flags.top40}}));
 }
 
 // Starts the day when it is a new one. The very first amount counts as being of the same day.
 bool isSameDay() {
   const int last = Contains::PREF_IAA_LAST_TIME.Get();
-  if (last != NO_REVENUE_YET && TimeTool::IsSameDay(TimeTool::GetDatetimeFromUtcsecond(last), Clock().Now())) return true;
+  if (last != NO_REVENUE_YET && TimeTool::IsSameDay(TimeTool::GetDatetimeFromUtcsecond(last), Clock().Now()))
+    return true;
   Contains::PREF_IAA_LAST_TIME.Set(static_cast<int>(TimeTool::GetUtcSecond()));
   return last == NO_REVENUE_YET;
 }
@@ -55,7 +58,8 @@ bool isSameDay() {
 void logLtvValue(AdEvent& adEvent, int total) {
   if (total <= 0) return;
   const double dollars = total / AD_UNIT_VALUE;
-  const EventParams parameters = {{S_USER_REVENUE, dollars}, {S_CURRENCY, S_USD}, {S_REVENUE, dollars}, {S_VALUE, dollars}};
+  const EventParams parameters = {
+      {S_USER_REVENUE, dollars}, {S_CURRENCY, S_USD}, {S_REVENUE, dollars}, {S_VALUE, dollars}};
   IaaValueLtv flags = getIaaValueLtv();
   const auto check = [&](float threshold, bool& is_open, std::string_view event) {
     if (threshold == 0 || total <= threshold * AD_UNIT_VALUE || !is_open) return;
@@ -74,7 +78,8 @@ void LogDuzezaTroasValue(int iaaValue) {
   auto cache = static_cast<float>(iaaValue / AD_UNIT_VALUE + Prefs().GetFloat(PREF_DuzezaTroasCache));
   if (cache >= ONE_CENT) {
     const double dollars = std::exchange(cache, 0);
-    AnalyticManager::Instance().TrackRevenue(ZythAdEvents::EventTotalAdsRevenue, {{S_VALUE, dollars}, {S_REVENUE, dollars}, {S_CURRENCY, S_USD}});
+    AnalyticManager::Instance().TrackRevenue(ZythAdEvents::EventTotalAdsRevenue,
+                                             {{S_VALUE, dollars}, {S_REVENUE, dollars}, {S_CURRENCY, S_USD}});
   }
   Prefs().SetFloat(PREF_DuzezaTroasCache, cache);
 }

@@ -12,12 +12,10 @@ constexpr double BALANCE_DELAY = 0.5;
 }  // namespace
 
 void PanelPopShop::OnInit() {
-  comCoin.Add<ComCoinItem>();
+  // PENDING(themes): comCoin.Add<ComCoinItem>();
   TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
   BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, OnFreeCoinBtnClickCallBack, /*haveAdAnimal=*/false);
-  BtnFreeCoin.btn.OnClick(*this, [] {
-    AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click);
-  });
+  BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {
     comCoin.SetActive(false);
     CloseSelf();
@@ -37,7 +35,7 @@ void PanelPopShop::OnLanguageChange() {
 
 void PanelPopShop::OnFreeCoinBtnClickCallBack(bool reward) {
   if (!reward) return;
-  ItemTool::GetItem(RewardData{{{ItemType::Coin, std::to_string(FREE_COINS)}}});
+  // PENDING(themes): ItemTool::GetItem(RewardData{{{ItemType::Coin, std::to_string(FREE_COINS)}}});
 }
 
 }  // namespace solitaire

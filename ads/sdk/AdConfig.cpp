@@ -21,10 +21,11 @@ AdData UnitOf(Mediation mediation, AdType type) {
   const Platform& platform = PLATFORMS.at(static_cast<std::size_t>(mediation));
   const auto& configured = GameConfig::Instance().AdUnitIds;
   const auto id = configured.find(Format("{0}-{1}", platform.setting_name, FormatOf(type).setting_name));
-  return {.type = type,
-          .Id = id != configured.end() ? id->second : std::string(platform.default_ids.at(static_cast<std::size_t>(type))),
-          .mediation = mediation,
-          .position = type == AdType::MRec ? AdPosition::Centered : AdPosition::BottomCenter};
+  return {
+      .type = type,
+      .Id = id != configured.end() ? id->second : std::string(platform.default_ids.at(static_cast<std::size_t>(type))),
+      .mediation = mediation,
+      .position = type == AdType::MRec ? AdPosition::Centered : AdPosition::BottomCenter};
 }
 
 std::vector<AdData> UnitsOf(std::initializer_list<Mediation> mediations) {

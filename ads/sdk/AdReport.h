@@ -11,7 +11,18 @@
 namespace solitaire {
 
 struct AdReport {
-  enum class Kind { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Opened, Closed, Rewarded, Expanded, Collapsed };
+  enum class Kind {
+    Loaded,
+    LoadFailed,
+    Displayed,
+    DisplayFailed,
+    Clicked,
+    Opened,
+    Closed,
+    Rewarded,
+    Expanded,
+    Collapsed
+  };
 
   bool IsFailure() const { return kind == Kind::LoadFailed || kind == Kind::DisplayFailed; }
 

@@ -13,12 +13,12 @@ enum class AdType { Banner, MRec, Interstitial, RewardedVideo };
 
 struct AdFormat {
   AdType type;
-  std::string_view text;         // the kind of ad, for people
-  std::string_view name;         // in log lines and the extra-parameter call
-  std::string_view wire_name;    // in the plug-in's other methods and in its messages
-  std::string_view switch_key;   // the remote value that can turn the format off
+  std::string_view text;        // the kind of ad, for people
+  std::string_view name;        // in log lines and the extra-parameter call
+  std::string_view wire_name;   // in the plug-in's other methods and in its messages
+  std::string_view switch_key;  // the remote value that can turn the format off
   std::string_view setting_name;
-  bool is_full_screen;           // the others stand at a position beside the game
+  bool is_full_screen;  // the others stand at a position beside the game
 };
 
 // clang-format off

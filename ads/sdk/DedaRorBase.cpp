@@ -32,7 +32,9 @@ void DedaRorBase::Load(AdType type, const std::string& adId, AdPosition position
   }
 }
 
-bool DedaRorBase::IsReady(AdType type, const std::string& adId) const { return CallFor(type, "is{0}Ready", {adId}).AsBool(); }
+bool DedaRorBase::IsReady(AdType type, const std::string& adId) const {
+  return CallFor(type, "is{0}Ready", {adId}).AsBool();
+}
 
 void DedaRorBase::Show(AdType type, const std::string& adId, const NullableText& placement) const {
   CallFor(type, "show{0}", {adId, Boxed(placement)});
@@ -40,7 +42,8 @@ void DedaRorBase::Show(AdType type, const std::string& adId, const NullableText&
 
 void DedaRorBase::Destroy(AdType type, const std::string& adId) const { CallFor(type, "destroy{0}", {adId}); }
 
-void DedaRorBase::SetExtraParametersForMax(AdType type, const std::string& adId, const std::string& key, const std::string& value) const {
+void DedaRorBase::SetExtraParametersForMax(AdType type, const std::string& adId, const std::string& key,
+                                           const std::string& value) const {
   Call(Format("set{0}ExtraParametersForMax", FormatOf(type).name), {adId, key, value});
 }
 
@@ -57,7 +60,8 @@ void DedaRorBase::SetReloadAfterFailed(AdType type, const std::string& adId, boo
   if (type == AdType::RewardedVideo) Call("setRVReloadAfterFailed", {adId, reload});
 }
 
-void DedaRorBase::ReportShowAdLimitedByClient(const std::string& adId, std::string_view limitation, const NullableText& placement) const {
+void DedaRorBase::ReportShowAdLimitedByClient(const std::string& adId, std::string_view limitation,
+                                              const NullableText& placement) const {
   // The plug-in takes the placement before the reason.
   Call("reportShowAdLimitedByClient", {adId, Boxed(placement), std::string(limitation)});
 }

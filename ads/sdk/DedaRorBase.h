@@ -45,7 +45,8 @@ class DedaRorBase {
   bool IsReady(AdType type, const std::string& adId) const;
   void Show(AdType type, const std::string& adId, const NullableText& placement) const;
   void Destroy(AdType type, const std::string& adId) const;
-  void SetExtraParametersForMax(AdType type, const std::string& adId, const std::string& key, const std::string& value) const;
+  void SetExtraParametersForMax(AdType type, const std::string& adId, const std::string& key,
+                                const std::string& value) const;
   // These two do nothing for a full-screen format.
   void Hide(AdType type, const std::string& adId) const;
   void EnableAutoRefresh(AdType type, const std::string& adId, bool enable) const;
@@ -53,12 +54,17 @@ class DedaRorBase {
   void SetReloadAfterFailed(AdType type, const std::string& adId, bool reload) const;
 
   // Reporting and attribution
-  void ReportShowAdLimitedByClient(const std::string& adId, std::string_view limitation, const NullableText& placement) const;
+  void ReportShowAdLimitedByClient(const std::string& adId, std::string_view limitation,
+                                   const NullableText& placement) const;
   void SetAdjustTokens(const ZythAdjustTokens& adjustTokens) const;
   void SetGameLevel(int currentLevel) const { Call("setGameLevel", {currentLevel}); }
   void SetUserId(const std::string& userIdentifier) const { Call("setUserId", {userIdentifier}); }
-  void SetExtraParameter(const std::string& key, const std::string& value) const { Call("setExtraParameter", {key, value}); }
-  int GetFrequencyOfEvent(CountedEvent eventIndex) const { return Call("getFrequencyOfEvent", {ToInt(eventIndex)}).AsInt(); }
+  void SetExtraParameter(const std::string& key, const std::string& value) const {
+    Call("setExtraParameter", {key, value});
+  }
+  int GetFrequencyOfEvent(CountedEvent eventIndex) const {
+    return Call("getFrequencyOfEvent", {ToInt(eventIndex)}).AsInt();
+  }
   double GetLtAdValue() const { return Call("getLtAdValue", {}).AsDouble(); }
   void SetDayCountSinceInstall(int dayCount) const { Call("setDayCountSinceInstall", {dayCount}); }
   // Throws std::invalid_argument, and sends nothing, when a parameter is null or an object.
@@ -71,8 +77,12 @@ class DedaRorBase {
   double GetRcDouble(std::string_view key, double defaultValue) const {
     return Call("getRcDouble", {std::string(key), defaultValue}).AsDouble();
   }
-  int GetRcInt(std::string_view key, int defaultValue) const { return Call("getRcInt", {std::string(key), defaultValue}).AsInt(); }
-  bool GetRcBool(std::string_view key, bool defaultValue) const { return Call("getRcBool", {std::string(key), defaultValue}).AsBool(); }
+  int GetRcInt(std::string_view key, int defaultValue) const {
+    return Call("getRcInt", {std::string(key), defaultValue}).AsInt();
+  }
+  bool GetRcBool(std::string_view key, bool defaultValue) const {
+    return Call("getRcBool", {std::string(key), defaultValue}).AsBool();
+  }
   void OnRemoteConfigFetchCompleted() const { Call("onRemoteConfigFetchCompleted", {}); }
 
  protected:

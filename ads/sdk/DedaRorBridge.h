@@ -12,7 +12,9 @@ class DedaRorAndroid final : public DedaRorBase {
   explicit DedaRorAndroid(JavaRef plugin) : AndroidPlugin(std::move(plugin)) {}
 
  private:
-  JavaValue Call(std::string_view method, const JavaArguments& arguments) const override { return AndroidPlugin->Call(method, arguments); }
+  JavaValue Call(std::string_view method, const JavaArguments& arguments) const override {
+    return AndroidPlugin->Call(method, arguments);
+  }
 
   JavaRef AndroidPlugin;
 };

@@ -14,7 +14,8 @@ using enum AdReport::Kind;
 constexpr int UNKNOWN_AMOUNT = -1;
 
 // In the order of AdReport::Kind.
-constexpr std::array KIND_NAMES = {"Loaded", "LoadFailed", "Displayed", "DisplayFailed", "Clicked", "Opened", "Closed", "Rewarded", "Expanded", "Collapsed"};
+constexpr std::array KIND_NAMES = {"Loaded", "LoadFailed", "Displayed", "DisplayFailed", "Clicked",
+                                   "Opened", "Closed",     "Rewarded",  "Expanded",      "Collapsed"};
 
 NullableText NullableTextAt(const Json& message, const char* key) {
   const auto value = message.find(key);
@@ -49,7 +50,8 @@ AdReport ReadReport(const Json& message, AdType type, AdReport::Kind kind) {
 }  // namespace
 
 DedaRorCallbacks::DedaRorCallbacks() {
-  Java().Receive(*this, "DedaRorCallbacks", "OnZythCallback", [this](const std::string& text) { OnZythCallback(text); });
+  Java().Receive(*this, "DedaRorCallbacks", "OnZythCallback",
+                 [this](const std::string& text) { OnZythCallback(text); });
 }
 
 void DedaRorCallbacks::OnZythCallback(const std::string& properties) {

@@ -12,7 +12,8 @@ namespace {
 using Kind = AdReport::Kind;
 
 // In the order of AdReport::Kind.
-constexpr std::array EVENT_NAMES = {"Loaded", "LoadFailed", "Displayed", "DisplayFailed", "Clicked", "Opened", "Hidden", "ReceivedReward", "Expanded", "Collapsed"};
+constexpr std::array EVENT_NAMES = {"Loaded", "LoadFailed", "Displayed",      "DisplayFailed", "Clicked",
+                                    "Opened", "Hidden",     "ReceivedReward", "Expanded",      "Collapsed"};
 
 std::string DebugLine(const AdReport& report) {
   const bool is_video = report.type == AdType::RewardedVideo;
@@ -23,7 +24,8 @@ std::string DebugLine(const AdReport& report) {
   const std::string error = report.error.value_or("");
   if (is_video && report.kind == Kind::DisplayFailed) return line + Format("; ErrorInfo:{0}; ", error);
   if (report.IsFailure()) return line + ";ErrorInfo:" + error;
-  if (report.kind == Kind::Rewarded) return line + Format("; Label:{0}; Amount:{1};", report.reward_label, report.reward_amount);
+  if (report.kind == Kind::Rewarded)
+    return line + Format("; Label:{0}; Amount:{1};", report.reward_label, report.reward_amount);
   return report.kind == Kind::Opened ? line : line + ";";
 }
 
@@ -52,7 +54,8 @@ void ZythAdHandler::InitSDK() {
 
 void ZythAdHandler::InitConsentManager(GdprTool defaultGdprTool, const std::string& privacyPolicyLink) {
   DedaRorCallbacks& callbacks = DedaRorCallbacks::Instance();
-  callbacks.OnConsentCheckResultCallback.Connect(*this, [this](bool isSubject) { ConsentCheckResultCallback.Emit(isSubject); });
+  callbacks.OnConsentCheckResultCallback.Connect(
+      *this, [this](bool isSubject) { ConsentCheckResultCallback.Emit(isSubject); });
   callbacks.OnConsentDialogDismissCallback.Connect(*this, [this] { ConsentDialogDismissCallback.Emit(); });
   DedaRorBridge().InitConsentManager(defaultGdprTool, privacyPolicyLink);
 }
@@ -83,7 +86,8 @@ void ZythAdHandler::HideAd(AdType adType) const {
 bool ZythAdHandler::IsAdLoaded(AdType adType) const {
   if (!_isInitSuccess) return false;
   const std::string id = AdConfig::GetAdData(adType).Id;
-  return FormatOf(adType).is_full_screen ? DedaRorBridge().IsReady(adType, id) : GetStatusBydId(id) == LoadAdStatus::Success;
+  return FormatOf(adType).is_full_screen ? DedaRorBridge().IsReady(adType, id)
+                                         : GetStatusBydId(id) == LoadAdStatus::Success;
 }
 
 void ZythAdHandler::DestroyAd(AdType adType) {
@@ -113,7 +117,8 @@ void ZythAdHandler::SetReloadAfterFailed(AdType adType, bool reload) {
   DedaRorBridge().SetReloadAfterFailed(adType, AdConfig::GetAdData(adType).Id, reload);
 }
 
-void ZythAdHandler::ReportShowAdLimitedByClient(AdType adType, std::string_view limitation, const NullableText& placement) {
+void ZythAdHandler::ReportShowAdLimitedByClient(AdType adType, std::string_view limitation,
+                                                const NullableText& placement) {
   DedaRorBridge().ReportShowAdLimitedByClient(AdConfig::GetAdData(adType).Id, limitation, placement);
 }
 
@@ -127,7 +132,9 @@ void ZythAdHandler::AddEventListener() {
     for (const Kind kind : DedaRorCallbacks::KindsOf(format.type)) {
       // For a banner or an MRec these two are about the page behind a click, not about the unit.
       if (!format.is_full_screen && (kind == Kind::Opened || kind == Kind::Closed)) continue;
-      DedaRorCallbacks::Instance().Reports.Of(format.type, kind).Connect(*this, [this](const AdReport& report) { OnReport(report); });
+      DedaRorCallbacks::Instance().Reports.Of(format.type, kind).Connect(*this, [this](const AdReport& report) {
+        OnReport(report);
+      });
     }
   }
 }

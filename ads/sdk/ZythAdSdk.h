@@ -28,7 +28,9 @@ inline int GetFrequencyOfEvent(CountedEvent eventIndex) { return DedaRorBridge()
 inline double GetLtAdValue() { return DedaRorBridge().GetLtAdValue(); }
 inline void SetGameLevel(int currentLevel) { DedaRorBridge().SetGameLevel(currentLevel); }
 inline void SetUserId(const std::string& userIdentifier) { DedaRorBridge().SetUserId(userIdentifier); }
-inline void SetExtraParameter(const std::string& key, const std::string& value) { DedaRorBridge().SetExtraParameter(key, value); }
+inline void SetExtraParameter(const std::string& key, const std::string& value) {
+  DedaRorBridge().SetExtraParameter(key, value);
+}
 inline void SetDayCountSinceInstall(int dayCount) { DedaRorBridge().SetDayCountSinceInstall(dayCount); }
 inline void SetIsLogTaEvent(bool isLog) { DedaRorBridge().SetIsLogTaEvent(isLog); }
 inline bool IsLogTaEvent() { return DedaRorBridge().IsLogTaEvent(); }

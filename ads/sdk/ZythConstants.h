@@ -10,7 +10,17 @@ namespace solitaire {
 // The plug-in tells a missing text from an empty one.
 using NullableText = std::optional<std::string>;
 
-enum class AdPosition { BottomCenter, Centered, TopCenter, BottomLeft, BottomRight, CenterLeft, CenterRight, TopLeft, TopRight };
+enum class AdPosition {
+  BottomCenter,
+  Centered,
+  TopCenter,
+  BottomLeft,
+  BottomRight,
+  CenterLeft,
+  CenterRight,
+  TopLeft,
+  TopRight
+};
 enum class Mediation { Max, Admob };
 enum class GdprTool { Max, GoogleUmp };
 enum class CountedEvent { Top10, Top20, Top30, Top40, Top50, Top60 };

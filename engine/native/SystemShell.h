@@ -29,7 +29,9 @@ class SystemShell {
   bool IsQuitRequested() const { return is_quit_requested_; }
 
   // While `owner` lasts, keys go to `handler` and not to KeyPressed: for a native screen that lies over the game.
-  void CaptureKeys(const Owner& owner, std::function<void(Key)> handler) { captures_.emplace_back(owner.Life(), std::move(handler)); }
+  void CaptureKeys(const Owner& owner, std::function<void(Key)> handler) {
+    captures_.emplace_back(owner.Life(), std::move(handler));
+  }
   void DeliverKey(Key key);
 
   // True on going to the background, false on coming back. No frames run in between.

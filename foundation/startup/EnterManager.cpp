@@ -1,5 +1,6 @@
 #include "foundation/startup/EnterManager.h"
 
+#include "ads/policy/AdManager.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/native/NotificationUtil.h"
@@ -13,7 +14,6 @@
 #include "game/stats/BestRecordManager.h"
 #include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
-#include "ads/policy/AdManager.h"
 
 namespace solitaire::EnterManager {
 namespace {

@@ -39,9 +39,10 @@ void BtnBase::ShowRewardedVideo(RewardedVideoType type, const std::function<void
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   StopBreathAnimation();
   AdManager::Instance().ShowRewardVideo(type, Guard([this, callBack, binding = video_binding_.Life()](bool reward) {
-    callBack(reward);
-    if (binding.IsAlive()) RewardedVideoReady();  // the callback may have ended the binding
-  }));
+                                          callBack(reward);
+                                          if (binding.IsAlive())
+                                            RewardedVideoReady();  // the callback may have ended the binding
+                                        }));
 }
 
 void BtnBase::StartBreathAnimation() {

@@ -1,10 +1,10 @@
 // The standard dialog button, on a StandardButton of the kit.
 #pragma once
 
+#include "ads/policy/AdTypes.h"
 #include "engine/scene/Widgets.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/BreatheAni.h"
-#include "ads/policy/AdTypes.h"
 
 namespace solitaire {
 
@@ -24,7 +24,8 @@ class BtnBase final : public Component {
   }
 
   // From now on the button is on only while a rewarded video is loaded, and a click shows it. `callBack` gets true
-  // when a video has paid its reward. With `haveAdAnimal` the button breathes while it is on. Replaces an earlier binding.
+  // when a video has paid its reward. With `haveAdAnimal` the button breathes while it is on. Replaces an earlier
+  // binding.
   void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal);
   void RemoveRewardedVideoListener();
 

@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Text.h"
+#include "engine/native/JavaBridge.h"
 #include "engine/native/SystemShell.h"
+#include "engine/sdk/RemoteConfigSdk.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/ads/HouseAdUnit.h"
 #include "platform/ads/PluginMessage.h"
-#include "engine/native/JavaBridge.h"
-#include "engine/core/Singleton.h"
-#include "engine/sdk/RemoteConfigSdk.h"
 
 namespace solitaire::platform {
 namespace {
@@ -62,7 +62,8 @@ class AdPlugin final : public JavaObject {
     Define("switchMediationPlatform", [this](Arguments arguments) { Initialize(arguments.at(0).AsInt()); });
     Define("showMediationDebugger", [this](Arguments) { ShowDebugger(); });
     // There is no network to tune, and a load that has failed would fail again.
-    for (const char* name : {"enableDebug", "onRemoteConfigFetchCompleted", "setInterstitialReloadAfterFailed", "setRVReloadAfterFailed"}) {
+    for (const char* name : {"enableDebug", "onRemoteConfigFetchCompleted", "setInterstitialReloadAfterFailed",
+                             "setRVReloadAfterFailed"}) {
       Define(name, Ignore);
     }
   }
@@ -92,7 +93,8 @@ class AdPlugin final : public JavaObject {
     Define("isLogTaEvent", [this](Arguments) { return is_log_ta_event_; });
     Define("getFrequencyOfEvent", [](Arguments) { return 0; });
     Define("getLtAdValue", [](Arguments) { return 0.0; });
-    for (const char* name : {"setAdjustTokens", "setGameLevel", "setUserId", "setExtraParameter", "trackEvent"}) Define(name, Ignore);
+    for (const char* name : {"setAdjustTokens", "setGameLevel", "setUserId", "setExtraParameter", "trackEvent"})
+      Define(name, Ignore);
   }
 
   template <typename Parse>
@@ -118,9 +120,12 @@ class AdPlugin final : public JavaObject {
     define("show{0}", [](HouseAdUnit& unit, Arguments) { unit.Show(); });
     if (!format.is_full_screen) {
       define("hide{0}", [](HouseAdUnit& unit, Arguments) { unit.Hide(); });
-      define("enable{0}AutoRefresh", [](HouseAdUnit& unit, Arguments arguments) { unit.SetAutoRefresh(arguments.at(1).AsBool()); });
+      define("enable{0}AutoRefresh",
+             [](HouseAdUnit& unit, Arguments arguments) { unit.SetAutoRefresh(arguments.at(1).AsBool()); });
     }
-    Define(Format("destroy{0}", format.wire_name), [this, &format](Arguments arguments) { units_.erase({&format, arguments.at(0).AsString()}); });
+    Define(Format("destroy{0}", format.wire_name), [this, &format](Arguments arguments) {
+      units_.erase({&format, arguments.at(0).AsString()});
+    });
     Define(Format("set{0}ExtraParametersForMax", format.title), Ignore);
   }
 
@@ -183,7 +188,8 @@ class AdPlugin final : public JavaObject {
 
 JavaRef MakeTokenBuilder(Arguments /*arguments*/) {
   const auto builder = std::make_shared<JavaObject>();
-  for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue", "TotalAdsRevenue001", "TotalAdsRevenueFB"}) {
+  for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue",
+                            "TotalAdsRevenue001", "TotalAdsRevenueFB"}) {
     builder->Define(Format("tokenOf{0}", event), [self = std::weak_ptr(builder)](Arguments) { return self.lock(); });
   }
   builder->Define("build", [](Arguments) { return std::make_shared<JavaObject>(); });
@@ -192,7 +198,8 @@ JavaRef MakeTokenBuilder(Arguments /*arguments*/) {
 
 JavaRef MakeBundle(Arguments /*arguments*/) {
   const auto bundle = std::make_shared<JavaObject>();
-  for (const char* name : {"putString", "putInt", "putLong", "putFloat", "putDouble", "putBoolean"}) bundle->Define(name, Ignore);
+  for (const char* name : {"putString", "putInt", "putLong", "putFloat", "putDouble", "putBoolean"})
+    bundle->Define(name, Ignore);
   return bundle;
 }
 

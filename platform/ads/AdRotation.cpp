@@ -1,6 +1,7 @@
 #include "platform/ads/AdRotation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"

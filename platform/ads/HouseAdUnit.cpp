@@ -28,7 +28,8 @@ void HouseAdUnit::Load(int position) {
 
   UpdateView();
   EndAll();
-  After(FIRST_REFRESH_SECONDS, [this] { Refresh(); }, TimeBase::Unscaled);
+  After(
+      FIRST_REFRESH_SECONDS, [this] { Refresh(); }, TimeBase::Unscaled);
 }
 
 void HouseAdUnit::Show() {
@@ -49,7 +50,8 @@ std::string HouseAdUnit::Status() const {
 }
 
 void HouseAdUnit::Refresh() {
-  After(REFRESH_SECONDS, [this] { Refresh(); }, TimeBase::Unscaled);
+  After(
+      REFRESH_SECONDS, [this] { Refresh(); }, TimeBase::Unscaled);
   if (!is_refreshing_) return;
   if (view_.IsShown()) view_.Set("turn", rotation_.Next());
   Report("Loaded");
@@ -82,7 +84,9 @@ void HouseAdUnit::ShowFullScreen() {
   view_.Set("seconds", VIDEO_SECONDS);
   Sequence(page)
       .Then(view_.PropertyTo("progress", 1, VIDEO_SECONDS).SetEase(Ease::Linear))
-      .Call(Guard([this] { Report("Rewarded", {{"reward_label", "reward"}, {"reward_amount", 1}}); }))
+      .Call(Guard([this] {
+        Report("Rewarded", {{"reward_label", "reward"}, {"reward_amount", 1}});
+      }))
       .Wait(THANKS_SECONDS)
       .Call([&page] { page.Close(); })
       .SetUnscaled();

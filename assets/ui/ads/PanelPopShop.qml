@@ -25,5 +25,5 @@ Dialog {
         }
     }
     StandardButton { objectName: "BtnFreeCoin"; anchors.horizontalCenter: parent.horizontalCenter; width: 420; icon: "ic_video" }
-    ComCoinItem { objectName: "comCoin"; parent: panel; anchors { horizontalCenter: panel.horizontalCenter; verticalCenter: panel.verticalCenter; verticalCenterOffset: -408 } }
+    Item { objectName: "comCoin"; parent: panel; anchors { horizontalCenter: panel.horizontalCenter; verticalCenter: panel.verticalCenter; verticalCenterOffset: -408 } }
 }
