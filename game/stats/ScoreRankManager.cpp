@@ -17,6 +17,20 @@ int ScoreOf(std::string_view entry) { return ParseNumber(entry.substr(0, entry.f
 
 }  // namespace
 
+std::vector<Win> BestWins() {
+  std::vector<Win> wins;
+  for (const std::string& entry : Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory)) {
+    const std::vector<std::string> fields = SplitText(entry, "-");
+    if (fields.size() != 2) continue;
+    const auto score = ParseNumber(fields[0]);
+    const auto time = ParseNumber<std::uint32_t>(fields[1]);
+    if (score && time) wins.push_back({*score, *time});
+  }
+  std::ranges::stable_sort(wins, std::greater(), &Win::score);
+  wins.resize(std::min(wins.size(), PLACES));
+  return wins;
+}
+
 void CompareScore(int score) {
   std::vector<std::string> entries = Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory);
   entries.push_back(fmt::format("{}-{}", score, TimeTool::GetUtcSecond()));

@@ -13,6 +13,11 @@ void OpenSample() {
 }
 
 template <>
+inline void OpenSample<PanelPopUpdate>() {
+  Panels().Open<PanelPopUpdate>({.ToVersionCode = "2.0.0", .Forced_updating = 0});
+}
+
+template <>
 inline void OpenSample<PanelPreload>() {
   // Opening it again would start the managers a second time.
   if (!Panels().IsOpen<PanelPreload>()) throw PilotError("PanelPreload opens only at launch; use restart");

@@ -13,6 +13,7 @@ Text {
     textFormat: styled ? Text.StyledText : Text.PlainText
     wrapMode: Text.WordWrap
     fontSizeMode: Text.Fit
+    maximumLineCount: 1000  // with no limit at all, a label that has no height shrinks instead of wrapping
     minimumPixelSize: Theme.smallestSize
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

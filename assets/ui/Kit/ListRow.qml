@@ -6,6 +6,7 @@ PointerArea {
 
     default property alias trailing: end.data
     property alias icon: picture.sprite
+    property alias iconTint: picture.tint
     property alias text: title.text
     property alias divider: rule.visible
 

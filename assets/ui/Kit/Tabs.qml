@@ -7,6 +7,7 @@ Rectangle {
 
     property var names: []
     property int current: 0
+    property int slideMilliseconds: 300
     readonly property real tabWidth: width / names.length
 
     height: 80
@@ -23,7 +24,7 @@ Rectangle {
         radius: height / 2
         color: Theme.blue
 
-        Behavior on place { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+        Behavior on place { NumberAnimation { duration: tabs.slideMilliseconds; easing.type: Easing.OutQuad } }
     }
     Repeater {
         model: tabs.names

@@ -64,7 +64,7 @@ FLAGS = {
     "portuguese": portugal(),
     "spanish": spain(),
     "korean": korea(),
-    "italian": columns("#009246", WHITE, "#CE2B37"),
+    "talian": columns("#009246", WHITE, "#CE2B37"),
     "polish": rows(WHITE, "#DC143C"),
     "dutch": rows("#AE1C28", WHITE, "#21468B"),
     "chinese": china(),
@@ -79,4 +79,4 @@ def pictures():
         sketch = Sketch(WIDTH, HEIGHT)
         sheen = path(outline, sketch.linear((0, WHITE, 0.12), (0.5, WHITE, 0), (0.5, "#000", 0), (1, "#000", 0.08)))
         sketch.add(group(cloth, clip_path=sketch.clip(outline)), sheen, line(outline, "#10264E", 1, opacity=0.3))
-        yield sketch.picture("flags", f"img_flag_{language}")
+        yield sketch.picture("flags", f"img_{language}")

@@ -1,0 +1,50 @@
+import QtQuick
+import Kit
+
+Dialog {
+    id: dialog
+
+    // Mid grey, on which the pure green and the dark red of the verdicts can both be read.
+    readonly property color ground: "#9AA1AE"
+
+    component EventList: Column {
+        property alias title: heading.text
+        property alias listName: rows.objectName
+        property alias color: well.color
+
+        width: parent.width
+        spacing: 4
+
+        Label { id: heading; size: Theme.captionSize; bold: true }
+        Rectangle {
+            id: well
+            width: parent.width
+            height: 264
+            radius: 16
+            color: Theme.well
+
+            ScrollView {
+                anchors { fill: parent; margins: 12 }
+                contentHeight: rows.height
+
+                Column { id: rows; width: parent.width - 12; spacing: 4 }
+            }
+        }
+    }
+
+    sheetWidth: 690
+    spacing: 16
+    title: "Analytics Check"
+
+    Rectangle {
+        width: parent.width
+        height: 64
+        radius: 16
+        color: dialog.ground
+
+        Label { objectName: "TxtRst"; anchors.fill: parent; size: 36; bold: true }
+    }
+    EventList { title: "Vital events"; listName: "ContentMustLog"; color: dialog.ground }
+    EventList { title: "Sent"; listName: "ContentLoged" }
+    EventList { title: "Not sent yet"; listName: "ContentUnlog" }
+}

@@ -1,0 +1,164 @@
+#include "game/stats/PanelPopStatistics.h"
+
+#include <array>
+#include <numeric>
+
+#include "foundation/prefs/Contains.h"
+#include "game/stats/Statistics.h"
+#include "table/screens/PanelPopConfirmation.h"
+
+namespace solitaire {
+namespace {
+
+using GEnum::GameMode;
+
+constexpr std::ptrdiff_t AVERAGED_GAMES = 10;
+constexpr int TAB_SLIDE_MILLISECONDS = 150;
+
+// Of the last ten entries of a history. One that is no number is left out.
+int CalculateAverage(std::string_view history) {
+  std::vector<int> values;
+  for (const std::string& entry : SplitText(history, "|")) {
+    if (const std::optional<int> value = ParseNumber(entry)) values.push_back(*value);
+  }
+  const std::ptrdiff_t count = std::min(std::ssize(values), AVERAGED_GAMES);
+  return count == 0 ? 0
+                    : static_cast<int>(std::accumulate(values.end() - count, values.end(), std::int64_t{0}) / count);
+}
+
+int AverageOf(std::string_view key, GameMode mode) {
+  return CalculateAverage(Contains::GetPlayerPrefsStringByMode(key, mode));
+}
+
+std::string AsNumber(std::string_view key, GameMode mode) {
+  return std::to_string(Contains::GetPlayerPrefsIntByMode(key, mode));
+}
+std::string AsTime(std::string_view key, GameMode mode) {
+  return TimeTool::FormatSecondToMMSS(Contains::GetPlayerPrefsIntByMode(key, mode));
+}
+std::string AsAverage(std::string_view key, GameMode mode) { return std::to_string(AverageOf(key, mode)); }
+std::string AsAverageTime(std::string_view key, GameMode mode) {
+  return TimeTool::FormatSecondToMMSS(AverageOf(key, mode));
+}
+
+// With at most two decimals: "33.33%", "50%".
+std::string AsShareOfGames(std::string_view key, GameMode mode) {
+  const int total = Contains::GetPlayerPrefsIntByMode(Contains::StartLevelCount, mode);
+  const double percent = total == 0 ? 0 : 100.0 * Contains::GetPlayerPrefsIntByMode(key, mode) / total;
+  return fmt::format("{}%", std::round(percent * 100) / 100);
+}
+
+struct ModeRow {
+  std::string_view name;
+  std::string_view preference;
+  std::string (*show)(std::string_view preference, GameMode mode);
+  std::string_view title_key;
+  std::string_view second_line_key{};
+};
+
+constexpr auto MODE_ROWS = std::to_array<ModeRow>({
+    {"StatistiicsItemTotalGame", Contains::StartLevelCount, AsNumber, GLanguageKey::STATISTICS_TOTAL_GAMES},
+    {"StatistiicsItemGameWon", Contains::StataticsCompleteLevelCount, AsNumber, GLanguageKey::STATISTICS_GAME_WON},
+    {"StatistiicsItemWinRate", Contains::StataticsCompleteLevelCount, AsShareOfGames,
+     GLanguageKey::STATISTICS_WIN_RATE},
+    {"StatistiicsItemFewestMove", Contains::FEWESTMOVES, AsNumber, GLanguageKey::STATISTICS_FEWEST_MOVES},
+    {"StatistiicsItemShortestTime", Contains::SHORTESTTIME, AsTime, GLanguageKey::STATISTICS_SHORTEST_TIME},
+    {"StatistiicsItemAverageTime", Contains::AVERAGETIME, AsAverageTime, GLanguageKey::STATISTICS_AVERAGE_TIME,
+     GLanguageKey::STATISTICS_LAST_TEN_GAMES},
+    {"StatistiicsItemWonWithOutUndo", Contains::WITHOUTUNDO, AsNumber, GLanguageKey::STATISTICS_WON_WITHOUT_UNDO},
+    {"StatistiicsItemHighestScore", Contains::HIGHESTSCORE, AsNumber, GLanguageKey::STATISTICS_HIGHTEST_SCORE},
+    {"StatistiicsItemAverageScore", Contains::AVERAGESCORE, AsAverage, GLanguageKey::STATISTICS_AVERAGE_SCORE,
+     GLanguageKey::STATISTICS_LAST_TEN_GAMES},
+});
+
+struct Caption {
+  std::string_view name;
+  std::string_view key;
+};
+
+// In the order of GEnum::BestRecordType.
+constexpr auto BEST_ROWS = std::to_array<Caption>({
+    {"StatistiicsBestItemToday", GLanguageKey::STATISTICS_BEST_PAGE_TODAY_DES},
+    {"StatistiicsBestItemWeek", GLanguageKey::STATISTICS_BEST_PAGE_WEEK_DES},
+    {"StatistiicsBestItemMonth", GLanguageKey::STATISTICS_BEST_PAGE_MONTH_DES},
+    {"StatistiicsBestItemYear", GLanguageKey::STATISTICS_BEST_PAGE_YEAR_DES},
+    {"StatistiicsBestItemAllTime", GLanguageKey::STATISTICS_BEST_PAGE_ALLTIME_DES},
+});
+
+constexpr auto CAPTIONS = std::to_array<Caption>({
+    {"TextTitle", GLanguageKey::STATISTICS_TITLE},
+    {"TextFirstCard", GLanguageKey::STATISTICS_TAG_BEST},
+    {"TextSecondCards", GLanguageKey::STATISTICS_ONE_CARD},
+    {"TextThirdCards", GLanguageKey::STATISTICS_THREE_CARDS},
+    {"BestItemScoreTxt", GLanguageKey::STATISTICS_BEST_PAGE_SCORE_DES},
+    {"BestItemMovesTxt", GLanguageKey::STATISTICS_BEST_PAGE_MOVES_DES},
+    {"BestItemTimeTxt", GLanguageKey::STATISTICS_BEST_PAGE_TIME_DES},
+});
+
+// The day of the first launch is the first.
+std::int64_t DaysPlayed() {
+  const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
+  return std::max<std::int64_t>(0, Clock().Now().LocalSeconds() - first_launch.LocalSeconds()) / TimeTool::DAY_SECOND +
+         1;
+}
+
+}  // namespace
+
+void PanelPopStatistics::OnInit() {
+  BindCloseButton();
+  OnButton(Find<Button>("BtnFirstCard"), [this] { ChangeTag(Tag::Best); });
+  OnButton(Find<Button>("BtnSecondCards"), [this] { ChangeTag(Tag::SingleCard); });
+  OnButton(Find<Button>("BtnThirdCards"), [this] { ChangeTag(Tag::MultiCard); });
+  OnButton(BtnReset.btn, [this] { OnBtnResetClick(); });
+  for (const ModeRow& row : MODE_ROWS) mode_rows_.push_back(&Attach<StatistiicsItem>(row.name));
+  for (const Caption& row : BEST_ROWS) best_rows_.push_back(&Attach<StatisticsBestItem>(row.name));
+
+  ChangeTag(Contains::GetPlayerPrefsBool(Contains::IsThreeCardMode, false) ? Tag::MultiCard : Tag::SingleCard);
+  tabs_.Set("slideMilliseconds", TAB_SLIDE_MILLISECONDS);  // only now, so that the marker starts in its place
+}
+
+void PanelPopStatistics::OnLanguageChange() {
+  for (const Caption& caption : CAPTIONS) UIExtension::LocalizationText(Find<Text>(caption.name), caption.key);
+  for (std::size_t i = 0; i < MODE_ROWS.size(); ++i)
+    mode_rows_[i]->SetContentByKey(MODE_ROWS.at(i).title_key, MODE_ROWS.at(i).second_line_key);
+  for (std::size_t i = 0; i < BEST_ROWS.size(); ++i) best_rows_[i]->SetContentByKey(BEST_ROWS.at(i).key);
+  BtnReset.LocalizationText(GLanguageKey::STATISTICS_RESET);
+
+  const std::int64_t days = DaysPlayed();
+  UIExtension::LocalizationText(Find<Text>("TextDays"), GLanguageKey::ACHIEVE_CONTENT, days,
+                                Localize(days > 1 ? GLanguageKey::ACHIEVE_DAYS : GLanguageKey::ACHIEVE_DAY));
+}
+
+void PanelPopStatistics::ChangeTag(Tag tag) {
+  if (std::exchange(_curTag, tag) == tag) return;
+  tabs_.Set("current", static_cast<int>(tag) - static_cast<int>(Tag::Best));
+  RefreshData();
+}
+
+void PanelPopStatistics::RefreshData() const {
+  if (_curTag == Tag::Best) {
+    for (std::size_t i = 0; i < best_rows_.size(); ++i) {
+      using enum GEnum::BestRecordContent;
+      const auto period = static_cast<GEnum::BestRecordType>(i);
+      best_rows_[i]->SetValue({.Score = BestRecordManager::GetValue(period, Score),
+                               .Time = BestRecordManager::GetValue(period, Time),
+                               .Moves = BestRecordManager::GetValue(period, Moves)});
+    }
+    return;
+  }
+  const GameMode mode = _curTag == Tag::MultiCard ? GameMode::Hard : GameMode::Easy;
+  for (std::size_t i = 0; i < MODE_ROWS.size(); ++i) {
+    mode_rows_[i]->TextItemFiled.SetText(MODE_ROWS.at(i).show(MODE_ROWS.at(i).preference, mode));
+  }
+}
+
+void PanelPopStatistics::OnBtnResetClick() {
+  const Action reset = Guard([this] {
+    Statistics::Reset();
+    RefreshData();
+  });
+  Panels().Open<PanelPopConfirmation>(
+      {.confirmationType = ConfirmationType::ResetStaisticsData, .OnYesComplete = reset});
+}
+
+}  // namespace solitaire

@@ -1,0 +1,134 @@
+#include "table/screens/PanelPopMenu.h"
+
+#include "ads/policy/AdManager.h"
+#include "engine/time/Clock.h"
+#include "foundation/prefs/Contains.h"
+#include "game/stats/PanelPopStatistics.h"
+#include "progression/daily/DailyChallengeManager.h"
+#include "progression/levels/LevelUpManager.h"
+#include "progression/rewards/RewardCenterManager.h"
+#include "progression/themes/ThemeManager.h"
+
+namespace solitaire {
+namespace {
+
+constexpr double SLIDE_SECONDS = 0.25;
+constexpr double HEADER_TRAVEL = 300;
+constexpr double BOTTOM_TRAVEL = -600;
+
+void OnThemeClick() {
+  // PENDING(flow): if (!GameManager::Instance().IsGameReady()) return;
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  // PENDING(themes): Panels().Open<PanelPopSkin>();
+}
+
+}  // namespace
+
+void PanelPopMenu::OnInit() {
+  OnButton(Find<Button>("BtnClose"), [this] { CloseAni(); });
+  OnButton(ImgBaseBg, [this] { CloseAni(); });
+  OnButton(Find<Button>("BtnStatistics"), [] { Panels().Open<PanelPopStatistics>(); });
+  // PENDING(levels): OnButton(Find<Button>("ImgLevelIconBg"), [] { Panels().Open<PanelPopLevelCrown>(); });
+  // PENDING(levels): OnButton(Find<Button>("BtnLevelTitle"), [] { Panels().Open<PanelPopLevelTitle>(); });
+  OnButton(BtnDailyChallengeBg, [this] { OnDailyChallengeClick(); });
+  Find<Button>("BtnTheme").OnClick(*this, OnThemeClick);
+  BtnReplay.btn.OnClick(*this, [this] { OnReplayClick(); });
+  BtnWiningDeal.btn.OnClick(*this, [this] { OnNewGameClick(); });
+  // PENDING(festival): Attach<BtnFestive>("BtnFestive"), with its template in the place that PanelPopMenu.qml marks
+
+  Events().On(*this, GEvent::Daily_Gift_Update, &PanelPopMenu::OnDailyGiftUpdate);
+  Events().On(*this, GEvent::Theme_Update_Info, &PanelPopMenu::OnThemeUpdateInfo);
+  ShowLevel();
+  Find("ObjRedPointDailyChallenge").SetActive(!DailyChallengeManager::Instance().IsCompletedToday());
+}
+
+void PanelPopMenu::OnOpen() {
+  OpenAni();
+  OnDailyGiftUpdate();
+  OnThemeUpdateInfo();
+}
+
+void PanelPopMenu::OnLanguageChange() {
+  const auto localize = [this](std::string_view path, std::string_view key) {
+    UIExtension::LocalizationText(Find<Text>(path), key);
+  };
+  const DateTime today = Clock().Now();
+  localize("TextLevelDes", GLanguageKey::COMMON_LEVEL);
+  localize("TextBonus", GLanguageKey::REWARD_CENTER_TITLE);
+  localize("TextDraw", GLanguageKey::BTN_DAILY_DRAW);
+  localize("TextCardDraw", GLanguageKey::BTN_CARD_DREW);
+  localize("TextTheme", GLanguageKey::SETTING_THEMES);
+  localize("TextStatistics", GLanguageKey::SETTING_STATISTICS);
+  localize("TextDailiyCornerTitle", GLanguageKey::MENU_DAILY_CHALLENGE_CORNER);
+  localize("TextDailyMonth", Format("COMMON_MONTH_{0}", today.month));
+  Find<Text>("TextDailyDay").SetText(std::to_string(today.day));
+  localize("BtnDailyChallengeBg/Title", GLanguageKey::DAILY_CHALLENGE_TITLE);
+  BtnWiningDeal.LocalizationText(GLanguageKey::MENU_NEW_GAME);
+  BtnReplay.LocalizationText(GLanguageKey::MENU_REPLAY);
+}
+
+void PanelPopMenu::ShowLevel() const {
+  const LevelUpManager& levels = LevelUpManager::Instance();
+  Find<Text>("TextLevelTitle").SetText(levels.GetCurLevelTitleString());
+  Find<Text>("TextLevel").SetText(std::to_string(levels.CurLevelId));
+  Find<Text>("TextCurExp")
+      .SetMarkup(Format("<color=#69ffcd>{0}</color>/<color=#FFFFFF>{1}</color>", levels.GetCurLevelTotalExp(),
+                        levels.GetNeedExpThisLevel()));
+  Find("ImgLevelprocessBar").Set("value", levels.GetCurLevelExpPercent());
+  Find("ImgLevelIconBg").Set("sprite", levels.GetCurLevelTitleSprite());
+}
+
+void PanelPopMenu::OnDailyGiftUpdate() {
+  Find("RedDotRewardCenter").SetActive(RewardCenterManager::Instance().CanReward());
+}
+
+void PanelPopMenu::OnThemeUpdateInfo() {
+  const ThemeManager& themes = ThemeManager::Instance();
+  Find("ImgThemeRedPoint")
+      .SetActive(themes.GetIsHasBoardUnClick() || themes.GetIsHasCardBackUnClick() || themes.GetIsHasFrontUnClick());
+}
+
+// Each half fills its own holder, so its place in the layout is a local y of 0.
+void PanelPopMenu::OpenAni() {
+  ImgHeaderBg.SetLocalY(HEADER_TRAVEL);
+  ImgBottomHolder.SetLocalY(BOTTOM_TRAVEL);
+  ImgHeaderBg.SetAlpha(0);
+  ImgBottomHolder.SetAlpha(0);
+  slide_.Kill();
+  slide_ = Sequence(*this)
+               .Then(ImgHeaderBg.LocalMoveYTo(0, SLIDE_SECONDS))
+               .With(ImgHeaderBg.FadeTo(1, SLIDE_SECONDS))
+               .With(ImgBottomHolder.LocalMoveYTo(0, SLIDE_SECONDS))
+               .With(ImgBottomHolder.FadeTo(1, SLIDE_SECONDS));
+}
+
+void PanelPopMenu::CloseAni() {
+  node().SetInputEnabled(false);
+  slide_.Kill();
+  slide_ = Sequence(*this)
+               .Then(ImgHeaderBg.LocalMoveYTo(HEADER_TRAVEL, SLIDE_SECONDS))
+               .With(ImgBottomHolder.LocalMoveYTo(BOTTOM_TRAVEL, SLIDE_SECONDS))
+               .With(node().FadeTo(0, SLIDE_SECONDS))
+               .Call([this] { CloseSelf(); });
+}
+
+void PanelPopMenu::OnNewGameClick() {
+  AdManager::Instance().ShowInterstitial(InterstitialType::MenuNewGame);
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  // PENDING(flow): GameManager::Instance().StartNextNormalGame();
+  CloseSelf();
+}
+
+void PanelPopMenu::OnReplayClick() {
+  AdManager::Instance().ShowInterstitial(InterstitialType::Replay);
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  // PENDING(flow): if (GameManager::Instance().GetGameData()) Contains::TrySetTotalRandomReply(true);
+  // PENDING(flow): GameManager::Instance().StartGame(0);
+  CloseSelf();
+}
+
+void PanelPopMenu::OnDailyChallengeClick() {
+  // PENDING(levels): Panels().Open<PanelPopDailyChallenge>({.IsComplete = false, .OnStartChallengeCallback = Guard([this] { CloseSelf(); })});
+}
+
+}  // namespace solitaire

@@ -1,0 +1,89 @@
+// Opens every panel in every language and reads what it shows. A new panel joins by itself.
+#include "engine/panels/PanelKit.h"
+#include "foundation/config/Templates.h"
+#include "foundation/l10n/LanguageManager.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/startup/PanelPreload.h"
+#include "tests/support/GameTest.h"
+
+namespace solitaire {
+namespace {
+
+constexpr std::string_view RAW_KEY = R"(\b[A-Z]{2,}(_[A-Z0-9]+)+\b)";
+constexpr std::string_view PLACEHOLDER = R"(\{\d*(:[^}]*)?\})";
+constexpr std::string_view MARKUP = R"(</?(color|font|b|br)\b|\\n)";
+
+// Some panels bring their texts in one after another, and some close by themselves.
+constexpr int LOOKS = 4;
+constexpr double SECONDS_BETWEEN_LOOKS = 0.6;
+
+void CollectTabs(const Node& node, std::vector<Node>& tabs) {
+  if (node.HasProperty("tabWidth")) {
+    std::ranges::copy_if(node.Children(), std::back_inserter(tabs),
+                         [](const Node& tab) { return tab.Name().starts_with("Btn"); });
+  }
+  for (const Node& child : node.Children()) CollectTabs(child, tabs);
+}
+
+class AllPanelsTest : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  void Read(const std::string& name) {
+    const KitPanel* panel = Panels().Get(name);
+    if (!panel) return;
+    for (const Json& shown : ShownTexts(panel->node())) {
+      const std::string text = shown["text"];
+      const std::string where = name + "/" + shown["name"].get<std::string>() + " \"" + text + "\"";
+      if (shown["fits"] != true) faults_.insert("does not fit: " + where);
+      if (!read_.insert(text).second) continue;
+      if (MatchesPattern(text, RAW_KEY)) faults_.insert("raw key: " + where);
+      if (MatchesPattern(text, PLACEHOLDER)) faults_.insert("unfilled placeholder: " + where);
+      if (MatchesPattern(text, MARKUP)) faults_.insert("raw markup: " + where);
+    }
+  }
+
+  void Visit(const std::string& name) {
+    const std::vector<KitPanel*> before = Panels().OpenPanels();
+    if (!Panels().IsOpen(name)) Do("open " + name);
+    for (int look = 0; look < LOOKS; ++look) {
+      pilot().Wait(SECONDS_BETWEEN_LOOKS);
+      Read(name);
+    }
+
+    std::vector<Node> tabs;
+    if (const KitPanel* panel = Panels().Get(name)) CollectTabs(panel->node(), tabs);
+    for (const Node& tab : tabs) {
+      pilot().Click(tab.Position());
+      pilot().Wait(SECONDS_BETWEEN_LOOKS);
+      Read(name);
+    }
+
+    for (KitPanel* panel : Panels().OpenPanels()) {
+      if (std::ranges::find(before, panel) == before.end()) Panels().Close(panel);
+    }
+  }
+
+  std::set<std::string> read_;
+  std::set<std::string> faults_;
+};
+
+TEST_P(AllPanelsTest, ShowFinishedTextsThatFit) {
+  Launch();
+  Contains::LanguageUse.Set(GetParam());
+  pilot().Restart();
+  ASSERT_EQ(LanguageManager::Instance().CurrentLanguage(), GetParam());
+
+  const std::string preload(PanelPreload::NAME);
+  Read(preload);
+  pilot().WaitUntil([&] { return !Panels().IsOpen(preload); });
+  for (const std::string& name : PanelNames()) {
+    SCOPED_TRACE(name);  // for a warning from QML, which fails any whole-game test
+    if (name != preload) Visit(name);
+  }
+  EXPECT_TRUE(read_.contains(Localize(GLanguageKey::STATISTICS_BEST_PAGE_TODAY_DES))) << "tabs are not being read";
+  EXPECT_TRUE(faults_.empty()) << JoinText(faults_, "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, AllPanelsTest, testing::Range(0, LanguageTemplate::LANGUAGE_COUNT));
+
+}  // namespace
+}  // namespace solitaire
