@@ -12,7 +12,7 @@ void PanelPopSkinPackage::OnInit() {
   };
   BtnRv.AddRewardedVideoListener(RewardedVideoType::ThemePackage, on_video_end, true);
   for (int i = 0; i < ThemePackageManager::OFFER_COUNT; ++i) {
-    OfferView(i).Add<RewardThemeItem>();
+    OfferView(i).Find("Item").Add<RewardThemeItem>();
     OnButton(OfferView(i), [this, i] { Choose(i); });
   }
 }
@@ -20,7 +20,7 @@ void PanelPopSkinPackage::OnInit() {
 void PanelPopSkinPackage::OnOpen() {
   offers_ = ThemePackageManager::GetThemePackageData();
   node().Set("offerCount", static_cast<int>(offers_.size()));
-  for (int i = 0; i < std::ssize(offers_); ++i) OfferView(i).Get<RewardThemeItem>()->RefreshUI(offers_[i]);
+  for (int i = 0; i < std::ssize(offers_); ++i) OfferView(i).Find("Item").Get<RewardThemeItem>()->RefreshUI(offers_[i]);
   Choose(0);
 }
 

@@ -24,6 +24,11 @@ inline void OpenSample<PanelPreload>() {
 }
 
 template <>
+inline void OpenSample<PanelPopFrontDetail>() {
+  Panels().Open<PanelPopFrontDetail>({.FrontSkinId = 1});
+}
+
+template <>
 inline void OpenSample<PanelPopReward>() {
   ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, 300), {ItemType::BG, "bg_06"}}});
 }

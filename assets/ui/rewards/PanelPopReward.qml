@@ -38,6 +38,8 @@ Popup {
         Headline { objectName: "TextDes"; anchors.horizontalCenter: parent.horizontalCenter; y: 216; size: 52 }
     }
 
+    backdropColor: "#F0050B18" // it often stands on a bright sheet
+
     Item {
         id: lights
         x: parent.width / 2

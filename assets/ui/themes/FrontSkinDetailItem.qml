@@ -15,10 +15,10 @@ PointerArea {
             objectName: "ObjLock"
             anchors.fill: parent
             radius: 12
-            color: Qt.alpha(Theme.navy, 0.4)
+            color: Qt.alpha(Theme.navy, 0.12)
 
-            Icon { x: (parent.width - width) / 2; y: 84; sprite: "ic_lock"; tint: Theme.light }
-            PriceTag { x: (parent.width - width) / 2; y: 146; labelName: "TextUnLockPrice" }
+            Seal { x: 102; y: 118; width: 42; icon: "ic_lock"; color: Theme.navy; border.width: 2 }
+            PriceTag { x: (parent.width - width) / 2; y: 164; labelName: "TextUnLockPrice" }
         }
     }
 }

@@ -11,7 +11,7 @@ Dialog {
         width: parent.width
         height: 790
         radius: 16
-        color: "#1B6B44"
+        color: Theme.line
 
         ScrollView { objectName: "Grid"; anchors { fill: parent; topMargin: 8; bottomMargin: 8 } }
     }

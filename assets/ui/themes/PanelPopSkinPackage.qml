@@ -42,7 +42,7 @@ Dialog {
                         color: offer.isChosen ? "#E2F3E7" : Theme.well
                         border { width: offer.isChosen ? 5 : 0; color: Theme.green }
                     }
-                    RewardThemeItem { anchors.centerIn: parent }
+                    RewardThemeItem { objectName: "Item"; anchors.centerIn: parent }
                     Seal { objectName: "ObjSelect"; visible: offer.isChosen; x: 144; y: 216 }
                 }
             }
