@@ -24,6 +24,7 @@ class NumbersScroller final : public Component {
   void Show() const { node().SetActive(true); }
   void Hide() const { node().SetActive(false); }
   void ChangeState(State state);
+  bool IsRolling() const { return _state == State::Scrolling; }
 
   double Speed = 10;     // digit heights a second
   double NumOffset = 0;  // the overlap of neighbouring wheels

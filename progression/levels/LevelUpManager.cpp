@@ -31,7 +31,7 @@ void LevelUpManager::OnSingletonInit() {
   RefreshData();
   CurLevelId = LevelAt(TotalExp);
   Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, CurLevelId);
-  // PENDING(themes): GrantSkinsOfReachedLevels();
+  GrantSkinsOfReachedLevels();
 }
 
 void LevelUpManager::RefreshData() {

@@ -7,7 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/config/Templates.h"
-#include "game/rules/GEnum.h"
+#include "progression/rewards/RewardData.h"
 
 namespace solitaire {
 
@@ -18,9 +18,12 @@ struct LevelTitleItemData {
 
 // The reward for reaching a level.
 struct LevelUpData {
+  // Empty when there is nothing to grant.
+  RewardData Bundle() const;
+
   int CurLevelIndex = 1;
   Sprite SpriteReward;
-  GEnum::ItemType RewardType = GEnum::ItemType::None;  // None: nothing to grant
+  ItemType RewardType = ItemType::None;  // None: nothing to grant
   std::string RewardParam;
   std::string RewardDes;
 };
@@ -55,7 +58,7 @@ class LevelUpManager final : public Singleton<LevelUpManager> {
 
   // The reward of the current level. A random one is drawn afresh at each call.
   LevelUpData GetRewardInfo() const;
-  static Sprite GetRewardSprite(GEnum::ItemType rewardType, const std::string& rewardParam);
+  static Sprite GetRewardSprite(ItemType rewardType, const std::string& rewardParam);
 
   static constexpr std::string_view UNKNOWN_TITLE = "???";
 

@@ -5,6 +5,7 @@
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameSetup.h"
+#include "progression/levels/LevelUpManager.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {
@@ -35,7 +36,7 @@ void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
             {GAnalyticKey::left_mode, Contains::IsRightHanded.Get() ? 0 : 1},
             {GAnalyticKey::card_mode, game.gameMode == GEnum::GameMode::Easy ? 1 : 3},
             {GAnalyticKey::eureka, Contains::Eureka.Get() ? 1 : 0},
-            {GAnalyticKey::level, 0}});  // PENDING(levels): LevelUpManager's CurLevelId
+            {GAnalyticKey::level, LevelUpManager::Instance().CurLevelId}});
 }
 
 void AnalyticManager::LogToolClick(std::string_view name) const {

@@ -33,4 +33,19 @@ inline void OpenSample<PanelPopReward>() {
   ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, 300), {ItemType::BG, "bg_06"}}});
 }
 
+template <>
+inline void OpenSample<PanelPopAddExp>() {
+  Panels().Open<PanelPopAddExp>({.AddExp = 400});
+}
+
+template <>
+inline void OpenSample<PanelPopComboWin>() {
+  Panels().Open<PanelPopComboWin>({._comboCount = 1});
+}
+
+template <>
+inline void OpenSample<PanelPopFirstComplete>() {
+  Panels().Open<PanelPopFirstComplete>({.coinGain = 52});
+}
+
 }  // namespace solitaire

@@ -1,0 +1,79 @@
+// One result of the won game: either its value beside today's best, or the strip of the bests that it set.
+import QtQuick
+import Kit
+
+Item {
+    component Caption: Label { y: 4; width: 216; height: 32; size: 22; color: "#C9D8F5" }
+    component Best: Item {
+        property alias icon: prize.sprite
+
+        x: -width / 2
+        width: 360
+        height: 100
+
+        Picture { id: prize; x: 14; y: 12; width: 76; height: width }
+        Label { objectName: "DescribeTxt"; x: 96; y: 6; width: 244; height: 32; size: 24; bold: true }
+        Label { objectName: "ValueTxt"; x: 96; y: 34; width: 244; height: 62; size: 48; bold: true }
+    }
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: 456
+    height: 100
+
+    Item {
+        objectName: "NormalStateRect"
+        anchors.fill: parent
+
+        Caption { objectName: "TitleTxt"; x: 6 }
+        Item { objectName: "ValueScroller"; x: 6; y: 38; width: 216; height: 54; clip: true }
+        Rectangle { anchors.centerIn: parent; width: 2; height: 68; color: "#33FFFFFF" }
+        Caption { objectName: "DescribeTxt"; x: 234 }
+        Label { objectName: "ValueTxt"; x: 234; y: 38; width: 216; height: 54; size: 40; bold: true; color: Theme.gold }
+    }
+    Item {
+        objectName: "BreakRecordStateRect"
+        anchors.fill: parent
+
+        Rectangle {
+            objectName: "Scaler"
+            anchors.centerIn: parent
+            width: 360
+            height: 100
+            radius: 22
+            border { width: 3; color: "#FFF6CF" }
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#FFE48A" }
+                GradientStop { position: 1; color: "#F2A922" }
+            }
+
+            Item {
+                anchors.fill: parent
+                clip: true
+
+                // Its centre is the top edge of the first row.
+                Item {
+                    objectName: "Mover"
+
+                    Best { y: 0; icon: "img_star" }
+                    Best { y: 100; icon: "img_daily_challenge_cup_brass" }
+                    Best { y: 200; icon: "img_daily_challenge_cup_silvery_big" }
+                    Best { y: 300; icon: "icon_cup_3_on" }
+                    Best { y: 400; icon: "img_crown_big" }
+                }
+            }
+        }
+        Particles {
+            objectName: "Effect"
+            anchors.centerIn: parent
+            width: 420
+            height: 100
+            visible: false
+            sprite: "img_sparkle"
+            burst: 6
+            rate: 4
+            size: 28
+            speed: 24
+            endScale: 0.2
+        }
+    }
+}
