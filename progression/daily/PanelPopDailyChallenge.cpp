@@ -3,7 +3,6 @@
 #include "ads/policy/AdManager.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GameManager.h"
 
 namespace solitaire {
 namespace {
@@ -133,8 +132,8 @@ void PanelPopDailyChallenge::OnStart() {
   AdManager::Instance().ShowInterstitial(InterstitialType::DailyChallengeStart);
   ActionExtension::SafeInvoke(mUIData.OnStartChallengeCallback);
   CloseSelf();
-  GameManager::Instance().GameType = GEnum::GameType::Daily;
-  GameManager::Instance().StartGame(DailyChallengeManager::Instance().GetCurSelectLevelId());
+  // PENDING(flow): GameManager::Instance().GameType = GEnum::GameType::Daily;
+  // PENDING(flow): GameManager::Instance().StartGame(DailyChallengeManager::Instance().GetCurSelectLevelId());
 }
 
 }  // namespace solitaire
