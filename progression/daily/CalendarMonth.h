@@ -9,7 +9,8 @@ namespace solitaire {
 
 struct CalendarMonth {
   static constexpr int MONTHS_PER_YEAR = 12;
-  static constexpr int CELL_COUNT = 42;
+  static constexpr int DAYS_PER_WEEK = 7;
+  static constexpr int CELL_COUNT = 6 * DAYS_PER_WEEK;
 
   static CalendarMonth Of(const DateTime& date) { return {date.year, date.month}; }
 
@@ -18,6 +19,7 @@ struct CalendarMonth {
   int CellOf(int day) const { return Day(1).DayOfWeek() + day - 1; }
   // Below 1 or above DayCount() for a cell that is blank.
   int DayAt(int cell) const { return cell - CellOf(1) + 1; }
+  int WeekCount() const { return CellOf(DayCount()) / DAYS_PER_WEEK + 1; }
   bool HasDay(int day) const { return day >= 1 && day <= DayCount(); }
 
   CalendarMonth Previous() const {

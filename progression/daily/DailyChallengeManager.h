@@ -40,6 +40,7 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
   static int GetTodayDateDayIndex() { return TodayDate().day; }
 
   // The shown month.
+  CalendarMonth ShownMonth() const { return {CalendarYearIndex, CalendarMonthIndex}; }
   std::vector<CalendarItemData> GetCalendarData() const;
   TrophyInfoData GetTrophyInfo() const;
   std::string GetBigCalendarDate() const;
@@ -89,7 +90,6 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
  private:
   void OnSingletonInit() override;
   void Select(const DateTime& date);
-  CalendarMonth ShownMonth() const { return {CalendarYearIndex, CalendarMonthIndex}; }
   DateTime SelectedDate() const { return ShownMonth().Day(CurSelectDayOfMonth); }
 };
 

@@ -59,6 +59,7 @@ void PanelPopDailyChallenge::ShowAnimation() {
 void PanelPopDailyChallenge::Refresh() {
   const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
   for (int id = 0; const CalendarItemData& data : calendar.GetCalendarData()) cells_.at(id++)->SetData(data);
+  Days.Set("weeks", calendar.ShownMonth().WeekCount());
   TxtCurDate.SetText(calendar.GetBigCalendarDate());
   SetTrophyData(calendar.GetTrophyInfo());
   BtnLeft.SetInteractable(calendar.IsShowBigCalendarLeft());

@@ -37,6 +37,7 @@ class PanelPopDailyChallenge final : public Panel<PanelPopDailyChallengeData> {
   Button BtnLeft = Find<Button>("BtnLeft");
   Button BtnRight = Find<Button>("BtnRight");
   BtnBase& BtnStartBase = Attach<BtnBase>("BtnStartBase");
+  Node Days = Find("Days");
   std::vector<CalendarItem*> cells_;
 
   Node Trophies = Find("Trophies");

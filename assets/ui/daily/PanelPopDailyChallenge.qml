@@ -86,10 +86,26 @@ Popup {
                 Label { objectName: "Text" + modelData; width: 92; height: 36; size: 22; bold: true; color: Theme.secondary }
             }
         }
-        Grid {
-            columns: 7
+        Item {
+            id: days
 
-            Repeater { model: 42; CalendarItem { objectName: "Cell" + index } }
+            property int weeks: 6  // that the month touches; they share the height
+
+            objectName: "Days"
+            width: parent.width
+            height: 528
+
+            Repeater {
+                model: 42
+
+                CalendarItem {
+                    objectName: "Cell" + index
+                    x: index % 7 * width
+                    y: Math.floor(index / 7) * height
+                    height: Math.floor(days.height / Math.max(5, days.weeks))
+                    visible: y + height <= days.height
+                }
+            }
         }
         Item {
             width: parent.width

@@ -37,7 +37,7 @@ Item {
         Rectangle {
             objectName: "Scaler"
             anchors.centerIn: parent
-            width: 360
+            width: effect.visible ? parent.width : 360  // narrow while it pops up, so that it stays on the screen
             height: 100
             radius: 22
             border { width: 3; color: "#FFF6CF" }
@@ -46,6 +46,8 @@ Item {
                 GradientStop { position: 1; color: "#F2A922" }
             }
 
+            Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+
             Item {
                 anchors.fill: parent
                 clip: true
@@ -53,6 +55,7 @@ Item {
                 // Its centre is the top edge of the first row.
                 Item {
                     objectName: "Mover"
+                    anchors.centerIn: parent
 
                     Best { y: 0; icon: "img_star" }
                     Best { y: 100; icon: "img_daily_challenge_cup_brass" }
@@ -63,6 +66,7 @@ Item {
             }
         }
         Particles {
+            id: effect
             objectName: "Effect"
             anchors.centerIn: parent
             width: 420
