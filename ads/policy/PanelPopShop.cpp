@@ -1,6 +1,7 @@
 #include "ads/policy/PanelPopShop.h"
 
 #include "services/analytics/AnalyticManager.h"
+#include "foundation/wallet/ItemTool.h"
 
 namespace solitaire {
 namespace {
@@ -12,19 +13,18 @@ constexpr double BALANCE_DELAY = 0.5;
 }  // namespace
 
 void PanelPopShop::OnInit() {
-  // PENDING(themes): comCoin.Add<ComCoinItem>();
-  TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
+    TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
   BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, OnFreeCoinBtnClickCallBack, /*haveAdAnimal=*/false);
   BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {
-    comCoin.SetActive(false);
+    comCoin.node().SetActive(false);
     CloseSelf();
   });
 }
 
 void PanelPopShop::OnOpen() {
-  comCoin.SetActive(false);
-  After(BALANCE_DELAY, [this] { comCoin.SetActive(Panels().Get<PanelPopShop>() == this); });
+  comCoin.node().SetActive(false);
+  After(BALANCE_DELAY, [this] { comCoin.node().SetActive(Panels().Get<PanelPopShop>() == this); });
   AnalyticManager::Instance().LogEvent(GAnalyticKey::RewardedVideoLog(RewardedVideoType::Shop, AdStatus::UIShow));
 }
 
@@ -35,7 +35,7 @@ void PanelPopShop::OnLanguageChange() {
 
 void PanelPopShop::OnFreeCoinBtnClickCallBack(bool reward) {
   if (!reward) return;
-  // PENDING(themes): ItemTool::GetItem(RewardData{{{ItemType::Coin, std::to_string(FREE_COINS)}}});
+  ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, FREE_COINS)}});
 }
 
 }  // namespace solitaire

@@ -3,6 +3,7 @@
 
 #include "foundation/ui/BtnBase.h"
 #include "foundation/ui/UIPanel.h"
+#include "foundation/wallet/ComCoinItem.h"
 
 namespace solitaire {
 
@@ -19,7 +20,7 @@ class PanelPopShop final : public Panel<PanelPopShopData> {
   void OnLanguageChange() override;
   static void OnFreeCoinBtnClickCallBack(bool reward);
 
-  Node comCoin = Find("comCoin");
+  ComCoinItem& comCoin = Attach<ComCoinItem>("comCoin");
   Text TextTitle = Find<Text>("TextTitle");
   Text TextItemNameFreeCoin = Find<Text>("TextItemNameFreeCoin");
   BtnBase& BtnFreeCoin = Attach<BtnBase>("BtnFreeCoin");

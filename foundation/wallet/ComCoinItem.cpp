@@ -4,13 +4,14 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
+#include "ads/policy/PanelPopShop.h"
 
 namespace solitaire {
 
 ComCoinItem::ComCoinItem(const Node& node) : Component(node) {
   Button(node).OnClick(*this, [] {
     SoundManager::PlaySound(GSoundKey::ButtonClick);
-    // PENDING(ads): if (!Panels().IsOpen<PanelPopShop>()) Panels().Open<PanelPopShop>();
+    if (!Panels().IsOpen<PanelPopShop>()) Panels().Open<PanelPopShop>();
   });
   Events().On(*this, GEvent::Item_Info_Update, &ComCoinItem::ShowBalance);
   ShowBalance();

@@ -2,6 +2,7 @@
 
 #include "foundation/prefs/Contains.h"
 #include "services/analytics/AnalyticManager.h"
+#include "ads/policy/AdManager.h"
 
 namespace solitaire {
 
@@ -19,7 +20,8 @@ void PanelPopPause::OnInit() {
 
 void PanelPopPause::OnOpen() {
   OnSoundSettingStateChange();
-  // PENDING(ads): AdManager::HideBanner, then AdManager::ShowMrec
+  AdManager::Instance().HideBanner();
+AdManager::Instance().ShowMrec();
   AnalyticManager::Instance().LogEvent(GAnalyticKey::paused_page_show);
 }
 
@@ -31,7 +33,8 @@ void PanelPopPause::OnLanguageChange() {
 }
 
 void PanelPopPause::OnClose() {
-  // PENDING(ads): AdManager::HideMrec, then AdManager::ShowBanner
+  AdManager::Instance().HideMrec();
+AdManager::Instance().ShowBanner();
 }
 
 void PanelPopPause::OnSoundSettingStateChange() { ImgSoundToggle.Set("checked", Contains::IsSoundOn.Get()); }

@@ -1,5 +1,7 @@
 #include "table/screens/PanelPopVegasScoreRemind.h"
 
+#include "ads/policy/AdManager.h"
+
 namespace solitaire {
 
 void PanelPopVegasScoreRemind::OnInit() {
@@ -16,7 +18,7 @@ void PanelPopVegasScoreRemind::OnLanguageChange() {
 }
 
 void PanelPopVegasScoreRemind::OnNewGameClick() {
-  // PENDING(ads): AdManager::ShowInterstitial(InterstitialType::VegasNewGame, true)
+  AdManager::Instance().ShowInterstitial(InterstitialType::VegasNewGame);
   // PENDING(flow): GameType = Normal; PokerType = Database once the guide is finished; GameManager::StartGame(-1)
   CloseSelf();
 }

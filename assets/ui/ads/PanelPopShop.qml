@@ -2,11 +2,9 @@ import QtQuick
 import Kit
 
 Dialog {
-    id: panel
-
     Rectangle {
         width: parent.width
-        height: 400
+        height: 440
         radius: 24
         clip: true
         gradient: Gradient {
@@ -14,8 +12,9 @@ Dialog {
             GradientStop { position: 1; color: Theme.navy }
         }
 
-        Radiance { anchors { centerIn: parent; verticalCenterOffset: -30 } width: 440 }
-        Picture { anchors { centerIn: parent; verticalCenterOffset: -44 } width: 240; height: width; sprite: "img_coin_pile_3" }
+        Radiance { anchors { centerIn: parent; verticalCenterOffset: -16 } width: 440 }
+        Picture { anchors { centerIn: parent; verticalCenterOffset: -24 } width: 240; height: width; sprite: "img_coin_pile_3" }
+        ComCoinItem { objectName: "comCoin"; anchors { right: parent.right; top: parent.top; margins: 8 } canOpenShopByClick: false }
         Headline {
             objectName: "TextItemNameFreeCoin"
             anchors { bottom: parent.bottom; bottomMargin: 16 }
@@ -25,5 +24,4 @@ Dialog {
         }
     }
     StandardButton { objectName: "BtnFreeCoin"; anchors.horizontalCenter: parent.horizontalCenter; width: 420; icon: "ic_video" }
-    Item { objectName: "comCoin"; parent: panel; anchors { horizontalCenter: panel.horizontalCenter; verticalCenter: panel.verticalCenter; verticalCenterOffset: -408 } }
 }
