@@ -1,7 +1,7 @@
 #include "ads/policy/PanelPopShop.h"
 
-#include "services/analytics/AnalyticManager.h"
 #include "foundation/wallet/ItemTool.h"
+#include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {
 namespace {
@@ -13,7 +13,7 @@ constexpr double BALANCE_DELAY = 0.5;
 }  // namespace
 
 void PanelPopShop::OnInit() {
-    TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
+  TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
   BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, OnFreeCoinBtnClickCallBack, /*haveAdAnimal=*/false);
   BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {

@@ -1,10 +1,10 @@
 #include "foundation/wallet/ComCoinItem.h"
 
+#include "ads/policy/PanelPopShop.h"
 #include "foundation/audio/SoundManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
-#include "ads/policy/PanelPopShop.h"
 
 namespace solitaire {
 

@@ -1,8 +1,8 @@
 #include "table/screens/PanelPopPause.h"
 
+#include "ads/policy/AdManager.h"
 #include "foundation/prefs/Contains.h"
 #include "services/analytics/AnalyticManager.h"
-#include "ads/policy/AdManager.h"
 
 namespace solitaire {
 
@@ -21,7 +21,7 @@ void PanelPopPause::OnInit() {
 void PanelPopPause::OnOpen() {
   OnSoundSettingStateChange();
   AdManager::Instance().HideBanner();
-AdManager::Instance().ShowMrec();
+  AdManager::Instance().ShowMrec();
   AnalyticManager::Instance().LogEvent(GAnalyticKey::paused_page_show);
 }
 
@@ -34,7 +34,7 @@ void PanelPopPause::OnLanguageChange() {
 
 void PanelPopPause::OnClose() {
   AdManager::Instance().HideMrec();
-AdManager::Instance().ShowBanner();
+  AdManager::Instance().ShowBanner();
 }
 
 void PanelPopPause::OnSoundSettingStateChange() { ImgSoundToggle.Set("checked", Contains::IsSoundOn.Get()); }

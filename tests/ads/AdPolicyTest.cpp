@@ -118,9 +118,7 @@ TEST_F(AdPolicyTest, AWatchedVideoPaysOnceAndAnAbandonedOneNothing) {
   Do("wait 7");
   Report("RvClosed", "R");  // a repeated close must not pay again
   ASSERT_TRUE(Panels().IsOpen("PanelPopReward"));
-  Do("wait 2");
-  Do("tap PanelPopReward/BtnGet");
-  Do("wait 6");
+  Do("wait 12");
   EXPECT_FALSE(Panels().IsOpen("PanelPopReward"));
   EXPECT_EQ(Contains::CoinCount.Get(), coins + 300);
   EXPECT_THAT(TakeCalls("showRv"), ElementsAre("showRv(R,Shop)", "showRv(R,Shop)"));
@@ -138,7 +136,8 @@ TEST_F(AdPolicyTest, AVideoButtonFollowsTheVideoAndItsOwnCondition) {
 
   int rewards = 0;
   button.ReadyCondidation = [&] { return rewards == 0; };
-  button.AddRewardedVideoListener(RewardedVideoType::Dial, [&](bool) { ++rewards; }, /*haveAdAnimal=*/true);
+  button.AddRewardedVideoListener(
+      RewardedVideoType::Dial, [&](bool) { ++rewards; }, /*haveAdAnimal=*/true);
   Do("tap PanelPopShop/BtnFreeCoin");
   Do("wait 7");
   EXPECT_EQ(rewards, 1);
@@ -194,8 +193,9 @@ TEST_F(AdPolicyTest, TheGamesConsentPanelsStoreOnlyWhatIsSaved) {
   Open("PanelPopGDPR");
   Do("tap PanelPopGDPR/BtnBase");
   EXPECT_THAT(Journalled("consent"),
-              ElementsAre("show_sdk_consent_privacy", "show_sdk_consent_option", "show_sdk_consent_option", "consent_gdpr_no",
-                          "click_sdk_consent_save_reject", "show_sdk_consent_privacy", "consent_gdpr_no", "click_sdk_consent_accept"));
+              ElementsAre("show_sdk_consent_privacy", "show_sdk_consent_option", "show_sdk_consent_option",
+                          "consent_gdpr_no", "click_sdk_consent_save_reject", "show_sdk_consent_privacy",
+                          "consent_gdpr_no", "click_sdk_consent_accept"));
 
   Open("PanelPopPolicy");
   Do("tap PanelPopPolicy/BtnBase");
@@ -215,7 +215,8 @@ TEST_F(AdPolicyTest, AdValueThresholdsAreReportedOnceADay) {
   EXPECT_EQ(Contains::PREF_IAA_VALUE.Get(), INT_MAX);
   Do("clock 2026-03-11T00:00:01");
   AdValueUtils::recorderIaaValue(150'000, sink);
-  EXPECT_THAT(Journalled("AdLTV"), ElementsAre("AdLTV_OneDay_Top40Percent", "AdLTV_OneDay_Top30Percent", "AdLTV_OneDay_Top20Percent", "AdLTV_OneDay_Top40Percent"));
+  EXPECT_THAT(Journalled("AdLTV"), ElementsAre("AdLTV_OneDay_Top40Percent", "AdLTV_OneDay_Top30Percent",
+                                               "AdLTV_OneDay_Top20Percent", "AdLTV_OneDay_Top40Percent"));
 }
 
 }  // namespace

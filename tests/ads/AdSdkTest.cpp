@@ -26,19 +26,22 @@ class AdSdkTest : public AdTest {
 };
 
 TEST_F(AdSdkTest, StartsOnceAfterTheFetchAndAsksForTheBannerFirst) {
-  options.settings.ad_units.insert({{"admob-banner", "b"}, {"admob-mrec", "m"}, {"admob-interstitial", "i"}, {"admob-rewarded", "r"}});
+  options.settings.ad_units.insert(
+      {{"admob-banner", "b"}, {"admob-mrec", "m"}, {"admob-interstitial", "i"}, {"admob-rewarded", "r"}});
   options.settings.links["privacy"] = "https://example.org/p";
   SetRemoteValues(R"({"ad_md_style":1})");
   Launch();
   Do("wait 0.5");
   std::erase_if(calls, [](const std::string& call) { return call.starts_with("hide") || call.starts_with("is"); });
-  EXPECT_THAT(TakeCalls(),
-              ElementsAre("enableDebug(false)", "onRemoteConfigFetchCompleted()", "getRcBool(adsdk_enable_banner,true)",
-                          "getRcBool(adsdk_enable_mrec,true)", "getRcBool(adsdk_enable_interstitial,true)",
-                          "getRcBool(adsdk_enable_rewarded,true)", "getRcInt(ad_md_style,0)", "initializeSdkWithMediation(1)",
-                          "initConsentManager(0,https://example.org/p)", "setAdjustTokens(object)", "enableDebug(false)",
-                          "setDayCountSinceInstall(0)", "destroyBanner(B)", "destroyMRec(M)", "destroyInterstitial(I)", "destroyRv(R)",
-                          "loadBanner(b,0,null)", "showConsentDialog(false)", "loadMRec(m,1,null)", "loadInterstitial(i,null)", "loadRv(r,null)"));
+  EXPECT_THAT(
+      TakeCalls(),
+      ElementsAre("enableDebug(false)", "onRemoteConfigFetchCompleted()", "getRcBool(adsdk_enable_banner,true)",
+                  "getRcBool(adsdk_enable_mrec,true)", "getRcBool(adsdk_enable_interstitial,true)",
+                  "getRcBool(adsdk_enable_rewarded,true)", "getRcInt(ad_md_style,0)", "initializeSdkWithMediation(1)",
+                  "initConsentManager(0,https://example.org/p)", "setAdjustTokens(object)", "enableDebug(false)",
+                  "setDayCountSinceInstall(0)", "destroyBanner(B)", "destroyMRec(M)", "destroyInterstitial(I)",
+                  "destroyRv(R)", "loadBanner(b,0,null)", "showConsentDialog(false)", "loadMRec(m,1,null)",
+                  "loadInterstitial(i,null)", "loadRv(r,null)"));
   Do("wait 6");
   EXPECT_THAT(TakeCalls("initialize"), IsEmpty());
 
@@ -108,17 +111,21 @@ TEST_F(AdSdkTest, RequestsTravelInThePluginsForm) {
   TakeCalls();
 
   ZythAdSdk::TrackEvent("e", std::nullopt);
-  ZythAdSdk::TrackEvent("e", AdEventParameters{{"s", std::string("x")}, {"i", 1}, {"l", std::int64_t{2}}, {"f", 0.5F}, {"d", 0.25}, {"b", true}});
+  ZythAdSdk::TrackEvent(
+      "e", AdEventParameters{
+               {"s", std::string("x")}, {"i", 1}, {"l", std::int64_t{2}}, {"f", 0.5F}, {"d", 0.25}, {"b", true}});
   EXPECT_THROW(ZythAdSdk::TrackEvent("e", AdEventParameters{{"n", JavaValue()}}), std::invalid_argument);
-  EXPECT_THAT(TakeCalls(), ElementsAre("trackEvent(e,null)", "putString(s,x)", "putInt(i,1)", "putLong(l,2)", "putFloat(f,0.5)",
-                                       "putDouble(d,0.25)", "putBoolean(b,true)", "trackEvent(e,object)"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("trackEvent(e,null)", "putString(s,x)", "putInt(i,1)", "putLong(l,2)", "putFloat(f,0.5)",
+                          "putDouble(d,0.25)", "putBoolean(b,true)", "trackEvent(e,object)"));
 
   ZythAdjustTokens::Builder builder;
   for (int i = 0; i < 8; ++i) builder.TokenOf(ZythAdjustTokens::SLOTS.at(i).event, std::to_string(i));
   ZythAdSdk::SetAdjustTokens(builder.Build());
-  EXPECT_THAT(TakeCalls(), ElementsAre("tokenOfTop10(0)", "tokenOfTop20(1)", "tokenOfTop30(2)", "tokenOfTop40(3)", "tokenOfTop50(4)",
-                                       "tokenOfTop60(5)", "tokenOfAdImpressionRevenue(6)", "tokenOfTotalAdsRevenue001(7)",
-                                       "tokenOfTotalAdsRevenueFB(null)", "build()", "setAdjustTokens(object)"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("tokenOfTop10(0)", "tokenOfTop20(1)", "tokenOfTop30(2)", "tokenOfTop40(3)", "tokenOfTop50(4)",
+                          "tokenOfTop60(5)", "tokenOfAdImpressionRevenue(6)", "tokenOfTotalAdsRevenue001(7)",
+                          "tokenOfTotalAdsRevenueFB(null)", "build()", "setAdjustTokens(object)"));
 
   ZythAdSdk::GetFrequencyOfEvent(CountedEvent::Top60);
   Handler().SetExtraParameterForMaxAd(AdType::RewardedVideo, "k", "v");
@@ -126,8 +133,9 @@ TEST_F(AdSdkTest, RequestsTravelInThePluginsForm) {
   Handler().EnableAdAutoRefresh(AdType::MRec, false);
   Handler().EnableAdAutoRefresh(AdType::Interstitial, false);
   Handler().DestroyAd(AdType::Banner);
-  EXPECT_THAT(TakeCalls(), ElementsAre("getFrequencyOfEvent(6)", "setRewardedExtraParametersForMax(R,k,v)", "setRVReloadAfterFailed(R,true)",
-                                       "enableMRecAutoRefresh(M,false)", "destroyBanner(B)"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("getFrequencyOfEvent(6)", "setRewardedExtraParametersForMax(R,k,v)",
+                          "setRVReloadAfterFailed(R,true)", "enableMRecAutoRefresh(M,false)", "destroyBanner(B)"));
   EXPECT_THAT(Logged(), testing::Not(HasSubstr("has no method")));
 }
 
@@ -136,9 +144,14 @@ TEST_F(AdSdkTest, MalformedMessagesAreDroppedWithOneLine) {
   const Owner listener;
   std::string heard;
   DedaRorCallbacks& receiver = DedaRorCallbacks::Instance();
-  receiver.OnConsentCheckResultCallback.Connect(listener, [&](bool is_subject) { heard += Format("consent {0}", is_subject); });
-  receiver.Reports.Of(AdType::Banner, Kind::LoadFailed).Connect(listener, [&](const AdReport& report) { heard += "failed " + report.error.value_or("null"); });
-  receiver.Reports.Of(AdType::RewardedVideo, Kind::Rewarded).Connect(listener, [&](const AdReport& report) { heard += Format("{0} {1}", report.reward_label, report.reward_amount); });
+  receiver.OnConsentCheckResultCallback.Connect(listener,
+                                                [&](bool is_subject) { heard += Format("consent {0}", is_subject); });
+  receiver.Reports.Of(AdType::Banner, Kind::LoadFailed).Connect(listener, [&](const AdReport& report) {
+    heard += "failed " + report.error.value_or("null");
+  });
+  receiver.Reports.Of(AdType::RewardedVideo, Kind::Rewarded).Connect(listener, [&](const AdReport& report) {
+    heard += Format("{0} {1}", report.reward_label, report.reward_amount);
+  });
 
   const std::string failure = R"({"type":"OnBannerLoadFailedCallback")";
   const std::string reward = R"({"type":"OnRvRewardedCallback","ad_id":"R")";

@@ -17,7 +17,8 @@ class AdTest : public GameTest {
  protected:
   AdTest() {
     options.settings.ads = AdMode::All;
-    options.settings.ad_units = {{"max-banner", "B"}, {"max-mrec", "M"}, {"max-interstitial", "I"}, {"max-rewarded", "R"}};
+    options.settings.ad_units = {
+        {"max-banner", "B"}, {"max-mrec", "M"}, {"max-interstitial", "I"}, {"max-rewarded", "R"}};
     options.before_start = [this] {
       if (Plugin()) Record(*Plugin());
     };

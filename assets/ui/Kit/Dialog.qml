@@ -8,6 +8,7 @@ PanelRoot {
     property alias closable: sheet.closable
     property alias spacing: sheet.spacing
     property alias padding: sheet.padding
+    property real sheetOffset: 0  // downwards from the middle of the screen
     readonly property alias contentWidth: sheet.contentWidth
 
     useAnimation: true
@@ -15,7 +16,9 @@ PanelRoot {
     Backdrop {}
     Item {
         objectName: "PanelBase"
-        anchors.fill: parent
+        y: parent.sheetOffset
+        width: parent.width
+        height: parent.height
 
         Sheet { id: sheet; objectName: "ImgBaseUI"; anchors.centerIn: parent }
     }

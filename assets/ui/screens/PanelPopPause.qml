@@ -3,9 +3,21 @@ import Kit
 
 Dialog {
     closable: false
+    sheetOffset: 64  // puts the first item in the middle of the screen, where the MRec appears and covers it
 
-    Medallion { icon: "ic_pause" }
-    Label { objectName: "TextDes"; width: parent.width }
+    Item {
+        width: parent.width
+        height: 400
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            spacing: 32
+
+            Medallion { icon: "ic_pause"; width: 216 }
+            Label { objectName: "TextDes"; width: parent.width }
+        }
+    }
     Rectangle {
         width: parent.width
         height: 96
