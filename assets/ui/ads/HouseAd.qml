@@ -15,7 +15,7 @@ Item {
           picture: "img_gift", light: "#17898F", dark: "#08343F" },
         { title: "A Little Magic", line: "Out of moves? Magic brings up a card you need.",
           picture: "img_magic", light: "#7146C4", dark: "#241350" },
-        { title: "Lift the Cup", line: "Win every daily challenge of a month.",
+        { title: "Lift the Cup", line: "Win a whole month of daily challenges.",
           picture: "icon_cup_6_on", light: "#B03552", dark: "#440F26" }
     ]
 
