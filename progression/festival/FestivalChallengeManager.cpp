@@ -1,0 +1,207 @@
+#include "progression/festival/FestivalChallengeManager.h"
+
+#include "engine/native/SystemShell.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/time/TimeTool.h"
+#include "foundation/util/Util.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int INFO_RETRIES = 2;
+
+const FestivalChallengeNetImageManager& Pictures() { return FestivalChallengeNetImageManager::Instance(); }
+
+// The ids are those of a challenge and a section and, for a level, the index of its piece.
+std::string GetSplitStringByFastivalChallengeInfo(std::initializer_list<int> ids) { return "_" + JoinText(ids, "_"); }
+
+std::string ProgressKey(std::initializer_list<int> ids) {
+  return std::string(Contains::CompleteFastivalChanllengeLevel) + GetSplitStringByFastivalChallengeInfo(ids);
+}
+
+std::string FormatCountdown(std::int64_t seconds) {
+  using namespace TimeTool;
+  const std::int64_t hours = seconds % DAY_SECOND / HOUR_SECOND;
+  if (seconds >= DAY_SECOND) return fmt::format("{}D {}h", seconds / DAY_SECOND, hours);
+  return fmt::format("{:02}:{:02}:{:02}", hours, seconds % HOUR_SECOND / MINUTE_SECOND, seconds % MINUTE_SECOND);
+}
+
+}  // namespace
+
+void FestivalChallengeManager::Init() {
+  System().Quitting.Connect(*this, [this] { KeepUnshownWin(); });
+  RequestData();
+}
+
+void FestivalChallengeManager::RequestData() {
+  fetch_cycle_.EndAll();
+  _retryTime = INFO_RETRIES;
+  SectionAssetCount = 0;
+  RequestInfo();
+}
+
+void FestivalChallengeManager::RequestInfo() {
+  FestivalChallengeNetWorkTool::RequestInfo(fetch_cycle_, [this](const auto* reply) { OnInfo(reply); });
+}
+
+void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
+  if (!reply) {
+    if (_retryTime-- > 0) RequestInfo();
+    return;
+  }
+  // The last challenge's puzzles would be cached, and its deals counted, under the new id.
+  if (reply->challengeId != CurChallengeId()) _levelResponseData.reset();
+  _infoResponseData = *reply;
+  RefreshCountDown();
+  if (reply->challengeId < 0) return Events().Send(GEvent::FESTIVAL_INFO_REQUEST_SUCCESS);
+
+  FestivalChallengeNetWorkTool::RequestAward(fetch_cycle_, reply->challengeId,
+                                             [this](const auto* awards) { OnAwards(awards); });
+  Pictures().CheckInfoImage(reply->imageUrl, reply->challengeId);
+  FestivalChallengeNetWorkTool::RequestLevel(fetch_cycle_, [this](const auto* levels) { OnLevels(levels); });
+}
+
+void FestivalChallengeManager::OnAwards(const AwardResponseData* reply) const {
+  if (!reply) return;
+  for (const auto& award : reply->awardlist) {
+    Pictures().CheckAchieveImage(award.imageUrl, CurChallengeId(), award.sectionId);
+  }
+}
+
+void FestivalChallengeManager::OnLevels(const LevelResponseData* reply) {
+  if (!reply) return;
+  _levelResponseData = *reply;
+  Pictures().CheckTopImage(reply->imageUrl, CurChallengeId());
+  for (const auto& section : reply->sectionList) {
+    Pictures().CheckSectionImage(section.imageUrl, CurChallengeId(), section.sectionId,
+                                 fetch_cycle_.Guard([this] { OnSectionImageCached(); }));
+  }
+}
+
+void FestivalChallengeManager::OnSectionImageCached() {
+  if (++SectionAssetCount != _levelResponseData->sectionList.size()) return;
+  IsRequestLevelAssetSuccess = true;
+  Events().Send(GEvent::FESTIVAL_INFO_REQUEST_SUCCESS);
+}
+
+void FestivalChallengeManager::RefreshCountDown() {
+  StopRepeatNode();
+  _festivalChallengeType = Type::End;
+  const InfoResponseData& info = *_infoResponseData;
+  if (info.challengeId < 0) return;
+
+  const std::int64_t now = TimeTool::GetUtcSecond();
+  if (info.showTime <= now && now < info.startTime) {
+    _festivalChallengeType = Type::Show;
+    seconds_left_ = info.startTime - now;
+  } else if (info.startTime <= now && now <= info.endTime) {
+    _festivalChallengeType = Type::Start;
+    seconds_left_ = info.endTime - now;
+  } else {
+    return;
+  }
+  _repeatNode = Every(1, [this] { Tick(); }, TimeBase::Unscaled);
+}
+
+void FestivalChallengeManager::Tick() {
+  if (--seconds_left_ <= 0) {
+    StopRepeatNode();
+    RequestData();
+  } else if (_festivalChallengeType == Type::Start) {
+    _countdownStr = FormatCountdown(seconds_left_);
+    Events().Send(GEvent::FESTIVAL_COUNT_DOWN);
+  }
+}
+
+void FestivalChallengeManager::GetInfoImage(SpriteCallback callback) const {
+  if (!_infoResponseData) return callback({});
+  Pictures().GetInfoImage(_infoResponseData->imageUrl, CurChallengeId(), std::move(callback));
+}
+
+void FestivalChallengeManager::GetTopImage(SpriteCallback callback) const {
+  if (!_levelResponseData) return callback({});
+  Pictures().GetTopImage(_levelResponseData->imageUrl, CurChallengeId(), std::move(callback));
+}
+
+void FestivalChallengeManager::GetSectionImage(int sectionId, SpriteCallback callback) const {
+  if (!_levelResponseData) return callback({});
+  const auto& sections = _levelResponseData->sectionList;
+  const auto section = std::ranges::find(sections, sectionId, &FestivalChallengeNetWorkTool::SectionData::sectionId);
+  if (section == sections.end()) return callback({});
+  Pictures().GetSectionImage(section->imageUrl, CurChallengeId(), sectionId, std::move(callback));
+}
+
+Sprite FestivalChallengeManager::GetSectionAchieve(int challengeId, int sectionId) {
+  return Pictures().GetAchieveImage(challengeId, sectionId);
+}
+
+void FestivalChallengeManager::CompleteLevel(int sectionId, int pieceIndex) const {
+  Contains::SetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId, pieceIndex}), true);
+}
+
+bool FestivalChallengeManager::IsCompleteLevel(int sectionId, int pieceIndex) const {
+  return Contains::GetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId, pieceIndex}), false);
+}
+
+void FestivalChallengeManager::CompleteSection(int sectionId) const {
+  Contains::SetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId}), true);
+}
+
+bool FestivalChallengeManager::IsCompleteSection(int sectionId) const {
+  return Contains::GetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId}), false);
+}
+
+bool FestivalChallengeManager::CompleteFinishedSections() const {
+  if (!_levelResponseData) return false;
+  const auto logged = [](bool done) { return done ? "已" : "未"; };
+  bool completed_one = false;
+  for (const auto& section : _levelResponseData->sectionList) {
+    if (section.levelList.empty()) continue;
+    for (int index = 0; index < std::ssize(section.levelList); ++index) {
+      const bool is_done = IsCompleteLevel(section.sectionId, index);
+      Log::Warning(fmt::format("第 {} section的第 {}关{}完成", section.sectionId, index, logged(is_done)));
+      if (!is_done) return completed_one;
+    }
+    const bool was_complete = IsCompleteSection(section.sectionId);
+    Log::Warning(fmt::format("===第 {} section{}完成", section.sectionId, logged(was_complete)));
+    if (was_complete) continue;
+    CompleteSection(section.sectionId);
+    GotFastivalChallengeAchieve(CurChallengeId(), section.sectionId);
+    completed_one = true;
+  }
+  return completed_one;
+}
+
+// A win is stored when the panel turns its piece, several screens later. A player who quits before then keeps it too.
+void FestivalChallengeManager::KeepUnshownWin() const {
+  const FestivalPiece& piece = LastClickPuzzleItem;
+  if (!IsCompletedFastivalChallenge || piece.index < 0 || piece.challengeId != CurChallengeId()) return;
+  CompleteLevel(piece.sectionId, piece.index);
+  CompleteFinishedSections();
+}
+
+void FestivalChallengeManager::GotFastivalChallengeAchieve(int challengeId, int sectionId) {
+  std::vector<std::string> badges = FastivalChallengeAchieves();
+  const std::string badge = fmt::format("{}_{}", challengeId, sectionId);
+  if (!Util::Has(badges, badge)) badges.push_back(badge);
+  Contains::SetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve, badges);
+}
+
+std::vector<std::string> FestivalChallengeManager::FastivalChallengeAchieves() {
+  return Contains::GetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve);
+}
+
+std::vector<AwardItemData> FestivalChallengeManager::GetCompletedChallengeAchieveSprite() {
+  std::vector<AwardItemData> awards;
+  for (const std::string& badge : FastivalChallengeAchieves()) {
+    const std::vector<std::string> ids = SplitText(badge, "_");
+    if (ids.size() != 2) continue;
+    const std::optional<int> challengeId = ParseNumber(ids[0]);
+    const std::optional<int> sectionId = ParseNumber(ids[1]);
+    if (challengeId && sectionId) awards.push_back({.iconSprite = GetSectionAchieve(*challengeId, *sectionId)});
+  }
+  return awards;
+}
+
+}  // namespace solitaire

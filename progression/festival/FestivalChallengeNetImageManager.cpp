@@ -1,0 +1,106 @@
+#include "progression/festival/FestivalChallengeNetImageManager.h"
+
+#include "engine/scene/ResourceKit.h"
+#include "engine/storage/Files.h"
+#include "foundation/log/RuvoLog.h"
+#include "foundation/net/NetworkUtil.h"
+
+namespace solitaire {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TAG = "Festival";
+constexpr std::string_view PNG = ".png";  // only a name: a file may hold a JPEG
+constexpr std::string_view INFO_FOLDER = "FastivalChallengeInfoImageAsset";
+constexpr std::string_view SECTION_FOLDER = "FastivalChallengeSectionImageAsset";
+constexpr std::string_view TOP_FOLDER = "FastivalChallengeTopImageAsset";
+constexpr std::string_view ACHIEVE_FOLDER = "FastivalChallengeAchieveAsset";
+
+fs::path FileOf(std::string_view folder, int challengeId) {
+  return PersistentDataPath() / folder / fmt::format("{}{}", challengeId, PNG);
+}
+
+fs::path FileOf(std::string_view folder, int challengeId, int sectionId) {
+  return PersistentDataPath() / folder / fmt::format("{}_{}{}", challengeId, sectionId, PNG);
+}
+
+Sprite ByteToSprite(const fs::path& file, std::string_view bytes) {
+  return Resources().DecodeSprite(file.parent_path().filename() / file.stem(), bytes);
+}
+
+Sprite ReadImage(const fs::path& file) {
+  const std::optional<std::string> bytes = Files::Read(file);
+  return bytes ? ByteToSprite(file, *bytes) : Sprite();
+}
+
+}  // namespace
+
+void FestivalChallengeNetImageManager::GetInfoImage(const std::string& url, int challengeId,
+                                                    SpriteCallback completion) const {
+  GetImage(url, FileOf(INFO_FOLDER, challengeId), std::move(completion));
+}
+
+void FestivalChallengeNetImageManager::GetTopImage(const std::string& url, int challengeId,
+                                                   SpriteCallback completion) const {
+  GetImage(url, FileOf(TOP_FOLDER, challengeId), std::move(completion));
+}
+
+void FestivalChallengeNetImageManager::GetSectionImage(const std::string& url, int challengeId, int sectionId,
+                                                       SpriteCallback completion) const {
+  GetImage(url, FileOf(SECTION_FOLDER, challengeId, sectionId), std::move(completion));
+}
+
+Sprite FestivalChallengeNetImageManager::GetAchieveImage(int challengeId, int sectionId) const {
+  return ReadImage(FileOf(ACHIEVE_FOLDER, challengeId, sectionId));
+}
+
+void FestivalChallengeNetImageManager::CheckInfoImage(const std::string& url, int challengeId) const {
+  CheckImage(url, FileOf(INFO_FOLDER, challengeId));
+}
+
+void FestivalChallengeNetImageManager::CheckTopImage(const std::string& url, int challengeId) const {
+  CheckImage(url, FileOf(TOP_FOLDER, challengeId));
+}
+
+void FestivalChallengeNetImageManager::CheckSectionImage(const std::string& url, int challengeId, int sectionId,
+                                                         Action onCached) const {
+  CheckImage(url, FileOf(SECTION_FOLDER, challengeId, sectionId), std::move(onCached));
+}
+
+void FestivalChallengeNetImageManager::CheckAchieveImage(const std::string& url, int challengeId, int sectionId) const {
+  // Showing a badge never downloads, so this is the one chance to replace a damaged file.
+  GetImage(url, FileOf(ACHIEVE_FOLDER, challengeId, sectionId), [](const Sprite&) {});
+}
+
+void FestivalChallengeNetImageManager::CheckPathExists() {
+  for (const std::string_view folder : {INFO_FOLDER, SECTION_FOLDER, TOP_FOLDER, ACHIEVE_FOLDER}) {
+    Files::MakeFolder(PersistentDataPath() / folder);
+  }
+}
+
+void FestivalChallengeNetImageManager::CheckImage(const std::string& url, const fs::path& file, Action onCached) const {
+  if (std::error_code unreadable; fs::exists(file, unreadable)) return onCached();
+  DownloadImage(url, file, [onCached = std::move(onCached)](const Sprite&) { onCached(); });
+}
+
+void FestivalChallengeNetImageManager::GetImage(const std::string& url, const fs::path& file,
+                                                SpriteCallback completion) const {
+  if (const Sprite cached = ReadImage(file)) return completion(cached);
+  DownloadImage(url, file, std::move(completion));
+}
+
+void FestivalChallengeNetImageManager::DownloadImage(const std::string& url, const fs::path& file,
+                                                     SpriteCallback completion) const {
+  if (!IsWebAddress(url)) return;
+  NetworkUtil::SendGetImageRequest(*this, url, [url, file, done = std::move(completion)](const std::string* bytes) {
+    if (!bytes) return;
+    const Sprite picture = ByteToSprite(file, *bytes);
+    if (!picture) return RuvoLog::StaticLogError(TAG, "No picture, or too large a one, at {0}", url);
+    // On a full disk the festival stays playable, at the price of a download for each showing.
+    if (!Files::WriteAtomically(file, *bytes)) RuvoLog::StaticLogError(TAG, "Cannot store {0}", file.string());
+    done(picture);
+  });
+}
+
+}  // namespace solitaire

@@ -1,0 +1,108 @@
+#include "progression/festival/FestivalChallengeNetWorkTool.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Text.h"
+#include "foundation/startup/MobleInfoManager.h"
+#include "foundation/startup/TestManager.h"
+
+namespace solitaire::FestivalChallengeNetWorkTool {
+namespace {
+
+constexpr std::string_view PRODUCT_PATH = "/activity/";
+constexpr std::string_view TEST_PATH = "/solitaire/public/activity/";
+
+// The server writes some ids as numbers and others as decimal text.
+int NumberOf(const Json& value) {
+  std::optional<int> number;
+  if (value.is_string()) number = ParseNumber(value.get<std::string>());
+  if (value.is_number_integer()) number = ParseNumber(value.dump());
+  if (!number) throw std::runtime_error("an id or a time is no 32-bit number");
+  return *number;
+}
+
+// A member that is missing or null keeps its default.
+const Json* Member(const Json& record, const char* key) {
+  if (!record.is_object()) throw std::runtime_error("a record is no object");
+  const auto found = record.find(key);
+  return found == record.end() || found->is_null() ? nullptr : &*found;
+}
+
+int NumberAt(const Json& record, const char* key) {
+  const Json* member = Member(record, key);
+  return member ? NumberOf(*member) : 0;
+}
+
+std::string TextAt(const Json& record, const char* key) {
+  const Json* member = Member(record, key);
+  return member ? member->get<std::string>() : std::string();
+}
+
+template <typename Item>
+std::vector<Item> ListAt(const Json& record, const char* key, Item (*read)(const Json&)) {
+  std::vector<Item> items;
+  if (const Json* member = Member(record, key)) {
+    for (const Json& item : member->get_ref<const Json::array_t&>()) items.push_back(read(item));
+  }
+  return items;
+}
+
+SectionData SectionOf(const Json& json) {
+  return {TextAt(json, "imageUrl"), TextAt(json, "title"), NumberAt(json, "sectionId"),
+          ListAt(json, "levelList", NumberOf)};
+}
+
+AwardData AwardOf(const Json& json) { return {NumberAt(json, "sectionId"), TextAt(json, "imageUrl")}; }
+
+// Every request starts with the device's id and ends with the signature of all that came before.
+template <typename Reply>
+void Request(const Owner& owner, std::string_view route, HttpFields fields,
+             NetworkUtil::ReplyCallback<Reply> callback) {
+  fields.emplace(fields.begin(), "uid", MobleInfoManager::Instance().UUID);
+  std::string values;
+  for (const auto& [name, value] : fields) values += value;
+  fields.emplace_back("md5", NetworkUtil::Sign(values));
+
+  const std::string_view path = TestManager::Instance().product ? PRODUCT_PATH : TEST_PATH;
+  NetworkUtil::SendPostRequest<Reply>(
+      owner, fmt::format("{}{}{}", NetworkUtil::requestHead(), path, route), HttpBody::Form(fields),
+      [callback = std::move(callback)](const Reply* reply) { callback(reply && reply->result ? reply : nullptr); });
+}
+
+}  // namespace
+
+void InfoResponseData::ReadFrom(const Json& json) {
+  ResponseData::ReadFrom(json);
+  challengeId = NumberAt(json, "challengeId");
+  showTime = NumberAt(json, "showTime");
+  startTime = NumberAt(json, "startTime");
+  endTime = NumberAt(json, "endTime");
+  title = TextAt(json, "title");
+  imageUrl = TextAt(json, "imageUrl");
+}
+
+void LevelResponseData::ReadFrom(const Json& json) {
+  ResponseData::ReadFrom(json);
+  imageUrl = TextAt(json, "imageUrl");
+  sectionList = ListAt(json, "sectionList", SectionOf);
+}
+
+void AwardResponseData::ReadFrom(const Json& json) {
+  ResponseData::ReadFrom(json);
+  awardlist = ListAt(json, "awardlist", AwardOf);
+}
+
+void RequestInfo(const Owner& owner, NetworkUtil::ReplyCallback<InfoResponseData> callback) {
+  Request<InfoResponseData>(owner, "getChallengeBaseInfo", {}, std::move(callback));
+}
+
+void RequestLevel(const Owner& owner, NetworkUtil::ReplyCallback<LevelResponseData> callback) {
+  Request<LevelResponseData>(owner, "getMissionInfo", {}, std::move(callback));
+}
+
+void RequestAward(const Owner& owner, int challengeId, NetworkUtil::ReplyCallback<AwardResponseData> callback) {
+  Request<AwardResponseData>(owner, "getAwardInfo", {{"challengeId", std::to_string(challengeId)}},
+                             std::move(callback));
+}
+
+}  // namespace solitaire::FestivalChallengeNetWorkTool

@@ -1,0 +1,20 @@
+#include "progression/rewards/LuckyCardManager.h"
+
+#include "ads/policy/AdManager.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int DRAWS_NEEDED = 15;
+
+}  // namespace
+
+bool LuckyCardManager::AddFlipUnuseCardTime() {
+  if (IsOpeningFlipCard.Get() || ++draws_ < DRAWS_NEEDED) return false;
+  if (Contains::GetToalCompleteLevelCount() <= 0 || !AdManager::Instance().InterstitialLoaded()) return false;
+  IsOpeningFlipCard.Set(true);
+  FlipCardsByDay.Set(0);
+  return true;
+}
+
+}  // namespace solitaire
