@@ -55,10 +55,10 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
   return found == ids_by_name_.end() ? std::string() : found->second;
 }
 
-std::string PictureLibrary::Add(const std::string& name, QImage image) {
+std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, QSize size) {
   const std::string id = "decoded/" + name;
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
-  sources_[id] = {image.size(), std::move(image)};
+  sources_[id] = {size, std::move(bytes)};
   return id;
 }
 
@@ -82,8 +82,9 @@ void PictureLibrary::UnloadUnused() {
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
 
 QImage PictureLibrary::Bake(const Variant& variant) const {
-  QImage image = sources_.at(variant.id).decoded;
-  if (image.isNull() && !image.load(FileOf(variant.id), "png")) {
+  const QByteArray& bytes = sources_.at(variant.id).bytes;
+  QImage image = bytes.isEmpty() ? QImage(FileOf(variant.id), "png") : QImage::fromData(bytes);
+  if (image.isNull()) {
     // Drawing is no place to throw from.
     Jobs().Post(
         [file = FileOf(variant.id)] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });

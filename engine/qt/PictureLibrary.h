@@ -34,7 +34,8 @@ class PictureLibrary {
 
   // The id for "bundle/name" or a bare name; empty when there is no such picture.
   std::string Resolve(const std::string& name) const;
-  std::string Add(const std::string& name, QImage image);
+  // Takes the bytes of a picture known to decode to `size`. They stay compressed, a fraction of the pixels' memory.
+  std::string Add(const std::string& name, QByteArray bytes, QSize size);
   QSize SourceSize(const std::string& id);
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -46,7 +47,7 @@ class PictureLibrary {
  private:
   struct Source {
     QSize size;
-    QImage decoded;  // only of a picture that has no file
+    QByteArray bytes;  // only of a picture that has no file
   };
 
   QString FileOf(const std::string& id) const;

@@ -68,8 +68,7 @@ Sprite ResourceKit::DecodeSprite(const std::string& name, std::string_view bytes
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
   if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DECODED_SIDE) return {};
-  QImage image = reader.read();
-  return image.isNull() ? Sprite() : Sprite{pictures_->Add(name, std::move(image))};
+  return reader.read().isNull() ? Sprite() : Sprite{pictures_->Add(name, data, size)};
 }
 
 Vec2 ResourceKit::NativeSize(const Sprite& sprite) const {

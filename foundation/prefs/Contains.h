@@ -84,6 +84,7 @@ void SetPlayerPrefsFlag(std::string_view key, bool value);
 using IntProperty = Property<int, int, GetPlayerPrefsInt, SetPlayerPrefsInt>;
 using DayIntProperty = Property<int, int, GetPlayerPrefsIntByDay, SetPlayerPrefsIntByDay>;
 using BoolProperty = Property<bool, bool, GetPlayerPrefsBool, SetPlayerPrefsBool>;
+using DayBoolProperty = Property<bool, bool, GetPlayerPrefsBoolByDay, SetPlayerPrefsBoolByDay>;
 using FlagProperty = Property<bool, bool, GetPlayerPrefsFlag, SetPlayerPrefsFlag>;
 using StringProperty = Property<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
 

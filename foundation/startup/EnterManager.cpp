@@ -12,6 +12,7 @@
 #include "foundation/startup/SuperGM.h"
 #include "foundation/startup/TestManager.h"
 #include "game/stats/BestRecordManager.h"
+#include "progression/festival/FestivalChallengeManager.h"
 #include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -46,7 +47,7 @@ void InitManager() {
   NotificationUtil::Init();
   LaunchManager::Init();
   TestManager::Instance().ShowLogCheck();
-  // PENDING(festival): retry count 2, FestivalChallengeManager::RequestData
+  FestivalChallengeManager::Instance().Init();
 
   AdManager::Instance().StartSdkManually();
 }

@@ -101,7 +101,8 @@ void FestivalChallengeManager::RefreshCountDown() {
   } else {
     return;
   }
-  _repeatNode = Every(1, [this] { Tick(); }, TimeBase::Unscaled);
+  _repeatNode = Every(
+      1, [this] { Tick(); }, TimeBase::Unscaled);
 }
 
 void FestivalChallengeManager::Tick() {

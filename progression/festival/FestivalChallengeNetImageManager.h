@@ -33,7 +33,8 @@ class FestivalChallengeNetImageManager final : public Singleton<FestivalChalleng
  private:
   void OnSingletonInit() override { CheckPathExists(); }
   static void CheckPathExists();
-  void CheckImage(const std::string& url, const std::filesystem::path& file, Action onCached = [] {}) const;
+  void CheckImage(
+      const std::string& url, const std::filesystem::path& file, Action onCached = [] {}) const;
   void GetImage(const std::string& url, const std::filesystem::path& file, SpriteCallback completion) const;
   void DownloadImage(const std::string& url, const std::filesystem::path& file, SpriteCallback completion) const;
 };
