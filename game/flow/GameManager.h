@@ -1,0 +1,111 @@
+// The controller of one game at a time: it deals, keeps the board record and the game state, records moves, and leads
+// from the last card to the victory panel. The hint display and the magic move are in game/hints/.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "engine/time/Routine.h"
+#include "game/flow/GameData.h"
+#include "table/cards/CardViews.h"
+
+namespace solitaire {
+
+class GameManager final : public Singleton<GameManager> {
+ public:
+  // `levelId` is -1 for the next deal, 0 for the same one again, or a deal id. Set GameType first.
+  void StartGame(int levelId);
+  // Owns all that must not outlast this deal; it is ended before the next one is prepared.
+  const Owner& CurrentDeal() const { return current_deal_; }
+  // Null before the first game.
+  GameData* GetGameData() const { return game_data_.get(); }
+  bool IsVegasMode() const { return game_data_ && game_data_->IsVegasMode(); }
+
+  GEnum::GameState GetGameState() const { return state_; }
+  void SetGameState(GEnum::GameState state);
+  bool IsGameReady() const { return state_ == GEnum::GameState::Playing; }
+  bool IsGameEnd() const { return state_ == GEnum::GameState::GameOver; }
+  bool IsAutoCollecting() const { return state_ == GEnum::GameState::AutoCollect; }
+  // Whether the player may move cards.
+  bool IsTakingMoves() const { return IsGameReady() && !IsUsingMagic; }
+
+  const CardViews& GetAllCards() const { return cards_; }
+  CardViews FindCards(CardSpan codes) const { return Helper::FindCardsFromCardSource(codes, cards_); }
+  // The cards go with the table that they lie on.
+  void OnTableDestroyed();
+
+  // For undo and the hint search; to be called before the cards leave their pile.
+  void SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos);
+  // Mirrors a pile of the table into the board record.
+  void UpdateCardData(const CardViews& pile, GamePos pos);
+  // Offers auto-collection when it is due, and ends a game that is won.
+  void CheckGameResult();
+  bool IsCanotMove() const;
+  bool IsUnlockedAllCardsInTable() const;
+  // Counts this game as started, once.
+  void StatisticsStartLevelCount();
+
+  // Shows each move worth making for a second. False when there is none.
+  bool ShowHint();
+  void DisableHintGame();
+
+  // Plays up to two magic moves. The caller has taken the price.
+  void DoMagic();
+
+  void StartAutoCollect();
+  // Developer shortcuts to the panels of a win.
+  void FastWining();
+  void FastWining(int time, int moves, int score);
+
+  GEnum::GameMode GameMode = GEnum::GameMode::Easy;     // of the current deal
+  GEnum::GameType GameType = GEnum::GameType::Normal;   // of the next and the current deal
+  GEnum::PokerType PokerType = GEnum::PokerType::Random;
+  bool IsInited = false;          // start-up is over
+  bool IsUsingMagic = false;
+  bool IsAppPauseByUser = false;  // the game itself sent the application to the background, so no pause panel follows
+  // The range of distances, in world units, by which a tapped card's flight time is scaled.
+  double MinMoveDistance = 0;
+  double MaxMoveDistance = 1;
+
+ private:
+  // What a won game has earned and its panels have not handed over yet.
+  struct Winnings {
+    int experience = 0;
+  };
+
+  void OnSingletonInit() override;
+  void OnApplicationPause(bool paused);
+
+  void CreateCards();
+  void ChangeStyleCards();
+  void ChangeStyleCardBacks();
+  void PrepareGame(int levelId);
+  void EndCurrentDeal();
+  void InitData();
+  void CancelDrags() const;
+
+  Routine ShowHints(std::vector<HintPath> hintPaths);
+  Routine Magic();
+
+  Routine AutoCollect();
+  Routine DoWining();
+  void RecordWin(int addExp, int spendTimes);
+  Routine waitDoWining();
+  static void OpenLevelUp();
+  // Hands over what the panels of a win have not. True when that reaches a new level.
+  bool SettleWinnings();
+
+  Owner current_deal_;
+  std::unique_ptr<GameData> game_data_;
+  CardViews cards_;
+  GEnum::GameState state_ = GEnum::GameState::Playing;
+  bool is_start_counted_ = false;
+  Job hint_display_;
+  Job auto_collection_;
+  std::optional<Winnings> winnings_;
+  std::uint32_t quit_time_ = 0;
+};
+
+}  // namespace solitaire

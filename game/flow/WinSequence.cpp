@@ -1,0 +1,160 @@
+// The end of a game: the win check, auto-collection, the celebration and the panels that follow.
+//
+// A win is recorded the moment that the last card lands. The rest is show, which a new deal or quitting may cut short.
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Random.h"
+#include "engine/panels/PanelKit.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/log/RuvoLog.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GStaticDefine.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TimeSystem.h"
+#include "game/rules/Scoring.h"
+#include "game/stats/Statistics.h"
+#include "table/effects/AutoCollectAni.h"
+#include "table/effects/HintCardsController.h"
+#include "table/piles/HelperCardsController.h"
+#include "table/piles/HidenCardsController.h"
+#include "table/piles/PlayingCardsController.h"
+#include "table/screens/CommonComController.h"
+
+namespace solitaire {
+namespace {
+
+using GEnum::GameState;
+
+constexpr double COLLECT_STEP_SECONDS = 0.15;
+constexpr double SECONDS_BEFORE_PANELS = 0.3;
+constexpr std::array COMBO_WINS = {1, 3, 5, 10};
+
+constexpr int VEGAS_COINS = 52;
+constexpr int MAX_EXPERIENCE = 580;
+
+// A reward with a part that shrinks as the game takes longer.
+struct TimedReward {
+  int For(int seconds) const { return base + (seconds > 0 ? bonus_seconds / seconds : 0); }
+
+  int base;
+  int bonus_seconds;
+};
+
+constexpr TimedReward COINS = {30, 990};
+constexpr TimedReward EXPERIENCE = {200, 12000};
+
+// What the developer's shortcuts pretend.
+constexpr struct {
+  int score = 1234;
+  int coins = 123;
+  int moves = 34;
+  int seconds = 90;
+  int experience = 520;
+} FAST_WIN;
+
+bool IsTableCleared() {
+  return !PlayingCardsController::Instance().IsHaveCards() && !HidenCardsController::Instance().IsExistAnyCards();
+}
+
+Routine Celebrate() {
+  using Figure = GEnum::AutoCollectAniType;
+  CommonComController::Instance().ShowSkipAutoCollectBtn();
+  AutoCollectAni::Instance().PlayAni(static_cast<Figure>(Rng().Range(int(Figure::Heart), int(Figure::Star) + 1)));
+  QWaitUntil over([] { return !AutoCollectAni::Instance().IsPlayingAni(); });
+  co_await over;
+  CommonComController::Instance().HideSkipAutoCollectBtn();
+}
+
+}  // namespace
+
+bool GameManager::IsUnlockedAllCardsInTable() const {
+  return PlayingCardsController::Instance().GetLockCardInTable() == 0;
+}
+
+void GameManager::CheckGameResult() {
+  if (!IsGameReady() && !IsAutoCollecting()) return;
+  // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
+  const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
+  if (IsGameReady() && IsUnlockedAllCardsInTable() && (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
+    CommonComController::Instance().ShowAutoCollectBtn();
+  } else {
+    CommonComController::Instance().HideAutoCollectBtn();
+  }
+  if (IsTableCleared()) StartAutoCollect();
+}
+
+void GameManager::StartAutoCollect() {
+  if ((!IsGameReady() && !IsAutoCollecting()) || !IsUnlockedAllCardsInTable()) return;
+  HintCardsController::Instance().RemoveAutoHint();
+  DisableHintGame();
+  CommonComController::Instance().HideAutoCollectBtn();
+  auto_collection_.Cancel();
+  auto_collection_ = current_deal_.StartRoutine(AutoCollect());
+}
+
+Routine GameManager::AutoCollect() {
+  SetGameState(GameState::AutoCollect);
+  QWaitUntil at_rest([this] { return !IsUsingMagic && !HelperCardsController::Instance().IsHoldingCard(); });
+  co_await at_rest;
+  while (!IsTableCleared()) {
+    if (PlayingCardsController::Instance().CollectCardsToResultHolder()) {
+      co_await Seconds(COLLECT_STEP_SECONDS);
+    } else {
+      co_await NextFrame();
+    }
+  }
+  co_await at_rest;
+  SetGameState(GameState::GameOver);
+  current_deal_.StartRoutine(DoWining());
+}
+
+Routine GameManager::DoWining() {
+  const int seconds = TimeSystem::Instance().GetTimeSecond();
+  GStaticDefine& game = GStaticDefine::Instance();
+  game.LevelTotalScore = Scoring::ForWin(game.GameScore, seconds);
+  game.LevelRewardCoin = IsVegasMode() ? VEGAS_COINS : COINS.For(seconds);
+  RecordWin(EXPERIENCE.For(seconds), seconds);
+
+  if (!Contains::GetPlayerPrefsBool(Contains::IsSkipCollectAni, false)) co_await Celebrate();
+  co_await Seconds(SECONDS_BEFORE_PANELS);
+  co_await waitDoWining();
+}
+
+void GameManager::FastWining() {
+  const int moves = GStaticDefine::Instance().GameMoves;
+  const int seconds = TimeSystem::Instance().GetTimeSecond();
+  FastWining(seconds == 0 ? FAST_WIN.seconds : seconds, moves == 0 ? FAST_WIN.moves : moves, FAST_WIN.score);
+}
+
+void GameManager::FastWining(int time, int moves, int score) {
+  GStaticDefine& game = GStaticDefine::Instance();
+  game.LevelTotalScore = score;
+  game.LevelRewardCoin = FAST_WIN.coins;
+  game.GameMoves = moves;
+  RecordWin(FAST_WIN.experience, time);
+  current_deal_.StartRoutine(waitDoWining());
+}
+
+void GameManager::RecordWin(int addExp, int spendTimes) {
+  Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
+  // PENDING(festival): a festival game marks the challenge completed
+  // PENDING(levels): a daily game saves its progress
+  winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE)};
+}
+
+Routine GameManager::waitDoWining() {
+  // PENDING(levels): combo banner, experience panel, level-up, victory panel
+  // PENDING(ads): the interstitial after the combo banner
+  (void)COMBO_WINS;
+  Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
+  RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}", GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy",
+               Contains::GetToalCompleteLevelCount());
+  co_return;
+}
+
+void GameManager::OpenLevelUp() {}
+
+bool GameManager::SettleWinnings() { return false; }
+
+}  // namespace solitaire

@@ -1,0 +1,52 @@
+// The game controller's hints: showing what the search found, and telling whether any move is left.
+#include "foundation/l10n/LanguageManager.h"
+#include "foundation/ui/ToastSystem.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/IQManager.h"
+#include "table/cards/CardBehaviour.h"
+#include "table/effects/HintCardsController.h"
+#include "table/piles/HidenCardsController.h"
+#include "table/piles/PlayingCardsController.h"
+#include "table/piles/Table.h"
+
+namespace solitaire {
+
+bool GameManager::IsCanotMove() const {
+  const PlayingCardsController& columns = PlayingCardsController::Instance();
+  const HidenCardsController& stock = HidenCardsController::Instance();
+  return columns.GetHintCards().empty() && stock.GetHintCards().empty() && !stock.IsHaveLockedCards() &&
+         !columns.IsHaveEmptySpace(/*isThinkKing=*/true);
+}
+
+bool GameManager::ShowHint() {
+  if (hint_display_.IsActive() || !game_data_) return true;
+  std::vector<HintPath> paths = game_data_->GetHintPaths(/*isFromHasK=*/false);
+  if (paths.empty()) return false;
+  IQManager::Instance().ChangeScore(AddScoreType::UseHint);
+  hint_display_ = current_deal_.StartRoutine(ShowHints(std::move(paths)));
+  return true;
+}
+
+Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
+  for (int number = 0; const HintPath& path : hintPaths) {
+    ToastSystem::Instance().ShowToastHint(
+        Format("{0} <color=#1AE7FF>{1}</color>  / {2}", Localize(GLanguageKey::HINT_TOAST_MOVE), ++number, hintPaths.size()));
+    if (path.StockAction == HintStockAction::None) {
+      const CardViews run = FindCards(path.From.MoveCards);
+      HintCardsController::Instance().ShowHint(run.front()->TargetPositionCards, Table::Pile(path.Target).NextPosition(), run);
+    } else {
+      HidenCardsController::Instance().EnableHintAnimation();
+    }
+    co_await Seconds(GConstDefine::DURATION_PREVIEW);
+  }
+  HintCardsController::Instance().DisableHint();
+}
+
+void GameManager::DisableHintGame() {
+  hint_display_.Cancel();
+  if (!Table::Exists()) return;
+  HidenCardsController::Instance().DisableHintAnimation();
+  HintCardsController::Instance().DisableHint();
+}
+
+}  // namespace solitaire

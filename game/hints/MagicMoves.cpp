@@ -1,0 +1,41 @@
+// The game controller's magic: up to two moves, each searched for on the board that the one before has left.
+#include "foundation/log/RuvoLog.h"
+#include "game/flow/GameManager.h"
+#include "game/rules/MagicSearch.h"
+#include "table/piles/HelperCardsController.h"
+#include "table/piles/PlayingCardsController.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int MOVES_PER_USE = 2;
+
+}  // namespace
+
+void GameManager::DoMagic() {
+  if (!game_data_ || !IsTakingMoves()) return;
+  CancelDrags();
+  DisableHintGame();
+  current_deal_.StartRoutine(Magic());
+}
+
+Routine GameManager::Magic() {
+  IsUsingMagic = true;
+  // A card in the air has not yet turned up the one that it uncovered.
+  QWaitUntil landed([] { return !HelperCardsController::Instance().IsHoldingCard(); });
+  co_await landed;
+
+  for (int times = 1; times <= MOVES_PER_USE && IsGameReady(); ++times) {
+    const std::optional<MagicMove> move = FindMagicMove(*game_data_);
+    if (!move) break;
+    for (const std::string& line : move->logLines) RuvoLog::Log(*this, "GamePlay", "{0}", line);
+
+    bool isMagicing = true;
+    PlayingCardsController::Instance().Magic(move->path, times, [&isMagicing] { isMagicing = false; });
+    QWaitUntil played([&isMagicing] { return !isMagicing; });
+    co_await played;
+  }
+  IsUsingMagic = false;
+}
+
+}  // namespace solitaire

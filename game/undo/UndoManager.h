@@ -1,0 +1,31 @@
+// The last fifty moves of the game, and taking back the newest. An undo counts as a move and has its price even when
+// there is nothing to take back.
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Singleton.h"
+#include "engine/time/Routine.h"
+#include "game/rules/MovePath.h"
+
+namespace solitaire {
+
+class UndoManager final : public Singleton<UndoManager> {
+ public:
+  void AddHistory(History history);
+  void ResetHistory() { history_.clear(); }
+
+  // Ignored unless the player may move, no card is in the air and the last undo is over.
+  void Undo();
+  bool IsReadyUndo() const { return !undo_.IsActive(); }
+
+ private:
+  // Removes and answers the newest entry; an empty one when there is none.
+  History GetLastHistory();
+  Routine IEUndo();
+
+  std::deque<History> history_;
+  Job undo_;
+};
+
+}  // namespace solitaire

@@ -1,0 +1,72 @@
+#include "table/effects/HintCardsController.h"
+
+#include "foundation/pool/ObjectPoolManager.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
+#include "progression/themes/CardFrontItem.h"
+#include "table/cards/CardBehaviour.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int POOLED_FACES = 6;
+constexpr double GLIDE_SECONDS = 1;
+constexpr double HIDDEN_SECONDS = 0.4;
+constexpr double GHOST_ALPHA = 0.5;
+constexpr double FACE_STEP = GConstDefine::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS_PER_UNIT;
+
+}  // namespace
+
+HintCardsController::HintCardsController(const Node& node) : Component(node) {
+  ObjectPoolManager::Instance().InitPool("cardfrontitem", ObjectPoolName::CARD_FRONT_ITEM_POOL, POOLED_FACES,
+                                         PoolInflationType::INCREMENT, [](const Node& face) { face.Add<CardFrontItem>(); });
+}
+
+void HintCardsController::ShowHint(Vec2 startPosition, Vec2 endPosition, const CardViews& run) {
+  DisableHint();
+  Ghost.Set("runLength", FACE_STEP * double(run.size() - 1));
+  for (const CardBehaviour* card : run) {
+    const Node face = ObjectPoolManager::Instance().GetObjectFromPool(ObjectPoolName::CARD_FRONT_ITEM_POOL);
+    face.Get<CardFrontItem>()->RefreshCardUI(card->GetCardData());
+    face.SetParent(Faces, Node::Keep::Local);
+    face.SetLocalPosition({0, -FACE_STEP * double(faces_.size())});
+    faces_.push_back(face);
+  }
+  glide_ = StartRoutine(Glide(startPosition, endPosition));
+}
+
+Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
+  for (;;) {
+    node().SetActive(true);
+    Ghost.SetPosition(start);
+    Ghost.Set("faceAlpha", 1.0);
+    Ghost.PropertyTo("faceAlpha", GHOST_ALPHA, GLIDE_SECONDS).SetEase(Ease::InQuad);
+    const Tween glide = Ghost.MoveTo(end, GLIDE_SECONDS);
+    co_await glide;
+    node().SetActive(false);
+    co_await Seconds(HIDDEN_SECONDS);
+  }
+}
+
+void HintCardsController::DisableHint() {
+  glide_.Cancel();
+  Ghost.KillTweens();
+  for (const Node& face : std::exchange(faces_, {})) ObjectPoolManager::Instance().ReturnObjectToPool(face);
+  node().SetActive(false);
+}
+
+void HintCardsController::AddAutoHint() {
+  if (!Contains::GetPlayerPrefsBool(Contains::IsAutoHint, true)) return;
+  RemoveAutoHint();
+  auto_hint_ = Every(GConstDefine::AUTO_HINT_INTERVAL, [] {
+    if (GameManager::Instance().IsTakingMoves()) GameManager::Instance().ShowHint();
+  });
+}
+
+void HintCardsController::ResetAutoHint() {
+  DisableHint();
+  RemoveAutoHint();
+  AddAutoHint();
+}
+
+}  // namespace solitaire

@@ -1,0 +1,158 @@
+#include "table/piles/HidenCardsController.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/scene/ResourceKit.h"
+#include "foundation/audio/SoundManager.h"
+#include "foundation/events/GEvent.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MoveAccount.h"
+#include "game/flow/TimeSystem.h"
+#include "table/cards/CardBehaviour.h"
+#include "table/effects/HintCardsController.h"
+#include "table/piles/PileLayout.h"
+#include "table/piles/PlayingCardsController.h"
+#include "table/piles/ResultCardsController.h"
+#include "table/piles/Table.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int CARDS_PER_RUSTLE = 4;
+constexpr double RUSTLE_SECONDS = 0.08;
+
+int CardsPerDraw() {
+  return GameManager::Instance().GameMode == GEnum::GameMode::Easy ? 1 : GConstDefine::MAX_FLIP_CARD_COUNT;
+}
+
+Routine Rustle(int times) {
+  for (int i = 0; i < times; ++i) {
+    SoundManager::PlaySound(GSoundKey::FlipCardSound);
+    co_await Seconds(RUSTLE_SECONDS);
+  }
+}
+
+}  // namespace
+
+HidenCardsController::HidenCardsController(const Node& node) : Component(node) {
+  Find<Button>("PressRegion").OnClick(*this, [this] { OnHidenClick(); });
+}
+
+void HidenCardsController::InitData() {
+  stock_.Clear();
+  waste_.Clear();
+}
+
+void HidenCardsController::Reset(const CardViews& deck) {
+  const bool is_vegas = GameManager::Instance().IsVegasMode();
+  ImgRefresh.SetSprite(Resources().LoadSprite(is_vegas ? "ic_used_forbid_unit_refresh" : "ic_used_unit_refresh"));
+  for (CardBehaviour* card : deck) {
+    card->node().SetParent(stock_.Anchor(), Node::Keep::Local);
+    card->node().ResetTransform();
+    stock_.Add(*card);
+  }
+  RefreshCards();
+}
+
+void HidenCardsController::RefreshCards(bool isDelay) {
+  const double fan = (Table::Instance().IsRightHanded() ? 1 : -1) * GConstDefine::DISTANCE_SORT_HINT_CARDS;
+  Helper::SortCards(stock_, {.IsUseAnimation = true, .isDelay = isDelay});
+  Helper::SortCards(
+      waste_, {.nubmerLastCard = GConstDefine::MAX_WASTE_NUM, .step = {fan, 0}, .IsUseAnimation = true, .isDelay = isDelay});
+  RefreshCardsCounter();
+}
+
+void HidenCardsController::RefreshCardsCounter() const {
+  CardCounter.SetActive(IsHaveLockedCards());
+  TxtCardCounter.SetText(std::to_string(stock_.Cards().size()));
+}
+
+CardBehaviour* HidenCardsController::GetLastCardHolderInLock() {
+  CardBehaviour* top = stock_.Top();
+  if (top) stock_.Remove(*top);
+  RefreshCardsCounter();
+  return top;
+}
+
+void HidenCardsController::OnHidenClick() {
+  if (!GameManager::Instance().IsGameReady() || (waste_.Top() && waste_.Top()->IsDragged())) return;
+  TimeSystem::Instance().StartTime();
+  HintCardsController::Instance().ResetAutoHint();
+  DoShowingLockedCards(/*isNeedPlaySound=*/true);
+}
+
+void HidenCardsController::DoShowingLockedCards(bool isNeedPlaySound) {
+  GameManager& game = GameManager::Instance();
+  if (game.IsVegasMode() && stock_.IsEmpty()) {
+    SoundManager::PlaySound(GSoundKey::ButtonClick);
+    // PENDING(hud): Panels().Open<PanelPopVegasScoreRemind>();
+    return;
+  }
+  if (isNeedPlaySound) PlayFlipSound();
+  MoveAccount::CountMove();
+  game.DisableHintGame();
+  if (IsHaveLockedCards()) {
+    Draw();
+  } else if (!waste_.IsEmpty()) {
+    TurnWasteOver();
+  }
+}
+
+void HidenCardsController::PlayFlipSound() const {
+  if (!IsExistAnyCards()) return;
+  const int cards = IsHaveLockedCards() ? 1 : static_cast<int>(waste_.Cards().size());
+  GameManager::Instance().CurrentDeal().StartRoutine(Rustle(std::max(1, cards / CARDS_PER_RUSTLE)));
+}
+
+void HidenCardsController::Draw() {
+  GameManager& game = GameManager::Instance();
+  CardViews drawn;
+  while (IsHaveLockedCards() && std::ssize(drawn) < CardsPerDraw()) {
+    CardBehaviour& card = *drawn.emplace_back(stock_.Top());
+    stock_.Remove(card);
+    card.UnlockCard(true, /*IsUpdateTargetCard=*/false, /*isFlipFromStock=*/true);
+    waste_.Add(card);
+  }
+  game.SaveHistory(drawn, GamePos::StockA, GamePos::WasteA);
+  RefreshCards();
+
+  if (game.IsTakingMoves() && !waste_.Top()->CheckEureka()) {
+    // PENDING(festival): if (LuckyCardManager::Instance().AddFlipUnuseCardTime()) send DiaOrFlipUsed 0.2 s later
+  }
+  if (stock_.IsEmpty()) {
+    game.CheckGameResult();
+    game.GetGameData()->AddFlipBottomCardCount();
+  }
+}
+
+void HidenCardsController::TurnWasteOver() {
+  const CardViews cards = waste_.Cards();
+  for (CardBehaviour* card : cards | std::views::reverse) {
+    waste_.Remove(*card);
+    card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
+    stock_.Add(*card);
+  }
+  GameManager::Instance().SaveHistory(cards, GamePos::WasteA, GamePos::StockA);
+  RefreshCards(/*isDelay=*/true);
+}
+
+void HidenCardsController::CheckUseHintAni() const {
+  if (waste_.Top() && GameManager::Instance().IsTakingMoves()) waste_.Top()->CheckEureka();
+}
+
+CardViews HidenCardsController::GetHintCards() const {
+  const PlayingCardsController& columns = PlayingCardsController::Instance();
+  const int draw = CardsPerDraw();
+  // The top card, then each that comes out on top when the waste is drawn again.
+  for (int count = static_cast<int>(waste_.Cards().size()); count > 0; count = (count - 1) / draw * draw) {
+    CardBehaviour* card = waste_.Cards()[count - 1];
+    if (card->CardValue() == GameUtils::KING && columns.IsHaveEmptySpace(/*isThinkKing=*/false)) return {card};
+    if (CardBehaviour* target = ResultCardsController::Instance().GetCardResult(*card)) return {card, target};
+    if (card->CardValue() == GameUtils::ACE) return {card};
+    if (CardBehaviour* target = columns.GetCardResult(nullptr, *card, nullptr)) return {card, target};
+  }
+  return {};
+}
+
+}  // namespace solitaire

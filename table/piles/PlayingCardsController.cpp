@@ -1,0 +1,175 @@
+#include "table/piles/PlayingCardsController.h"
+
+#include <algorithm>
+
+#include "game/flow/GameManager.h"
+#include "game/flow/Helper.h"
+#include "game/flow/IQManager.h"
+#include "game/undo/UndoManager.h"
+#include "table/cards/CardBehaviour.h"
+#include "table/piles/HidenCardsController.h"
+#include "table/piles/PileLayout.h"
+#include "table/piles/ResultCardsController.h"
+#include "table/piles/Table.h"
+#include "table/screens/CommonComController.h"
+
+namespace solitaire {
+namespace {
+
+using namespace GameUtils;
+
+// Auto-collection follows the hints for so many steps without a gain: enough for one pass through a full stock.
+constexpr int PATIENCE_STEPS = 26;
+
+bool Continues(const CardBehaviour& child, const CardBehaviour& parent) {
+  return parent.IsUnlocked() && CanSetChild(child.GetCardValue(), parent.GetCardValue());
+}
+
+// Whether a king that is not the column's first card heads a descending run to its top.
+bool HasKingToMove(const CardPile& column) {
+  const CardViews& cards = column.Cards();
+  if (cards.empty()) return false;
+  const auto king = std::find_if(cards.begin() + 1, cards.end(),
+                                 [](const CardBehaviour* card) { return card->IsUnlocked() && card->CardValue() == KING; });
+  const auto is_break = [](const CardBehaviour* a, const CardBehaviour* b) { return a->CardValue() != b->CardValue() + 1; };
+  return king != cards.end() && std::adjacent_find(king, cards.end(), is_break) == cards.end();
+}
+
+bool PlayAidedMove(CardBehaviour& card, GamePos target, bool isMagic) {
+  return IsFoundationPos(target) ? card.DoUpdateResultRegions(FoundationIndex(target))
+                                 : card.DoUpdatePlayingRegions(TableIndex(target), isMagic);
+}
+
+}  // namespace
+
+PlayingCardsController::PlayingCardsController(const Node& node) : Component(node) {
+  for (int index = 0; index < GConstDefine::MAX_TABLE_NUM; ++index) {
+    columns_.emplace_back(TablePos(index), Find(Format("Column{0}", index)));
+  }
+}
+
+void PlayingCardsController::InitData() {
+  for (CardPile& column : columns_) column.Clear();
+  most_collected_ = 0;
+  steps_without_progress_ = 0;
+}
+
+void PlayingCardsController::SortCards() const {
+  for (const CardPile& column : columns_) Helper::SortUnlockedCards(column);
+}
+
+bool PlayingCardsController::IsHaveCards() const { return !std::ranges::all_of(columns_, &CardPile::IsEmpty); }
+
+int PlayingCardsController::GetLockCardInTable() const {
+  int count = 0;
+  for (const CardPile& column : columns_) {
+    count += static_cast<int>(std::ranges::count(column.Cards(), false, &CardBehaviour::IsUnlocked));
+  }
+  return count;
+}
+
+void PlayingCardsController::DealCard(CardBehaviour& card, int column, bool turns_up) {
+  card.FlyTo(Column(column), {&card}, {.isDisCard = true}, [&card, turns_up] {
+    if (turns_up) card.UnlockCard(true);
+  });
+}
+
+void PlayingCardsController::UnlockLastCards() {
+  for (const CardPile& column : columns_) {
+    CardBehaviour* top = column.Top();
+    if (!top || top->IsUnlocked()) continue;
+    top->UnlockCard(true);
+    IQManager::Instance().ChangeScore(AddScoreType::FlipCard);
+    Helper::AddScore(GConstDefine::NEW_SCORE_FLIP_CARDS);
+    top->CheckEureka();
+  }
+}
+
+CardBehaviour* PlayingCardsController::GetCardResult(const CardPile* except, const CardBehaviour& cardCompare,
+                                                     const CardBehaviour* cardBefore) const {
+  for (const CardPile& column : columns_) {
+    CardBehaviour* top = column.Top();
+    if (&column == except || !top || !Continues(cardCompare, *top)) continue;
+    if (!cardBefore || !cardBefore->IsUnlocked() || cardBefore->CardValue() != top->CardValue()) return top;
+  }
+  return nullptr;
+}
+
+CardViews PlayingCardsController::GetHintCards() const {
+  for (const CardPile& column : columns_) {
+    CardBehaviour* top = column.FaceUpTop();
+    if (!top) continue;
+    if (CardBehaviour* target = ResultCardsController::Instance().GetCardResult(*top)) return {top, target};
+    if (top->CardValue() == ACE) return {top};
+
+    const CardViews& cards = column.Cards();
+    std::size_t index = cards.size() - 1;
+    while (index > 0 && Continues(*cards[index], *cards[index - 1])) --index;
+    for (; index < cards.size(); ++index) {
+      const CardBehaviour* under = index > 0 ? cards[index - 1] : nullptr;
+      if (CardBehaviour* target = GetCardResult(&column, *cards[index], under)) return {cards[index], target};
+    }
+  }
+  return {};
+}
+
+bool PlayingCardsController::IsHaveEmptySpace(bool isThinkKing) const {
+  return std::ranges::any_of(columns_, &CardPile::IsEmpty) && (!isThinkKing || std::ranges::any_of(columns_, HasKingToMove));
+}
+
+// The hints may go round in circles, so a long run of steps without a new record on the foundations gives way to plain
+// greed. That always gains within one pass through the stock, since every column descends.
+bool PlayingCardsController::CollectCardsToResultHolder() {
+  if (const int collected = ResultCardsController::Instance().CardCount(); collected > most_collected_) {
+    most_collected_ = collected;
+    steps_without_progress_ = 0;
+  }
+  return ++steps_without_progress_ > PATIENCE_STEPS ? PlayAnyCardUp() : PlayHintedMove();
+}
+
+bool PlayingCardsController::PlayHintedMove() {
+  const GameManager& game = GameManager::Instance();
+  for (const HintPath& path : game.GetGameData()->GetHintPaths(/*isFromHasK=*/true)) {
+    if (path.StockAction != HintStockAction::None) {
+      HidenCardsController::Instance().DoShowingLockedCards(/*isNeedPlaySound=*/false);
+    } else if (const CardViews cards = game.FindCards(path.From.MoveCards); cards.size() == 1) {
+      if (PlayAidedMove(*cards.front(), path.Target, /*isMagic=*/false)) return true;
+    }
+  }
+  return false;
+}
+
+bool PlayingCardsController::PlayAnyCardUp() {
+  HidenCardsController& stock = HidenCardsController::Instance();
+  CardViews tops = {stock.Waste().Top()};
+  for (const CardPile& column : columns_) tops.push_back(column.Top());
+  for (CardBehaviour* top : tops) {
+    for (int foundation = 0; top && foundation < GConstDefine::MAX_FOUND_NUM; ++foundation) {
+      if (top->DoUpdateResultRegions(foundation)) return true;
+    }
+  }
+  stock.DoShowingLockedCards(/*isNeedPlaySound=*/false);
+  return false;
+}
+
+void PlayingCardsController::Magic(const HintPath& path, int times, Action onComplete) {
+  const GameManager& game = GameManager::Instance();
+  CardBehaviour& card = *game.FindCards(path.From.MoveCards).front();
+  const auto arrive = [this, &card, target = path.Target, onComplete = std::move(onComplete)] {
+    PlayMagicMove(card, target);
+    onComplete();
+  };
+  CommonComController::Instance().FlyMagicParticalAni(card.TargetPositionCards, /*isResetPos=*/times == 1,
+                                                      game.CurrentDeal().Guard(arrive));
+}
+
+void PlayingCardsController::PlayMagicMove(CardBehaviour& card, GamePos target) {
+  const CardPile& source = Table::Pile(card.CardPos);
+  if (!PlayAidedMove(card, target, /*isMagic=*/true)) return;
+  card.UnlockCard(true);
+  // Turned up here, before the landing would score it.
+  if (IsTablePos(source.Pos()) && source.Top()) source.Top()->UnlockCard(true);
+  UndoManager::Instance().ResetHistory();
+}
+
+}  // namespace solitaire

@@ -1,0 +1,39 @@
+// The four foundations, by index from the left, and the chain: shortly after a card has landed on one, the next card
+// that continues a foundation plays itself as if it had been tapped.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "engine/scene/Component.h"
+#include "table/piles/CardPile.h"
+
+namespace solitaire {
+
+class ResultCardsController final : public Component, public SceneSingleton<ResultCardsController> {
+ public:
+  explicit ResultCardsController(const Node& node);
+
+  void InitData();
+  void SortCards() const;
+
+  CardPile& Foundation(int index) { return foundations_.at(index); }
+  const CardViews& GetAllCardsInHolder(int index) const { return foundations_.at(index).Cards(); }
+  const Node& GetHolderCardsTransform(int index) const { return foundations_.at(index).Anchor(); }
+  Vec2 GetHolderPos(int index) const { return GetHolderCardsTransform(index).Position(); }
+  int CardCount() const;
+  // The top card that `cardCompare` continues. An ace continues none.
+  CardBehaviour* GetCardResult(const CardBehaviour& cardCompare) const;
+
+  // Continues the chain after a moment.
+  void OnCardLanded();
+  bool IsChainPending() const { return chain_.IsActive(); }
+
+ private:
+  void OnNewCardToResultHolder();
+
+  std::vector<CardPile> foundations_;
+  Job chain_;
+};
+
+}  // namespace solitaire
