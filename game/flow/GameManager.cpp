@@ -41,8 +41,8 @@ constexpr std::array PANELS_IN_PLACE_OF_PAUSE = {"PanelPopPause", "PanelPopShop"
                                                  "PanelPopSignedIn", "PanelPopNotification"};
 
 CardBaseData::Handle CurrentFaceOf(int card) {
-  CardBaseData::Handle face = CardBaseData::Allocate();
-  ThemeManager::Instance().GetCurCardBaseData(GetCardColor(card), GetCardPoint(card), *face);
+  CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
+  ThemeManager::Instance().GetCurCardBaseData(GEnum::CardType{GetCardColor(card)}, GEnum::CardVariables{GetCardPoint(card)}, *face);
   return face;
 }
 

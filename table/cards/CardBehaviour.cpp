@@ -67,9 +67,9 @@ void CardBehaviour::InitEffectPools() {
   init("eff_cardframe", ObjectPoolName::EFF_CARD_FRAME);
 }
 
-int CardBehaviour::CardValue() const { return record_->GetCardValue(); }
+int CardBehaviour::CardValue() const { return static_cast<int>(record_->_cardValue); }
 
-int CardBehaviour::CardType() const { return record_->GetCardType(); }
+int CardBehaviour::CardType() const { return static_cast<int>(record_->_cardType); }
 
 CardPile& CardBehaviour::Pile() const { return Table::Pile(CardPos); }
 

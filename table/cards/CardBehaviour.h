@@ -10,7 +10,7 @@
 #include "engine/scene/Widgets.h"
 #include "progression/themes/CardBaseData.h"
 #include "table/cards/CardViews.h"
-#include "table/screens/FeedbackManager.h"
+#include "table/cards/FeedType.h"
 
 namespace solitaire {
 
@@ -96,7 +96,7 @@ class CardBehaviour final : public Component {
   CardPile& Pile() const;
   void Land();
   // The rule that `run` would break on that pile, or None.
-  static FeedbackManager::FeedType CheckMove(const CardViews& run, const CardPile& target);
+  static FeedType CheckMove(const CardViews& run, const CardPile& target);
   bool TryMove(const CardViews& run, CardPile& target, const MoveOptions& options, Mover mover);
   void OnLandedByMove(GamePos target);
 

@@ -12,7 +12,6 @@ namespace solitaire {
 namespace {
 
 using namespace GameUtils;
-using FeedType = FeedbackManager::FeedType;
 
 // An aid earns no more for a column card than for one from the waste.
 std::optional<AddScoreType> IQForMove(GamePos source, GamePos target, bool is_aided) {

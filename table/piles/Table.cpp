@@ -2,7 +2,6 @@
 
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
-#include "table/effects/AutoCollectAni.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/HidenCardsController.h"
@@ -54,7 +53,6 @@ void Table::UpdatePortrait(bool isRightHand) {
     card->CancelDrag();
     card->CompleteAni();
   }
-  AutoCollectAni::Instance().KillAni();
 
   node().Set("rightHanded", isRightHand);
   UpdataCardMoveDistance(isRightHand);

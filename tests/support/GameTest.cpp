@@ -12,6 +12,11 @@ GameTest::GameTest()
 
 void GameTest::Launch() { pilot_.emplace(options); }
 
+void GameTest::LaunchToTable() {
+  Launch();
+  table().Settle();
+}
+
 Json GameTest::Do(const std::string& command) {
   Json answer = pilot().Run(command);
   if (answer["ok"] != true) throw PilotError(command + ": " + answer["error"].get<std::string>());

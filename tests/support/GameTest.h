@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/pilot/Pilot.h"
+#include "tools/pilot/TablePilot.h"
 #include "tools/pilot/TemporaryFolder.h"
 
 namespace solitaire {
@@ -34,6 +35,11 @@ class GameTest : public testing::Test {
 
   // Runs a pilot command and answers its reply; a command that fails ends the test.
   Json Do(const std::string& command);
+  // Launches, and waits until the first deal lies on the table.
+  void LaunchToTable();
+  // Wins the deal on the table, which must be untouched, by real drags. Returns as the last card lands.
+  void WinCurrentDeal(TablePilot::Finish finish = TablePilot::Finish::ByHand) { table().Win(finish); }
+  TablePilot table() { return TablePilot(pilot()); }
   // The shown text with this name in the top panel, or in the named one.
   std::string TextOf(const std::string& name, const std::string& panel = {});
   // Everything logged so far, a line each, whether or not the log is switched on.

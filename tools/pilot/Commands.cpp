@@ -87,7 +87,7 @@ Commands AllCommands() {
          pilot.Frame();
        }},
   };
-  // PENDING(flow): commands.merge(TableCommands());
+  commands.merge(TableCommands());
   return commands;
 }
 

@@ -33,4 +33,6 @@ class Words {
 
 using Commands = std::map<std::string, std::function<void(Pilot&, Words&, Json& answer)>>;
 
+Commands TableCommands();
+
 }  // namespace solitaire
