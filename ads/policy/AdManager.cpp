@@ -15,6 +15,7 @@
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
+#include "game/flow/GameManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseManager.h"
 
@@ -236,12 +237,10 @@ void AdManager::ListenToConsent() {
     if (!isSubjectToGdpr) return;
     const bool is_asking = ShouldShowConsentDialog(/*force=*/false);
     // Coming back from the plug-in's dialog must not open the pause panel.
-    // PENDING(flow): GameManager::Instance().IsAppPauseByUser = is_asking;
+    GameManager::Instance().IsAppPauseByUser = is_asking;
     RuvoLog::Log(*this, TAG, "gdpr state :{0}", is_asking);
   });
-  Handler().ConsentDialogDismissCallback.Connect(*this, [] {
-    // PENDING(flow): GameManager::Instance().IsAppPauseByUser = false;
-  });
+  Handler().ConsentDialogDismissCallback.Connect(*this, [] { GameManager::Instance().IsAppPauseByUser = false; });
   RuvoManager::Instance().IdfaTrackStateCallBack.Connect(
       *this, [](const std::string& result) { GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]"; });
 }

@@ -6,6 +6,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "game/flow/GameManager.h"
 
 namespace solitaire::Contains {
 namespace {
@@ -39,7 +40,7 @@ bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback) { return GetPl
 void SetPlayerPrefsBoolByDay(std::string_view key, bool value) { SetPlayerPrefsBool(DayKey(key), value); }
 
 std::string ModeKeyHandle(std::string_view key, GameMode mode) {
-  // PENDING(flow): if (mode == GameMode::None) mode = GameManager's GameMode
+  if (mode == GameMode::None) mode = GameManager::Instance().GameMode;
   return std::string(key) + (mode == GameMode::Hard ? "HARD" : "");
 }
 
@@ -115,7 +116,7 @@ int InstallVersionToCode() {
 }
 
 void TrySetTotalRandomReply(bool isReplay) {
-  // PENDING(flow): only when GameManager's PokerType is Random
+  if (GameManager::Instance().PokerType != GEnum::PokerType::Random) return;
   Transient::Instance().IsTotalRandomReplay = isReplay;
 }
 

@@ -7,13 +7,12 @@ namespace solitaire {
 namespace {
 
 // Answers the part of the view that shows the message, building the view if there is none.
-Node Show(Node& view, UILevel level, std::string_view part, std::string_view label, std::string_view message) {
+Node Show(Node& view, UILevel level, std::string_view part) {
   if (!view) view = PanelKit::Place("toastprefab", level);
   view.KillTweens();
   Node body = view.Find(part);
   body.SetActive(true);
   body.SetAlpha(1);
-  body.Find<Text>(label).SetText(message);
   return body;
 }
 
@@ -24,7 +23,8 @@ Action Remover(Node& view) {
 }  // namespace
 
 void ToastSystem::ShowToast(std::string_view msg) {
-  const Node body = Show(_toast, UILevel::Top, "ImgToast", "TextMessage", msg);
+  const Node body = Show(_toast, UILevel::Top, "ImgToast");
+  body.Find<Text>("TextMessage").SetText(msg);
   body.SetLocalPosition({0, 200});
   Sequence(_toast.Life())
       .Then(body.FadeTo(0, 1).SetDelay(1))
@@ -33,7 +33,8 @@ void ToastSystem::ShowToast(std::string_view msg) {
 }
 
 void ToastSystem::ShowToastHint(std::string_view msg) {
-  const Node body = Show(_hintToast, UILevel::AbovePage, "ImgToastHint", "TextMessageHint", msg);
+  const Node body = Show(_hintToast, UILevel::AbovePage, "ImgToastHint");
+  body.Find<Text>("TextMessageHint").SetMarkup(msg);
   Sequence(_hintToast.Life()).Wait(1.5).Then(body.FadeTo(0, 0.01)).Call(Remover(_hintToast));
 }
 

@@ -12,7 +12,7 @@ class ToastSystem final : public Singleton<ToastSystem> {
  public:
   // Over everything. A second one restarts the first with the new text.
   void ShowToast(std::string_view msg);
-  // Smaller, and under the pop-ups.
+  // Smaller, and under the pop-ups. It obeys colour markup.
   void ShowToastHint(std::string_view msg);
   void HideHintToast() const;
 

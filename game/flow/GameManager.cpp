@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/ResourceKit.h"
@@ -27,6 +28,7 @@
 #include "table/piles/ResultCardsController.h"
 #include "table/piles/Table.h"
 #include "table/screens/CommonComController.h"
+#include "table/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {
@@ -42,7 +44,8 @@ constexpr std::array PANELS_IN_PLACE_OF_PAUSE = {"PanelPopPause", "PanelPopShop"
 
 CardBaseData::Handle CurrentFaceOf(int card) {
   CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
-  ThemeManager::Instance().GetCurCardBaseData(GEnum::CardType{GetCardColor(card)}, GEnum::CardVariables{GetCardPoint(card)}, *face);
+  ThemeManager::Instance().GetCurCardBaseData(GEnum::CardType{GetCardColor(card)},
+                                              GEnum::CardVariables{GetCardPoint(card)}, *face);
   return face;
 }
 
@@ -95,7 +98,7 @@ void GameManager::PrepareGame(int levelId) {
 
   const bool is_draw_three = Contains::GetPlayerPrefsBool(Contains::IsThreeCardMode, false);
   GameMode = is_draw_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy;
-  const int id = DealChoice::CheckGameLevel(levelId, game_data_ ? game_data_->GetCurLevelId() : GUIDE_DEAL_ID);
+  const int id = DealChoice::CheckGameLevel(levelId, GetCurLevelId());
   game_data_ = std::make_unique<GameData>(GameSetup{GameMode, GameType, PokerType});
   game_data_->PlayGameWithId(id);
   Events().Send(GEvent::LOADED_GAME_LEVEL_DATA);
@@ -179,19 +182,19 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) {
     Events().Send(GEvent::Save_Game_Time);
     quit_time_ = TimeTool::GetUtcSecond();
-    // PENDING(ads): AdManager HideBanner
+    AdManager::Instance().HideBanner();
     return;
   }
   if (Panels().IsOpen<PanelPreload>()) return;
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;
-  const bool is_covered = std::ranges::any_of(PANELS_IN_PLACE_OF_PAUSE, [](const char* name) { return Panels().IsOpen(name); });
-  // PENDING(ads): and no ad is showing
-  if (was_away && !is_covered && !IsAppPauseByUser) {
-    // PENDING(hud): Panels().Open<PanelPopPause>(UILevel::Top);
+  const bool is_covered =
+      std::ranges::any_of(PANELS_IN_PLACE_OF_PAUSE, [](const char* name) { return Panels().IsOpen(name); });
+  if (was_away && !is_covered && !IsAppPauseByUser && !AdManager::Instance().IsAdShowing()) {
+    Panels().Open<PanelPopPause>(UILevel::Top);
   } else {
-    // PENDING(ads): AdManager ShowBanner
+    AdManager::Instance().ShowBanner();
   }
 }
 

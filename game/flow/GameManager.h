@@ -21,6 +21,7 @@ class GameManager final : public Singleton<GameManager> {
   const Owner& CurrentDeal() const { return current_deal_; }
   // Null before the first game.
   GameData* GetGameData() const { return game_data_.get(); }
+  int GetCurLevelId() const { return game_data_ ? game_data_->GetCurLevelId() : GUIDE_DEAL_ID; }
   bool IsVegasMode() const { return game_data_ && game_data_->IsVegasMode(); }
 
   GEnum::GameState GetGameState() const { return state_; }
@@ -59,10 +60,10 @@ class GameManager final : public Singleton<GameManager> {
   void FastWining();
   void FastWining(int time, int moves, int score);
 
-  GEnum::GameMode GameMode = GEnum::GameMode::Easy;     // of the current deal
-  GEnum::GameType GameType = GEnum::GameType::Normal;   // of the next and the current deal
+  GEnum::GameMode GameMode = GEnum::GameMode::Easy;    // of the current deal
+  GEnum::GameType GameType = GEnum::GameType::Normal;  // of the next and the current deal
   GEnum::PokerType PokerType = GEnum::PokerType::Random;
-  bool IsInited = false;          // start-up is over
+  bool IsInited = false;  // start-up is over
   bool IsUsingMagic = false;
   bool IsAppPauseByUser = false;  // the game itself sent the application to the background, so no pause panel follows
   // The range of distances, in world units, by which a tapped card's flight time is scaled.

@@ -76,7 +76,8 @@ void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
-  if (IsGameReady() && IsUnlockedAllCardsInTable() && (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
+  if (IsGameReady() && IsUnlockedAllCardsInTable() &&
+      (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
     CommonComController::Instance().ShowAutoCollectBtn();
   } else {
     CommonComController::Instance().HideAutoCollectBtn();
@@ -148,8 +149,8 @@ Routine GameManager::waitDoWining() {
   // PENDING(ads): the interstitial after the combo banner
   (void)COMBO_WINS;
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
-  RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}", GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy",
-               Contains::GetToalCompleteLevelCount());
+  RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
+               GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
   co_return;
 }
 

@@ -29,11 +29,12 @@ bool GameManager::ShowHint() {
 
 Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
   for (int number = 0; const HintPath& path : hintPaths) {
-    ToastSystem::Instance().ShowToastHint(
-        Format("{0} <color=#1AE7FF>{1}</color>  / {2}", Localize(GLanguageKey::HINT_TOAST_MOVE), ++number, hintPaths.size()));
+    ToastSystem::Instance().ShowToastHint(Format("{0} <color=#1AE7FF>{1}</color>  / {2}",
+                                                 Localize(GLanguageKey::HINT_TOAST_MOVE), ++number, hintPaths.size()));
     if (path.StockAction == HintStockAction::None) {
       const CardViews run = FindCards(path.From.MoveCards);
-      HintCardsController::Instance().ShowHint(run.front()->TargetPositionCards, Table::Pile(path.Target).NextPosition(), run);
+      HintCardsController::Instance().ShowHint(run.front()->TargetPositionCards,
+                                               Table::Pile(path.Target).NextPosition(), run);
     } else {
       HidenCardsController::Instance().EnableHintAnimation();
     }

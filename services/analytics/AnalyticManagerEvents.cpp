@@ -4,7 +4,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
-#include "game/flow/GameSetup.h"
+#include "game/flow/GameManager.h"
 #include "progression/levels/LevelUpManager.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -22,27 +22,27 @@ void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
   if (Util::Has(analyticLevelClearCnt, wins)) LogEvent(fmt::format("{}{}", GAnalyticKey::level_clear_, wins));
   if (wins == WINS_THAT_END_THE_TUTORIAL) LogEvent(GAnalyticKey::tutorail_finish);
 
-  const GameSetup game;  // PENDING(flow): GameManager's GameType, GameMode and deal id
+  const GameManager& game = GameManager::Instance();
   LogEvent(GAnalyticKey::game_cpl,
-           {{GAnalyticKey::id, 0},
+           {{GAnalyticKey::id, game.GetCurLevelId()},
             {GAnalyticKey::hint, GStaticDefine::Instance().UseHintCount},
             {GAnalyticKey::undo, GStaticDefine::Instance().UseUndoCount},
-            {GAnalyticKey::type, game.gameType == GEnum::GameType::Normal ? "classic" : "daily"},
+            {GAnalyticKey::type, game.GameType == GEnum::GameType::Normal ? "classic" : "daily"},
             {GAnalyticKey::score_type, Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0) == 0 ? "standard" : "vegas"},
             {GAnalyticKey::new_record, isCreateNewRecord},
             {GAnalyticKey::theme_front, Contains::CurFrontImgId.Get()},
             {GAnalyticKey::theme_back, Contains::CurCardImgName.Get()},
             {GAnalyticKey::theme_board, Contains::CurBoardImgName.Get()},
             {GAnalyticKey::left_mode, Contains::IsRightHanded.Get() ? 0 : 1},
-            {GAnalyticKey::card_mode, game.gameMode == GEnum::GameMode::Easy ? 1 : 3},
+            {GAnalyticKey::card_mode, game.GameMode == GEnum::GameMode::Easy ? 1 : 3},
             {GAnalyticKey::eureka, Contains::Eureka.Get() ? 1 : 0},
             {GAnalyticKey::level, LevelUpManager::Instance().CurLevelId}});
 }
 
 void AnalyticManager::LogToolClick(std::string_view name) const {
-  const GameSetup game;  // PENDING(flow): GameManager's PokerType and deal id
-  LogEvent(name, {{GAnalyticKey::games, 0},
-                  {GAnalyticKey::poker_type, game.pokerType == GEnum::PokerType::Database ? 1 : 2}});
+  const GameManager& game = GameManager::Instance();
+  LogEvent(name, {{GAnalyticKey::games, game.GetCurLevelId()},
+                  {GAnalyticKey::poker_type, game.PokerType == GEnum::PokerType::Database ? 1 : 2}});
 }
 
 void AnalyticManager::AdAnalyticRewardedPlayFail(std::string_view error) const {

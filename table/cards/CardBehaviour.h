@@ -21,7 +21,7 @@ struct MoveOptions {
   bool isDefaultMoveTime = true;  // otherwise the time depends a little on the distance
   bool isCompleteAtOnce = false;
   double delay = 0;
-  bool isDisCard = false;  // a card being dealt
+  bool isDisCard = false;              // a card being dealt
   std::optional<double> stockToWaste;  // the seconds of a flight into the waste's fan
   bool isAutoSolve = false;
 };

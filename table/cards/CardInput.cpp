@@ -33,7 +33,8 @@ CardPile* PileCatching(Vec2 position) {
 }
 
 bool IsTap(const PointerEvent& event) {
-  return Distance(event.world, event.press_world) * PIXELS_PER_UNIT + ROUNDING < GConstDefine::CLICK_CARD_OFFSET_DISTANCE;
+  return Distance(event.world, event.press_world) * PIXELS_PER_UNIT + ROUNDING <
+         GConstDefine::CLICK_CARD_OFFSET_DISTANCE;
 }
 
 }  // namespace

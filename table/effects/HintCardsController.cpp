@@ -18,8 +18,9 @@ constexpr double FACE_STEP = GConstDefine::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS
 }  // namespace
 
 HintCardsController::HintCardsController(const Node& node) : Component(node) {
-  ObjectPoolManager::Instance().InitPool("cardfrontitem", ObjectPoolName::CARD_FRONT_ITEM_POOL, POOLED_FACES,
-                                         PoolInflationType::INCREMENT, [](const Node& face) { face.Add<CardFrontItem>(); });
+  ObjectPoolManager::Instance().InitPool("CardFrontItem", ObjectPoolName::CARD_FRONT_ITEM_POOL, POOLED_FACES,
+                                         PoolInflationType::INCREMENT,
+                                         [](const Node& face) { face.Add<CardFrontItem>(); });
 }
 
 void HintCardsController::ShowHint(Vec2 startPosition, Vec2 endPosition, const CardViews& run) {

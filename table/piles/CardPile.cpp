@@ -10,7 +10,9 @@ namespace solitaire {
 
 CardBehaviour* CardPile::FaceUpTop() const { return Top() && Top()->IsUnlocked() ? Top() : nullptr; }
 
-CardViews CardPile::RunFrom(const CardBehaviour& card) const { return {std::ranges::find(cards_, &card), cards_.end()}; }
+CardViews CardPile::RunFrom(const CardBehaviour& card) const {
+  return {std::ranges::find(cards_, &card), cards_.end()};
+}
 
 Vec2 CardPile::NextPosition() const {
   return GameUtils::IsTablePos(pos_) && Top() ? Helper::PositionAfter(*Top()) : anchor_.Position();

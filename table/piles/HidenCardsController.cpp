@@ -15,6 +15,7 @@
 #include "table/piles/PlayingCardsController.h"
 #include "table/piles/ResultCardsController.h"
 #include "table/piles/Table.h"
+#include "table/screens/PanelPopVegasScoreRemind.h"
 
 namespace solitaire {
 namespace {
@@ -59,7 +60,8 @@ void HidenCardsController::RefreshCards(bool isDelay) {
   const double fan = (Table::Instance().IsRightHanded() ? 1 : -1) * GConstDefine::DISTANCE_SORT_HINT_CARDS;
   Helper::SortCards(stock_, {.IsUseAnimation = true, .isDelay = isDelay});
   Helper::SortCards(
-      waste_, {.nubmerLastCard = GConstDefine::MAX_WASTE_NUM, .step = {fan, 0}, .IsUseAnimation = true, .isDelay = isDelay});
+      waste_,
+      {.nubmerLastCard = GConstDefine::MAX_WASTE_NUM, .step = {fan, 0}, .IsUseAnimation = true, .isDelay = isDelay});
   RefreshCardsCounter();
 }
 
@@ -86,7 +88,7 @@ void HidenCardsController::DoShowingLockedCards(bool isNeedPlaySound) {
   GameManager& game = GameManager::Instance();
   if (game.IsVegasMode() && stock_.IsEmpty()) {
     SoundManager::PlaySound(GSoundKey::ButtonClick);
-    // PENDING(hud): Panels().Open<PanelPopVegasScoreRemind>();
+    Panels().Open<PanelPopVegasScoreRemind>();
     return;
   }
   if (isNeedPlaySound) PlayFlipSound();

@@ -45,7 +45,8 @@ void SortUnlockedCards(const CardPile& pile) {
 
 Vec2 PositionAfter(const CardBehaviour& card) {
   using namespace GConstDefine;
-  return card.TargetPositionCards - Vec2{0, card.IsUnlocked() ? DISTANCE_SORT_UNLOCKED_CARDS : DISTANCE_SORT_LOCKED_CARDS};
+  return card.TargetPositionCards -
+         Vec2{0, card.IsUnlocked() ? DISTANCE_SORT_UNLOCKED_CARDS : DISTANCE_SORT_LOCKED_CARDS};
 }
 
 }  // namespace solitaire::Helper

@@ -29,9 +29,12 @@ bool Continues(const CardBehaviour& child, const CardBehaviour& parent) {
 bool HasKingToMove(const CardPile& column) {
   const CardViews& cards = column.Cards();
   if (cards.empty()) return false;
-  const auto king = std::find_if(cards.begin() + 1, cards.end(),
-                                 [](const CardBehaviour* card) { return card->IsUnlocked() && card->CardValue() == KING; });
-  const auto is_break = [](const CardBehaviour* a, const CardBehaviour* b) { return a->CardValue() != b->CardValue() + 1; };
+  const auto king = std::find_if(cards.begin() + 1, cards.end(), [](const CardBehaviour* card) {
+    return card->IsUnlocked() && card->CardValue() == KING;
+  });
+  const auto is_break = [](const CardBehaviour* a, const CardBehaviour* b) {
+    return a->CardValue() != b->CardValue() + 1;
+  };
   return king != cards.end() && std::adjacent_find(king, cards.end(), is_break) == cards.end();
 }
 
@@ -114,7 +117,8 @@ CardViews PlayingCardsController::GetHintCards() const {
 }
 
 bool PlayingCardsController::IsHaveEmptySpace(bool isThinkKing) const {
-  return std::ranges::any_of(columns_, &CardPile::IsEmpty) && (!isThinkKing || std::ranges::any_of(columns_, HasKingToMove));
+  return std::ranges::any_of(columns_, &CardPile::IsEmpty) &&
+         (!isThinkKing || std::ranges::any_of(columns_, HasKingToMove));
 }
 
 // The hints may go round in circles, so a long run of steps without a new record on the foundations gives way to plain

@@ -69,7 +69,8 @@ Vec2 TablePilot::VisiblePartOf(int card) {
   if (shift.Length() * PIXELS_PER_UNIT < 1) throw PilotError(Format("card {0} is covered", card));
   // The middle of the strip that the next card leaves free.
   const Vec2 half = view.node().Size() / (2 * PIXELS_PER_UNIT);
-  const Vec2 far_edge = std::abs(shift.y) > std::abs(shift.x) ? Vec2{0, half.y} : Vec2{-std::copysign(half.x, shift.x), 0};
+  const Vec2 far_edge =
+      std::abs(shift.y) > std::abs(shift.x) ? Vec2{0, half.y} : Vec2{-std::copysign(half.x, shift.x), 0};
   return centre + far_edge + shift / 2;
 }
 
