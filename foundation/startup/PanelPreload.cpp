@@ -5,6 +5,8 @@
 #include "foundation/startup/EnterManager.h"
 #include "game/deals/DataUtiles.h"
 #include "progression/themes/ThemeManager.h"
+#include "game/flow/GameManager.h"
+#include "table/screens/PanelGame.h"
 
 namespace solitaire {
 namespace {
@@ -28,7 +30,8 @@ Routine PanelPreload::CheckDataMigration() {
   co_await Seconds(SHOW_SECONDS);
 
   PlatformUtil::InstallReferer();
-  // PENDING(flow): open PanelGame at the common level, then GameManager's IsInited = true
+  Panels().Open<PanelGame>(UILevel::Common);
+  GameManager::Instance().IsInited = true;
   CloseSelf();
 }
 

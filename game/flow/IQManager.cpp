@@ -6,6 +6,7 @@
 #include "engine/time/Scheduler.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
+#include "table/piles/PlayingCardsController.h"
 
 namespace solitaire {
 namespace {
@@ -37,7 +38,7 @@ void IQManager::UpdateGameTime() {
 }
 
 void IQManager::ChangeScore(AddScoreType type) {
-  // PENDING(flow): if (PlayingCardsController::Instance().GetLockCardInTable() == 0) return;
+  if (PlayingCardsController::Instance().GetLockCardInTable() == 0) return;
   const int before = score_;
   score_ = std::clamp(score_ + static_cast<int>(type), LOWEST_SCORE, HIGHEST_SCORE);
   count_.Cancel();

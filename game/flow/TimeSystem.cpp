@@ -4,6 +4,7 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/time/TimeTool.h"
 #include "game/flow/GStaticDefine.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/IQManager.h"
 #include "game/rules/Scoring.h"
@@ -45,7 +46,8 @@ std::int64_t TimeSystem::GetTimeStamp() { return Clock().Now().LocalSeconds(); }
 
 bool TimeSystem::IsCounting() const {
   if (_isPause || Panels().IsPopOpen()) return false;
-  return true;  // PENDING(flow): GameManager::Instance().IsGameReady() || GameManager::Instance().IsAutoCollecting()
+  const GameManager& game = GameManager::Instance();
+  return game.IsGameReady() || game.IsAutoCollecting();
 }
 
 void TimeSystem::Update() {

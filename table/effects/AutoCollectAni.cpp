@@ -1,12 +1,15 @@
 #include "table/effects/AutoCollectAni.h"
 
 #include "foundation/audio/SoundManager.h"
+#include "table/cards/CardBehaviour.h"
 #include "table/effects/LinePathPrefab.h"
+#include "table/piles/ResultCardsController.h"
 
 namespace solitaire {
 namespace {
 
 constexpr int DECK = 52;
+constexpr int FOUNDATIONS = 4;
 constexpr double DEPARTURE_GAP_SECONDS = 0.1;
 constexpr double GLIDE_SECONDS = 0.3;
 constexpr double LOOP_SECONDS = 6.3;
@@ -17,7 +20,12 @@ constexpr double REST_SECONDS = 0.1;
 // The four Kings first, the four Aces last.
 std::vector<Node> CardsFromTheTop() {
   std::vector<Node> cards;
-  // PENDING(flow): the nodes of ResultCardsController::GetAllCardsInHolder, rank by rank
+  for (int place = DECK / FOUNDATIONS - 1; place >= 0; --place) {
+    for (int foundation = 0; foundation < FOUNDATIONS; ++foundation) {
+      CardBehaviour* card = ResultCardsController::Instance().GetAllCardsInHolder(foundation).at(place);
+      cards.push_back(card->node());
+    }
+  }
   return cards;
 }
 

@@ -2,7 +2,9 @@
 
 #include "foundation/audio/SoundManager.h"
 #include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
+#include "game/undo/UndoManager.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/ChangeCoinAniLayerManager.h"
 
@@ -40,7 +42,7 @@ void CommonComController::FlyMagicParticalAni(Vec2 pos, bool isResetPos, Action 
   wand.SetRotation(0);
   wand.SetActive(true);
 
-  const Sequence flight(*this);  // PENDING(flow): owned by the current deal
+  const Sequence flight(GameManager::Instance().CurrentDeal());
   flight.Then(wand.MoveTo(pos + WAND_BESIDE_CARD, WAND_FLIGHT_SECONDS))
       .Then(wand.RotateTo(WIND_UP.degrees, WIND_UP.seconds))
       .Call([] { SoundManager::PlaySound(GSoundKey::Magic); });
@@ -50,7 +52,8 @@ void CommonComController::FlyMagicParticalAni(Vec2 pos, bool isResetPos, Action 
 
 void CommonComController::OnAutoCollectClick() const {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
-  // PENDING(flow): return unless UndoManager::IsReadyUndo; GameManager::StartAutoCollect
+  if (!UndoManager::Instance().IsReadyUndo()) return;
+  GameManager::Instance().StartAutoCollect();
   HideAutoCollectBtn();
 }
 

@@ -1,6 +1,8 @@
 #include "table/screens/PanelPopVegasScoreRemind.h"
 
 #include "ads/policy/AdManager.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
 
 namespace solitaire {
 
@@ -19,7 +21,10 @@ void PanelPopVegasScoreRemind::OnLanguageChange() {
 
 void PanelPopVegasScoreRemind::OnNewGameClick() {
   AdManager::Instance().ShowInterstitial(InterstitialType::VegasNewGame);
-  // PENDING(flow): GameType = Normal; PokerType = Database once the guide is finished; GameManager::StartGame(-1)
+  GameManager& game = GameManager::Instance();
+  game.GameType = GEnum::GameType::Normal;
+  if (Contains::Transient::Instance().IsFinishedNewerGuide) game.PokerType = GEnum::PokerType::Database;
+  game.StartGame(-1);
   CloseSelf();
 }
 

@@ -1,0 +1,93 @@
+#include "foundation/native/PlatformUtil.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
+#include "table/effects/HintCardsController.h"
+#include "table/piles/HidenCardsController.h"
+#include "table/piles/PlayingCardsController.h"
+#include "table/screens/PanelGame.h"
+
+namespace solitaire {
+namespace {
+
+constexpr double SECONDS_BEFORE_DEAL = 1;
+constexpr double SECONDS_BETWEEN_CARDS = 0.02;
+
+constexpr int WINS_BEFORE_UPDATE = 1;
+constexpr int WINS_BEFORE_RATING = 5;
+constexpr int WINS_BEFORE_NOTIFICATIONS = 6;
+
+Routine UntilClosed(std::string_view panel) {
+  QWaitUntil closed([panel] { return !Panels().IsOpen(panel); });
+  co_await closed;
+}
+
+Routine OfferDailyGift() {
+  // PENDING(levels): if (RewardCenterManager::Instance().AutoPopCondition()) Panels().Open<PanelPopRewardCenter>();
+  co_await UntilClosed("PanelPopRewardCenter");
+}
+
+Routine AskForRating() {
+  if (Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_RATING && !Contains::IsShowRate.Get()) {
+    // PENDING(services): Panels().Open<PanelPopRate>();
+    Contains::IsShowRate.Set(true);
+  }
+  co_await UntilClosed("PanelPopRate");
+}
+
+Routine AskForNotifications() {
+  if (Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_NOTIFICATIONS && !PlatformUtil::HaveNotificatoinLimits() &&
+      Contains::GetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 0) == 0) {
+    // PENDING(screens): Panels().Open<PanelPopNotification>();
+    Contains::SetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 1);
+  }
+  co_await UntilClosed("PanelPopNotification");
+}
+
+void ShowFestival() {
+  // PENDING(festival): the completed form when IsCompletedFastivalChallenge (clear it); else the daily reminder from
+  // level 5
+}
+
+}  // namespace
+
+// The stock is stacked so that dealing from its top puts each card where the board record has it.
+Routine PanelGame::DistributeTheCards() {
+  co_await Seconds(SECONDS_BEFORE_DEAL);
+  auto& tableau = PlayingCardsController::Instance();
+  auto& stock = HidenCardsController::Instance();
+  const int columns = static_cast<int>(tableau.Columns().size());
+  for (int pass = 0; pass < columns; ++pass) {
+    SoundManager::PlaySound(GSoundKey::DistributeCard);
+    for (int column = pass; column < columns; ++column) {
+      CardBehaviour* card = stock.GetLastCardHolderInLock();
+      if (!card) continue;
+      tableau.DealCard(*card, column, column == pass);
+      co_await Seconds(SECONDS_BETWEEN_CARDS);
+    }
+  }
+  co_await NextFrame();
+  stock.RefreshCards();
+  GameManager::Instance().StatisticsStartLevelCount();
+  co_await CheckPanelPop();
+}
+
+Routine PanelGame::CheckPanelPop() {
+  co_await OfferUpdate();
+  co_await OfferDailyGift();
+  co_await AskForRating();
+  co_await AskForNotifications();
+  ShowFestival();
+  co_await NextFrame();
+  GameManager::Instance().SetGameState(GEnum::GameState::Playing);
+  HintCardsController::Instance().AddAutoHint();
+}
+
+// Checked once a run, after the first deal at which the remote configuration is there.
+Routine PanelGame::OfferUpdate() {
+  if (_wasCheckedNeedUpdateApp || Contains::GetToalCompleteLevelCount() < WINS_BEFORE_UPDATE) co_return;
+  // PENDING(services): co_return unless IsRemoteConfigFetchSuccess; open PanelPopUpdate with what UpdateCheck answers
+  co_await UntilClosed("PanelPopUpdate");
+  _wasCheckedNeedUpdateApp = true;
+}
+
+}  // namespace solitaire
