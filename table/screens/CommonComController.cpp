@@ -7,6 +7,7 @@
 #include "game/undo/UndoManager.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/ChangeCoinAniLayerManager.h"
+#include "foundation/wallet/ItemTool.h"
 
 namespace solitaire {
 namespace {
@@ -64,8 +65,13 @@ void CommonComController::OnIQScoreUpdate() const {
 
 // The label shows what really happened: an empty wallet loses nothing.
 void CommonComController::ChangeCoinByShowCom(const ComChangeCoinEventArgv& change) {
-  const int amount = std::max(change.changeCnt, -Contains::CoinCount.Get());
-  // PENDING(themes): ItemTool::AddConsumableItem(Coin, amount) when positive, else ItemTool::UseItemCount(Coin,
+constexpr auto COIN = GEnum::ItemType::Coin;
+  const int amount = std::max(change.changeCnt, -ItemTool::GetItemCount(COIN));
+if (amount > 0) {
+ItemTool::AddConsumableItem(COIN, amount);
+} else {
+ItemTool::UseItemCount(COIN, -amount);
+}
   // -amount)
   ChangeCoinAniLayerManager::Instance().ShowCoinCom(amount, change.pos, change.isShowCoinImg);
 }

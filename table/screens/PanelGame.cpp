@@ -17,6 +17,13 @@
 #include "table/piles/Table.h"
 #include "table/screens/CommonComController.h"
 #include "table/screens/FeedbackManager.h"
+#include "foundation/wallet/ItemTool.h"
+#include "progression/themes/ThemeManager.h"
+#include "game/cheat/PanelPopCheat.h"
+#include "table/screens/PanelPopStuck.h"
+#include "table/screens/PanelPopMenu.h"
+#include "table/screens/PanelPopSetting.h"
+#include "table/screens/PanelPopHowToPlay.h"
 
 namespace solitaire {
 namespace {
@@ -51,8 +58,11 @@ void OnMagicClick() {
   AnalyticManager::Instance().AnalyticGameMagicClick();
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   TimeSystem::Instance().StartTime();
-  // PENDING(themes): DoMagic when ItemTool::UseItemCount(Magic, 1), else open PanelPopStuck
-  Game().DoMagic();
+if (ItemTool::UseItemCount(GEnum::ItemType::Magic, 1)) {
+Game().DoMagic();
+} else {
+Panels().Open<PanelPopStuck>();
+}
 }
 
 }  // namespace
@@ -103,19 +113,19 @@ void PanelGame::AttachParts() {
 
 void PanelGame::BindButtons() {
   OnButton(BtnFastWin, [] {
-    // PENDING(screens): Panels().Open<PanelPopCheat>();
+    Panels().Open<PanelPopCheat>();
   });
   OnPopUpButton("BtnSetting", [] {
-    // PENDING(screens): Panels().Open<PanelPopSetting>();
+    Panels().Open<PanelPopSetting>();
   });
   OnPopUpButton("BtnMoreGame", [] {
     // PENDING(levels): Panels().Open<PanelPopDailyChallenge>();
   });
   OnPopUpButton("BtnMenu", [] {
-    // PENDING(screens): Panels().Open<PanelPopMenu>();
+    Panels().Open<PanelPopMenu>();
   });
   OnPopUpButton("BtnHowToPlay", [] {
-    // PENDING(screens): Panels().Open<PanelPopHowToPlay>({Normal, .useCustomAni = true});
+Panels().Open<PanelPopHowToPlay>({.useCustomAni = true});
   });
   Find<Button>("BtnUndo").OnClick(*this, OnUndoClick);
   Find<Button>("BtnHint").OnClick(*this, OnHintClick);
@@ -177,7 +187,7 @@ void PanelGame::OnUpdateScore() {
 void PanelGame::OnShowMoveTimeChange() { node().Set("showsMovesAndTime", Contains::IsShowMoveTime.Get()); }
 
 void PanelGame::OnItemInfoUpdate() {
-  const int count = Contains::MagicCount.Get();
+  const int count = ItemTool::GetItemCount(GEnum::ItemType::Magic);
   ObjMagicAddPoint.SetActive(count == 0);
   ObjMagicCount.SetActive(count != 0);
   ObjMagicCount.SetText(std::to_string(count));
@@ -204,8 +214,8 @@ void PanelGame::OnGameModeChangeBg() {
 }
 
 void PanelGame::OnUpdateThemeBoards() {
-  // PENDING(themes): ImgBaseBg.SetSprite(ThemeManager::GetCurBoardImg()); effect = ThemeManager::GetCurBgParticleName()
-  const std::string effect;
+ImgBaseBg.SetSprite(ThemeManager::Instance().GetCurBoardImg());
+  const std::string effect = ThemeManager::Instance().GetCurBgParticleName();
   for (const Node& particles : BgParticle.Children()) particles.SetActive(particles.Name() == effect);
 }
 

@@ -5,6 +5,9 @@
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PlayingCardsController.h"
 #include "table/screens/PanelGame.h"
+#include "table/screens/PanelPopUpdate.h"
+#include "table/screens/PanelPopNotification.h"
+#include "services/remoteconfig/FirebaseManager.h"
 
 namespace solitaire {
 namespace {
@@ -37,10 +40,10 @@ Routine AskForRating() {
 Routine AskForNotifications() {
   if (Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_NOTIFICATIONS && !PlatformUtil::HaveNotificatoinLimits() &&
       Contains::GetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 0) == 0) {
-    // PENDING(screens): Panels().Open<PanelPopNotification>();
+    Panels().Open<PanelPopNotification>();
     Contains::SetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 1);
   }
-  co_await UntilClosed("PanelPopNotification");
+  co_await UntilClosed(PanelPopNotification::NAME);
 }
 
 void ShowFestival() {
@@ -85,8 +88,12 @@ Routine PanelGame::CheckPanelPop() {
 // Checked once a run, after the first deal at which the remote configuration is there.
 Routine PanelGame::OfferUpdate() {
   if (_wasCheckedNeedUpdateApp || Contains::GetToalCompleteLevelCount() < WINS_BEFORE_UPDATE) co_return;
-  // PENDING(services): co_return unless IsRemoteConfigFetchSuccess; open PanelPopUpdate with what UpdateCheck answers
-  co_await UntilClosed("PanelPopUpdate");
+const FirebaseManager& remote = FirebaseManager::Instance();
+if (!remote.IsRemoteConfigFetchSuccess()) co_return;
+if (const std::optional<UpdateInfo> update = remote.UpdateCheck()) {
+Panels().Open<PanelPopUpdate>({.ToVersionCode = update->upgdate_to_version, .Forced_updating = update->forced_updating});
+}
+  co_await UntilClosed(PanelPopUpdate::NAME);
   _wasCheckedNeedUpdateApp = true;
 }
 
