@@ -4,8 +4,8 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/EnterManager.h"
 #include "game/deals/DataUtiles.h"
-#include "progression/themes/ThemeManager.h"
 #include "game/flow/GameManager.h"
+#include "progression/themes/ThemeManager.h"
 #include "table/screens/PanelGame.h"
 
 namespace solitaire {

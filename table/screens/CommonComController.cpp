@@ -2,12 +2,12 @@
 
 #include "foundation/audio/SoundManager.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/wallet/ItemTool.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
 #include "game/undo/UndoManager.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/ChangeCoinAniLayerManager.h"
-#include "foundation/wallet/ItemTool.h"
 
 namespace solitaire {
 namespace {
@@ -65,14 +65,13 @@ void CommonComController::OnIQScoreUpdate() const {
 
 // The label shows what really happened: an empty wallet loses nothing.
 void CommonComController::ChangeCoinByShowCom(const ComChangeCoinEventArgv& change) {
-constexpr auto COIN = GEnum::ItemType::Coin;
+  constexpr auto COIN = GEnum::ItemType::Coin;
   const int amount = std::max(change.changeCnt, -ItemTool::GetItemCount(COIN));
-if (amount > 0) {
-ItemTool::AddConsumableItem(COIN, amount);
-} else {
-ItemTool::UseItemCount(COIN, -amount);
-}
-  // -amount)
+  if (amount > 0) {
+    ItemTool::AddConsumableItem(COIN, amount);
+  } else {
+    ItemTool::UseItemCount(COIN, -amount);
+  }
   ChangeCoinAniLayerManager::Instance().ShowCoinCom(amount, change.pos, change.isShowCoinImg);
 }
 

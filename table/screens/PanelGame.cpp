@@ -4,12 +4,16 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/TestManager.h"
 #include "foundation/ui/ToastSystem.h"
+#include "foundation/wallet/ItemTool.h"
+#include "game/cheat/PanelPopCheat.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/InputManager.h"
 #include "game/flow/TimeSystem.h"
 #include "game/undo/UndoManager.h"
 #include "progression/daily/DailyChallengeManager.h"
+#include "progression/daily/PanelPopDailyChallenge.h"
+#include "progression/themes/ThemeManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/ChangeCoinAniLayerManager.h"
@@ -17,13 +21,10 @@
 #include "table/piles/Table.h"
 #include "table/screens/CommonComController.h"
 #include "table/screens/FeedbackManager.h"
-#include "foundation/wallet/ItemTool.h"
-#include "progression/themes/ThemeManager.h"
-#include "game/cheat/PanelPopCheat.h"
-#include "table/screens/PanelPopStuck.h"
+#include "table/screens/PanelPopHowToPlay.h"
 #include "table/screens/PanelPopMenu.h"
 #include "table/screens/PanelPopSetting.h"
-#include "table/screens/PanelPopHowToPlay.h"
+#include "table/screens/PanelPopStuck.h"
 
 namespace solitaire {
 namespace {
@@ -58,11 +59,11 @@ void OnMagicClick() {
   AnalyticManager::Instance().AnalyticGameMagicClick();
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   TimeSystem::Instance().StartTime();
-if (ItemTool::UseItemCount(GEnum::ItemType::Magic, 1)) {
-Game().DoMagic();
-} else {
-Panels().Open<PanelPopStuck>();
-}
+  if (ItemTool::UseItemCount(GEnum::ItemType::Magic, 1)) {
+    Game().DoMagic();
+  } else {
+    Panels().Open<PanelPopStuck>();
+  }
 }
 
 }  // namespace
@@ -112,21 +113,11 @@ void PanelGame::AttachParts() {
 }
 
 void PanelGame::BindButtons() {
-  OnButton(BtnFastWin, [] {
-    Panels().Open<PanelPopCheat>();
-  });
-  OnPopUpButton("BtnSetting", [] {
-    Panels().Open<PanelPopSetting>();
-  });
-  OnPopUpButton("BtnMoreGame", [] {
-    // PENDING(levels): Panels().Open<PanelPopDailyChallenge>();
-  });
-  OnPopUpButton("BtnMenu", [] {
-    Panels().Open<PanelPopMenu>();
-  });
-  OnPopUpButton("BtnHowToPlay", [] {
-Panels().Open<PanelPopHowToPlay>({.useCustomAni = true});
-  });
+  OnButton(BtnFastWin, [] { Panels().Open<PanelPopCheat>(); });
+  OnPopUpButton("BtnSetting", [] { Panels().Open<PanelPopSetting>(); });
+  OnPopUpButton("BtnMoreGame", [] { Panels().Open<PanelPopDailyChallenge>(); });
+  OnPopUpButton("BtnMenu", [] { Panels().Open<PanelPopMenu>(); });
+  OnPopUpButton("BtnHowToPlay", [] { Panels().Open<PanelPopHowToPlay>({.useCustomAni = true}); });
   Find<Button>("BtnUndo").OnClick(*this, OnUndoClick);
   Find<Button>("BtnHint").OnClick(*this, OnHintClick);
   Find<Button>("BtnMagic").OnClick(*this, OnMagicClick);
@@ -214,7 +205,7 @@ void PanelGame::OnGameModeChangeBg() {
 }
 
 void PanelGame::OnUpdateThemeBoards() {
-ImgBaseBg.SetSprite(ThemeManager::Instance().GetCurBoardImg());
+  ImgBaseBg.SetSprite(ThemeManager::Instance().GetCurBoardImg());
   const std::string effect = ThemeManager::Instance().GetCurBgParticleName();
   for (const Node& particles : BgParticle.Children()) particles.SetActive(particles.Name() == effect);
 }

@@ -1,13 +1,15 @@
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
+#include "progression/rewards/PanelPopRewardCenter.h"
+#include "progression/rewards/RewardCenterManager.h"
+#include "services/remoteconfig/FirebaseManager.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PlayingCardsController.h"
 #include "table/screens/PanelGame.h"
-#include "table/screens/PanelPopUpdate.h"
 #include "table/screens/PanelPopNotification.h"
-#include "services/remoteconfig/FirebaseManager.h"
+#include "table/screens/PanelPopUpdate.h"
 
 namespace solitaire {
 namespace {
@@ -25,8 +27,8 @@ Routine UntilClosed(std::string_view panel) {
 }
 
 Routine OfferDailyGift() {
-  // PENDING(levels): if (RewardCenterManager::Instance().AutoPopCondition()) Panels().Open<PanelPopRewardCenter>();
-  co_await UntilClosed("PanelPopRewardCenter");
+  if (RewardCenterManager::Instance().AutoPopCondition()) Panels().Open<PanelPopRewardCenter>();
+  co_await UntilClosed(PanelPopRewardCenter::NAME);
 }
 
 Routine AskForRating() {
@@ -88,11 +90,12 @@ Routine PanelGame::CheckPanelPop() {
 // Checked once a run, after the first deal at which the remote configuration is there.
 Routine PanelGame::OfferUpdate() {
   if (_wasCheckedNeedUpdateApp || Contains::GetToalCompleteLevelCount() < WINS_BEFORE_UPDATE) co_return;
-const FirebaseManager& remote = FirebaseManager::Instance();
-if (!remote.IsRemoteConfigFetchSuccess()) co_return;
-if (const std::optional<UpdateInfo> update = remote.UpdateCheck()) {
-Panels().Open<PanelPopUpdate>({.ToVersionCode = update->upgdate_to_version, .Forced_updating = update->forced_updating});
-}
+  const FirebaseManager& remote = FirebaseManager::Instance();
+  if (!remote.IsRemoteConfigFetchSuccess()) co_return;
+  if (const std::optional<UpdateInfo> update = remote.UpdateCheck()) {
+    Panels().Open<PanelPopUpdate>(
+        {.ToVersionCode = update->upgdate_to_version, .Forced_updating = update->forced_updating});
+  }
   co_await UntilClosed(PanelPopUpdate::NAME);
   _wasCheckedNeedUpdateApp = true;
 }

@@ -32,7 +32,8 @@ void PanelPopStuck::OnOpen() {
   const auto on_video_end = [this](bool reward) {
     if (reward) CloseAndDoMagic();
   };
-  BtnWatchAds.AddRewardedVideoListener(WasAskedFor() ? RewardedVideoType::Magic : RewardedVideoType::NoMoreMove, on_video_end, true);
+  BtnWatchAds.AddRewardedVideoListener(WasAskedFor() ? RewardedVideoType::Magic : RewardedVideoType::NoMoreMove,
+                                       on_video_end, true);
 
   CoinBadge.SetActive(false);
   After(COIN_BADGE_DELAY_SECONDS, [this] { CoinBadge.SetActive(true); });
@@ -44,7 +45,8 @@ void PanelPopStuck::OnLanguageChange() {
   UIExtension::LocalizationText(TextDes, WasAskedFor() ? GLanguageKey::GET_MAGIC_DES : GLanguageKey::NO_MORE_MOVES_DES);
   BtnUseCoin.LocalizationText(GLanguageKey::GET_MAGIC_MAGIC_SPEND, PRICE);
   BtnWatchAds.LocalizationText(GLanguageKey::GET_MAGIC_WATCH_VIDEO);
-  BtnUseMagic.btnTitle.SetText(Format("{0} x{1}", Localize(GLanguageKey::COMMON_LEFT), ItemTool::GetItemCount(GEnum::ItemType::Magic)));
+  BtnUseMagic.btnTitle.SetText(
+      Format("{0} x{1}", Localize(GLanguageKey::COMMON_LEFT), ItemTool::GetItemCount(GEnum::ItemType::Magic)));
 }
 
 void PanelPopStuck::OnBtnCoinClick() {
