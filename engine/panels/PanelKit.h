@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace solitaire {
 
@@ -72,6 +73,11 @@ class PanelKit {
   }
   bool IsOpen(std::string_view name) const { return Get(name) != nullptr; }
   bool IsPopOpen() const;
+  // For a routine to await: ends when none of these panels is open.
+  template <typename... T>
+  Routine UntilClosed() const {
+    while ((IsOpen<T>() || ...)) co_await NextFrame();
+  }
   // Lowest first.
   std::vector<KitPanel*> OpenPanels() const;
 

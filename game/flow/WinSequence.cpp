@@ -2,8 +2,8 @@
 //
 // A win is recorded the moment that the last card lands. The rest is show, which a new deal or quitting may cut short.
 #include <algorithm>
-#include <array>
 
+#include "ads/policy/AdManager.h"
 #include "engine/core/Random.h"
 #include "engine/panels/PanelKit.h"
 #include "foundation/events/GEvent.h"
@@ -14,6 +14,13 @@
 #include "game/flow/TimeSystem.h"
 #include "game/rules/Scoring.h"
 #include "game/stats/Statistics.h"
+#include "progression/daily/DailyChallengeManager.h"
+#include "progression/levels/PanelPopAddExp.h"
+#include "progression/levels/PanelPopLevelUp.h"
+#include "progression/rewards/PanelPopReward.h"
+#include "progression/rewards/RewardCenterManager.h"
+#include "progression/victory/PanelPopComboWin.h"
+#include "progression/victory/PanelPopComplete.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HelperCardsController.h"
@@ -28,7 +35,6 @@ using GEnum::GameState;
 
 constexpr double COLLECT_STEP_SECONDS = 0.15;
 constexpr double SECONDS_BEFORE_PANELS = 0.3;
-constexpr std::array COMBO_WINS = {1, 3, 5, 10};
 
 constexpr int VEGAS_COINS = 52;
 constexpr int MAX_EXPERIENCE = 580;
@@ -55,6 +61,17 @@ constexpr struct {
 
 bool IsTableCleared() {
   return !PlayingCardsController::Instance().IsHaveCards() && !HidenCardsController::Instance().IsExistAnyCards();
+}
+
+void RecordDailyWin() {
+  DailyChallengeManager& calendar = DailyChallengeManager::Instance();
+  calendar.SelectCurLevelDate();
+  const bool is_first = calendar.IsFirstComplete();
+  GStaticDefine::Instance().IsFirstCompleteDailyLevel = is_first;
+  calendar.SaveDailyChallengeProgress();
+  if (is_first && calendar.IsCompleteThisMonth()) {
+    Contains::SetPlayerPrefsInt(Contains::GetTrophyNum, Contains::GetPlayerPrefsInt(Contains::GetTrophyNum, 0) + 1);
+  }
 }
 
 Routine Celebrate() {
@@ -140,22 +157,37 @@ void GameManager::FastWining(int time, int moves, int score) {
 void GameManager::RecordWin(int addExp, int spendTimes) {
   Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
   // PENDING(festival): a festival game marks the challenge completed
-  // PENDING(levels): a daily game saves its progress
+  if (GameType == GEnum::GameType::Daily) RecordDailyWin();
   winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE)};
 }
 
 Routine GameManager::waitDoWining() {
-  // PENDING(levels): combo banner, experience panel, level-up, victory panel
-  // PENDING(ads): the interstitial after the combo banner
-  (void)COMBO_WINS;
+  if (const int wins = Contains::WinGameCntToday.Get(); PanelPopComboWin::Celebrates(wins)) {
+    Panels().Open<PanelPopComboWin>({._comboCount = wins});
+    co_await Panels().UntilClosed<PanelPopComboWin>();
+  }
+  if (AdManager::Instance().InterstitialLoaded())
+    AdManager::Instance().ShowInterstitial(InterstitialType::CompleteLevel);
+
+  Panels().Open<PanelPopAddExp>({.AddExp = winnings_.value_or(Winnings()).experience});
+  co_await Panels().UntilClosed<PanelPopAddExp>();
+  if (SettleWinnings()) {
+    OpenLevelUp();
+    co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();
+  }
+
+  Panels().Open<PanelPopComplete>();
+  RewardCenterManager::Instance().HasCompleteOneGame = true;
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
                GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
-  co_return;
 }
 
-void GameManager::OpenLevelUp() {}
+void GameManager::OpenLevelUp() { Panels().Open<PanelPopLevelUp>(); }
 
-bool GameManager::SettleWinnings() { return false; }
+bool GameManager::SettleWinnings() {
+  const std::optional<Winnings> owed = std::exchange(winnings_, std::nullopt);
+  return owed && LevelUpManager::Instance().AddExp(owed->experience);
+}
 
 }  // namespace solitaire

@@ -3,6 +3,7 @@
 #include "ads/policy/AdManager.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/util/Util.h"
+#include "game/flow/GameManager.h"
 
 namespace solitaire {
 namespace {
@@ -85,6 +86,7 @@ void PanelPopDailyChallenge::SetTrophyData(const TrophyInfoData& trophy) const {
 Routine PanelPopDailyChallenge::AwardCrown() {
   Events().Send(GEvent::CHALLENGE_COMPLETE);
   DailyChallengeManager& calendar = DailyChallengeManager::Instance();
+  calendar.SelectCurLevelDate();
   BtnStartBase.node().SetActive(false);  // until a day is selected that is still to be won
   calendar.RefreshCurSelectDayOfMonth();
   const CalendarItem& day = *cells_.at(calendar.GetCompleteItemsIndexByDate());
@@ -133,8 +135,8 @@ void PanelPopDailyChallenge::OnStart() {
   AdManager::Instance().ShowInterstitial(InterstitialType::DailyChallengeStart);
   ActionExtension::SafeInvoke(mUIData.OnStartChallengeCallback);
   CloseSelf();
-  // PENDING(flow): GameManager::Instance().GameType = GEnum::GameType::Daily;
-  // PENDING(flow): GameManager::Instance().StartGame(DailyChallengeManager::Instance().GetCurSelectLevelId());
+  GameManager::Instance().GameType = GEnum::GameType::Daily;
+  GameManager::Instance().StartGame(DailyChallengeManager::Instance().GetCurSelectLevelId());
 }
 
 }  // namespace solitaire

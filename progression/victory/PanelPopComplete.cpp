@@ -6,6 +6,7 @@
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
 #include "game/stats/BestRecordManager.h"
 #include "progression/daily/PanelPopDailyChallenge.h"
@@ -43,12 +44,12 @@ bool TakeFirstVictory() {
 }
 
 void StartNormalGame() {
-  // PENDING(flow): GameManager::Instance().GameType = GEnum::GameType::Normal;
-  // PENDING(flow): GameManager::Instance().StartGame(-1);
+  GameManager::Instance().GameType = GEnum::GameType::Normal;
+  GameManager::Instance().StartGame(-1);
 }
 
 void GoToNextGame() {
-  // PENDING(flow):   if (GameManager::Instance().GameType != GEnum::GameType::Daily) return StartNormalGame();
+  if (GameManager::Instance().GameType != GEnum::GameType::Daily) return StartNormalGame();
   Panels().Open<PanelPopDailyChallenge>({.IsComplete = true, .OnCancelCallback = StartNormalGame});
 }
 
@@ -113,12 +114,12 @@ void PanelPopComplete::OnNext() {
   AnalyticManager::Instance().LogEvent(GAnalyticKey::endpage_next_click);
   AdManager::Instance().ShowInterstitial(InterstitialType::NextGame);
 
-  // PENDING(flow): GameManager& game = GameManager::Instance();
-  // PENDING(flow): game.SetGameState(GEnum::GameState::Pause);
-  // PENDING(flow): game.GameMode = GEnum::GameMode::Easy;  // the next deal takes the player's setting again
+  GameManager& game = GameManager::Instance();
+  game.SetGameState(GEnum::GameState::Pause);
+  game.GameMode = GEnum::GameMode::Easy;  // the next deal takes the player's setting again
   CloseSelf();
   if (IsFirstVictory) {
-    Util::Delay(GStaticDefine::Instance(), OFFER_DELAY, OfferFirstVictoryBonus);
+    Util::Delay(game.CurrentDeal(), OFFER_DELAY, OfferFirstVictoryBonus);
   } else {
     GoToNextGame();
   }

@@ -5,7 +5,10 @@
 #include "foundation/prefs/Contains.h"
 #include "game/stats/PanelPopStatistics.h"
 #include "progression/daily/DailyChallengeManager.h"
+#include "progression/daily/PanelPopDailyChallenge.h"
 #include "progression/levels/LevelUpManager.h"
+#include "progression/levels/PanelPopLevelCrown.h"
+#include "progression/levels/PanelPopLevelTitle.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/themes/ThemeManager.h"
 
@@ -28,8 +31,8 @@ void PanelPopMenu::OnInit() {
   OnButton(Find<Button>("BtnClose"), [this] { CloseAni(); });
   OnButton(ImgBaseBg, [this] { CloseAni(); });
   OnButton(Find<Button>("BtnStatistics"), [] { Panels().Open<PanelPopStatistics>(); });
-  // PENDING(levels): OnButton(Find<Button>("ImgLevelIconBg"), [] { Panels().Open<PanelPopLevelCrown>(); });
-  // PENDING(levels): OnButton(Find<Button>("BtnLevelTitle"), [] { Panels().Open<PanelPopLevelTitle>(); });
+  OnButton(Find<Button>("ImgLevelIconBg"), [] { Panels().Open<PanelPopLevelCrown>(); });
+  OnButton(Find<Button>("BtnLevelTitle"), [] { Panels().Open<PanelPopLevelTitle>(); });
   OnButton(BtnDailyChallengeBg, [this] { OnDailyChallengeClick(); });
   Find<Button>("BtnTheme").OnClick(*this, OnThemeClick);
   BtnReplay.btn.OnClick(*this, [this] { OnReplayClick(); });
@@ -128,7 +131,8 @@ void PanelPopMenu::OnReplayClick() {
 }
 
 void PanelPopMenu::OnDailyChallengeClick() {
-  // PENDING(levels): Panels().Open<PanelPopDailyChallenge>({.IsComplete = false, .OnStartChallengeCallback = Guard([this] { CloseSelf(); })});
+  Panels().Open<PanelPopDailyChallenge>(
+      {.IsComplete = false, .OnStartChallengeCallback = Guard([this] { CloseSelf(); })});
 }
 
 }  // namespace solitaire
