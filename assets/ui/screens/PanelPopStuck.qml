@@ -2,8 +2,6 @@ import QtQuick
 import Kit
 
 Dialog {
-    id: panel
-
     component Offer: StandardButton {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 460
@@ -11,7 +9,7 @@ Dialog {
 
     Rectangle {
         width: parent.width
-        height: 280
+        height: 320
         radius: 24
         clip: true
         gradient: Gradient {
@@ -19,16 +17,12 @@ Dialog {
             GradientStop { position: 1; color: Theme.navy }
         }
 
-        Radiance { anchors.centerIn: parent; width: 400 }
-        Picture { anchors.centerIn: parent; width: 200; height: width; sprite: "img_magic" }
+        Radiance { anchors { centerIn: parent; verticalCenterOffset: 24 } width: 400 }
+        Picture { anchors { centerIn: parent; verticalCenterOffset: 24 } width: 200; height: width; sprite: "img_magic" }
+        ComCoinItem { objectName: "ComCoinItem"; x: 8; y: 8; isWhiteBG: false }
     }
     Label { objectName: "TextDes"; width: parent.width }
     Offer { objectName: "BtnUseMagic"; icon: "img_magic"; tintIcon: false }
     Offer { objectName: "BtnWatchAds"; icon: "ic_video" }
     Offer { objectName: "BtnUseCoin"; btnType: StandardButton.Blue; icon: "img_coin"; tintIcon: false }
-    ComCoinItem {
-        objectName: "ComCoinItem"
-        parent: panel
-        anchors { centerIn: panel; verticalCenterOffset: -480 }
-    }
 }
