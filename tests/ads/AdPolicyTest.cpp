@@ -2,6 +2,7 @@
 #include "ads/policy/PanelPopShop.h"
 #include "engine/time/Clock.h"
 #include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
 #include "tests/ads/AdTest.h"
 
 namespace solitaire {
@@ -89,6 +90,18 @@ TEST_F(AdPolicyTest, AnInterstitialStopsTimeAndTakesTheBackKey) {
   EXPECT_FALSE(Panels().IsPopOpen());
   EXPECT_EQ(Clock().TimeScale(), 1);
   EXPECT_FALSE(Ads().IsAdShowing());
+}
+
+TEST_F(AdPolicyTest, AWinGoesOnAfterItsInterstitial) {
+  LaunchToTable();
+  SetWins(1);
+  GameManager::Instance().FastWining();
+  pilot().WaitUntil([] { return IsOnScreen("HouseInterstitial"); }, 20);
+  EXPECT_THAT(TakeCalls("showInterstitial"), ElementsAre("showInterstitial(I,CompleteLevel)"));
+  Do("wait 20");
+  EXPECT_FALSE(Panels().IsOpen("PanelPopComplete"));
+  Do("tap HouseInterstitial/BtnContinue");
+  pilot().WaitUntil([] { return Panels().IsOpen("PanelPopComplete") || Panels().IsOpen("PanelPopLevelUp"); }, 20);
 }
 
 TEST_F(AdPolicyTest, ADisplayFailureEndsInACloseAndANewAd) {
