@@ -1,3 +1,4 @@
+#include "engine/time/Clock.h"
 #include "foundation/prefs/Contains.h"
 #include "progression/rewards/PanelPopRewardCenter.h"
 #include "progression/rewards/RewardCenterManager.h"
