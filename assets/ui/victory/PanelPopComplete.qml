@@ -40,7 +40,7 @@ Popup {
         objectName: "Root"
         anchors.fill: parent
 
-        Radiance { anchors.centerIn: crown; width: 760; opacity: crown.scale }
+        Radiance { x: crown.x + (crown.width - width) / 2; y: crown.y + (crown.height - height) / 2; width: 760; opacity: crown.scale }
         Item {
             objectName: "FlagRoot"
             anchors.fill: parent
