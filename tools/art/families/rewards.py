@@ -145,7 +145,8 @@ def pictures():
     for name, draw in toolbar.items():
         yield fitted(f"img_bar_{name}", 72, draw)
 
-    yield rays(640).picture("common", "img_rays")
+    # Half the size at which it is shown: it is soft, and at full size decoding it would stall every reward screen.
+    yield rays(320).picture("common", "img_rays")
     glow = Sketch(256, 256)
     yield glow.cover(glow.glow("#fff")).picture("common", "img_glow")
     glint = Sketch(48, 48)

@@ -1,0 +1,105 @@
+#include <climits>
+
+#include "engine/native/SystemShell.h"
+#include "progression/rewards/OwedReward.h"
+#include "tests/progression/themes/ThemeTest.h"
+
+namespace solitaire {
+namespace {
+
+using WalletTest = ThemeTest;
+
+RewardItem CoinsItem(int count) { return RewardItem::Counted(ItemType::Coin, count); }
+
+TEST_F(WalletTest, BalancesNeitherGoShortNorWrap) {
+  Listen({GEvent::Item_Info_Update});
+  EXPECT_FALSE(ItemTool::UseItemCount(ItemType::Coin, 481));
+  EXPECT_FALSE(ItemTool::UseItemCount(ItemType::BG, 0));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(ItemTool::UseItemCount(ItemType::Coin, 480));
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(heard.size(), 1);
+
+  Contains::CoinCount.Set(INT_MAX - 5);
+  ItemTool::GetConsumableItem(ItemType::Coin, 300);
+  Do("wait 3");
+  EXPECT_EQ(Coins(), INT_MAX);
+}
+
+TEST_F(WalletTest, CoinsAndMagicAreCollectedWithoutATap) {
+  int completions = 0;
+  ItemTool::GetConsumableItems(ItemType::Coin, 30, ItemType::Magic, 1, true, [&] { ++completions; });
+  Do("wait 1.6");
+  EXPECT_EQ(Coins(), 480);
+  EXPECT_EQ(Magic(), 2);
+  Do("wait 0.7");
+  EXPECT_EQ(Coins(), 510);
+  EXPECT_EQ(TextOf("TextCoin"), "510");
+  EXPECT_EQ(TextOf("TextMagic"), "3");
+  EXPECT_EQ(completions, 0);
+  Do("wait 0.4");
+  EXPECT_FALSE(Panels().IsOpen("PanelPopReward"));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WalletTest, LaterBundlesWaitTheirTurn) {
+  std::vector<int> coins_at_completion;
+  const auto note = [&] { coins_at_completion.push_back(Coins()); };
+  ItemTool::GetItem({{CoinsItem(1), {ItemType::BG, "bg_05"}}}, false, [&] {
+    note();
+    ItemTool::GetItem({{CoinsItem(100)}}, false, note);
+  });
+  ItemTool::GetItem({{CoinsItem(10)}}, false, note);
+  Do("wait 5");
+  EXPECT_EQ(Coins(), 480);
+  CollectReward();
+  Do("wait 6");
+  EXPECT_THAT(coins_at_completion, testing::ElementsAre(481, 491, 591));
+  EXPECT_TRUE(Themes().IsGotBoardImg("bg_05"));
+}
+
+TEST_F(WalletTest, QuittingAtAnyMomentGrantsEverythingOnce) {
+  int round = 0;
+  for (const double seconds_after_collect : {-1.0, 0.1, 1.45, 1.7, 2.1, 3.0}) {
+    SCOPED_TRACE(seconds_after_collect);
+    ++round;
+    const SkinCard card{ROSE, Themes().GetRandomCollectingFrontCard(ROSE)};
+    ItemTool::GetItem({{CoinsItem(100), RewardItem::Counted(ItemType::Magic, 1), RewardItem::Counted(ItemType::Hint, 1),
+                        RewardItem{ItemType::CardFront, card.ToParam()}}});
+    ItemTool::GetConsumableItem(ItemType::Coin, 7);
+    if (seconds_after_collect >= 0) {
+      Do("tap PanelPopReward/BtnCollect");
+      pilot().Wait(seconds_after_collect);
+    }
+    Restart();
+    EXPECT_EQ(Coins(), 480 + 107 * round);
+    EXPECT_EQ(Magic(), 2 + round);
+    EXPECT_EQ(ItemTool::GetItemCount(ItemType::Hint), 5 + round);
+    EXPECT_EQ(Themes().GetInCollectFrontProgress(ROSE).size(), round);
+  }
+}
+
+TEST_F(WalletTest, AnOwedRewardArrivesOnceWhateverBecomesOfItsHandle) {
+  const OwedReward kept(CoinsItem(1));
+  const OwedReward taken(CoinsItem(10));
+  { const OwedReward dropped(CoinsItem(100)); }
+  ItemTool::GetItem(taken.Take());
+  taken.Grant();
+  Do("wait 3");
+  EXPECT_EQ(Coins(), 590);
+
+  Owner latecomer;
+  System().Quitting.Connect(latecomer, [] { ItemTool::GetConsumableItem(ItemType::Coin, 1000); });
+  Restart();
+  EXPECT_EQ(Coins(), 1591);
+}
+
+TEST_F(WalletTest, AMalformedItemCostsTheOthersNothing) {
+  ItemTool::GetItem({{{ItemType::CardFront, "8"}, {ItemType::CardFront, "x|A_Hearts"}, CoinsItem(20)}});
+  CollectReward();
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_TRUE(Themes().GetInCollectFrontProgress(ROSE).empty());
+}
+
+}  // namespace
+}  // namespace solitaire
