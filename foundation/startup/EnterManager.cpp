@@ -13,6 +13,7 @@
 #include "foundation/startup/TestManager.h"
 #include "game/stats/BestRecordManager.h"
 #include "progression/festival/FestivalChallengeManager.h"
+#include "progression/levels/LevelUpManager.h"
 #include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
 
@@ -47,6 +48,7 @@ void InitManager() {
   NotificationUtil::Init();
   LaunchManager::Init();
   TestManager::Instance().ShowLogCheck();
+  LevelUpManager::Instance();  // grants the skins of the levels reached
   FestivalChallengeManager::Instance().Init();
 
   AdManager::Instance().StartSdkManually();

@@ -1,4 +1,7 @@
 // From the last card of a game, through every panel of the win, to the next deal.
+#include "engine/panels/PanelKit.h"
+#include "engine/scene/Widgets.h"
+#include "engine/time/Clock.h"
 #include "game/flow/GameManager.h"
 #include "progression/daily/DailyChallengeManager.h"
 #include "progression/levels/LevelUpManager.h"
@@ -140,7 +143,7 @@ TEST_F(WinTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDeal) {
   EXPECT_EQ(GameManager::Instance().GetGameState(), GEnum::GameState::Pause);
   const int coins = Do("state")["coins"];
   Do("tap PanelPopFirstComplete/BtnClaim");
-  //VIDEO
+  Do("wait 6");
   pilot().WaitUntil([] { return !Panels().IsOpen("PanelPopFirstComplete"); }, 20);
   EXPECT_EQ(Do("state")["coins"], coins + 1845);
   AwaitDeal();
