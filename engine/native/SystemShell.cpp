@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QNetworkInterface>
 #include <QUrl>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,21 @@ namespace solitaire {
 std::string SystemShell::Locale() { return QLocale::system().name().toStdString(); }
 
 std::string SystemShell::OperatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
+
+std::string SystemShell::CountryName() {
+  return QLocale::territoryToString(QLocale::system().territory()).toStdString();
+}
+
+std::string SystemShell::DeviceModel() { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
+
+Reachability SystemShell::NetworkReachability() {
+  Reachability best = Reachability::None;
+  for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
+    if (!(link.flags() & QNetworkInterface::IsRunning) || link.type() == QNetworkInterface::Loopback) continue;
+    best = std::max(best, link.type() == QNetworkInterface::Ppp ? Reachability::Carrier : Reachability::LocalNetwork);
+  }
+  return best;
+}
 
 void SystemShell::OpenUrl(const std::string& url) const {
   if (!IsWebAddress(url)) return Log::Error("not a web address: " + url);

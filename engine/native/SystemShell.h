@@ -9,6 +9,8 @@ namespace solitaire {
 
 enum class Key { Back, Left, Right, Up, Down, L };
 
+enum class Reachability { None, Carrier, LocalNetwork };
+
 class SystemShell {
  public:
   // Without `may_open_links`, links are announced but no browser starts.
@@ -18,7 +20,11 @@ class SystemShell {
   const std::string& AppVersion() const { return version_; }
   // The device's language and country, such as "de_DE".
   static std::string Locale();
+  // In English, such as "Germany".
+  static std::string CountryName();
   static std::string OperatingSystem();
+  static std::string DeviceModel();
+  static Reachability NetworkReachability();
 
   // Opens an http or https address in the browser; anything else is refused.
   void OpenUrl(const std::string& url) const;

@@ -8,6 +8,7 @@ Rectangle {
     property alias placeholder: hint.text
     property alias maximumLength: input.maximumLength
     property bool multiline: false
+    property int rightInset: 20  // more leaves room for a button inside the field
 
     signal edited
     signal editingFinished
@@ -28,7 +29,7 @@ Rectangle {
     }
     TextInput {
         id: input
-        anchors { fill: parent; leftMargin: 20; rightMargin: 20; topMargin: 2; bottomMargin: 2 }
+        anchors { fill: parent; leftMargin: 20; rightMargin: field.rightInset; topMargin: 2; bottomMargin: 2 }
         topPadding: field.multiline ? 16 : 0
         clip: true
         color: Theme.text

@@ -135,6 +135,8 @@ def pictures():
     yield fitted("img_hint", 128, bulb)
     yield fitted("img_gift", 160, gift)
     yield fitted("img_star", 96, lambda _: place(0, 4, faceted_star(GOLD, outer=47, inner=25)))
+    for name, material in (("ic_star_color", GOLD), ("ic_star_gray", SILVER)):
+        yield fitted(name, 96, lambda _, material=material: place(0, 4, faceted_star(material, outer=47, inner=25)))
     for number, heap in enumerate(HEAPS, 1):
         yield centred(160, 160, coin_heap, *heap).picture("common", f"img_coin_pile_{number}")
     for name, (heap, has_wand) in WHEEL_PRIZES.items():

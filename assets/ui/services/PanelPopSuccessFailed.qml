@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+Dialog {
+    Medallion { objectName: "ImgSuccess"; icon: "ic_check"; accent: Theme.green }
+    Medallion { objectName: "ImgFailed"; icon: "ic_warning"; accent: Theme.red }
+    Label { objectName: "TextDes"; width: parent.width; bottomPadding: 8 }
+    StandardButton { objectName: "BtnOk"; anchors.horizontalCenter: parent.horizontalCenter }
+}

@@ -1,0 +1,96 @@
+#include "services/cloudsave/SyncDataManager.h"
+
+#include "foundation/log/RuvoLog.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/util/Util.h"
+#include "services/cloudsave/SyncDataCheck.h"
+#include "services/cloudsave/SyncDataNetWorkTool.h"
+
+namespace solitaire {
+namespace {
+
+using ActionExtension::SafeInvoke;
+
+constexpr std::string_view TAG = "SyncData";
+
+std::string UserIdKey(AccountType type) { return std::string(Contains::AccountUserId).append(NameOf(type)); }
+
+}  // namespace
+
+std::string SyncDataManager::GetLocalToken() const { return Contains::GetPlayerPrefsString(Contains::AccountToken); }
+
+void SyncDataManager::DeleteLocalToken() const { Contains::SetPlayerPrefsString(Contains::AccountToken, ""); }
+
+std::string SyncDataManager::GetAccountUserId(AccountType type) const {
+  return Contains::GetPlayerPrefsString(UserIdKey(type));
+}
+
+void SyncDataManager::SetAccountUserId(const std::string& userId, AccountType type) const {
+  Contains::SetPlayerPrefsString(UserIdKey(type), userId);
+}
+
+AccountType SyncDataManager::GetCurLoginedAccountType() const {
+  for (const AccountType type : {AccountType::Apple, AccountType::Facebook}) {
+    if (!IsNullAccountUserId(type)) return type;
+  }
+  return AccountType::None;
+}
+
+void SyncDataManager::RequestToken(const Owner& owner, Done callBack) const {
+  SyncDataNetWorkTool::RequestToken(owner, [this, callBack](const std::optional<std::string>& token) {
+    const bool has_token = token && !token->empty();
+    if (has_token) {
+      Contains::SetPlayerPrefsString(Contains::AccountToken, *token);
+    } else {
+      RuvoLog::Log(*this, "RequestToken", "token is null");
+    }
+    SafeInvoke(callBack, has_token);
+  });
+}
+
+void SyncDataManager::BindingToken(const Owner& owner, AccountType type, Done callBack) const {
+  using SyncDataNetWorkTool::BindResult;
+  const auto answer = [this, callBack](BindResult result) {
+    if (result == BindResult::UnknownToken) DeleteLocalToken();
+    SafeInvoke(callBack, result == BindResult::Bound);
+  };
+  SyncDataNetWorkTool::BindingToken(owner, GetAccountUserId(type), std::string(NameOf(type)), answer);
+}
+
+void SyncDataManager::DeleteAccount(const Owner& owner, Done callBack) const {
+  SyncDataNetWorkTool::DeleteAccount(owner, GetLocalToken(), [callBack](bool done) { SafeInvoke(callBack, done); });
+}
+
+void SyncDataManager::SendLocalDataToRemote(const Owner& owner, Done callBack) const {
+  SyncDataNetWorkTool::SendLocalDataToRemote(owner, GetAccountUserId(GetCurLoginedAccountType()),
+                                             GetLocalSyncData().ToJson(),
+                                             [callBack](bool done) { SafeInvoke(callBack, done); });
+}
+
+void SyncDataManager::RequestRemoteData(const Owner& owner,
+                                        std::function<void(const std::optional<MigrateItemData>&)> callBack) {
+  SyncDataNetWorkTool::RequestRemoteData(owner, [this, callBack](const std::optional<std::string>& gameData) {
+    const std::optional<SyncDataInfo> save = gameData ? ReadRemoteData(*gameData) : std::nullopt;
+    if (save) _syncDataInfoRemote = *save;
+    SafeInvoke(callBack, save ? std::optional(SyncDataInfoToMigratItemData(*save)) : std::nullopt);
+  });
+}
+
+std::optional<SyncDataInfo> SyncDataManager::ReadRemoteData(const std::string& gameData) const {
+  if (gameData.empty() || gameData == "{}") return GetSyncDataInfoDefault();
+  try {
+    SyncDataInfo save = SyncDataInfo::FromJson(gameData);
+    if (IsUsable(save)) return save;
+  } catch (const std::exception& error) {
+    RuvoLog::LogError(*this, TAG, "The save is unreadable: {0}", error.what());
+  }
+  return std::nullopt;
+}
+
+bool SyncDataManager::IsUsable(const SyncDataInfo& save) const {
+  const std::optional<std::string_view> fault = FindFault(save);
+  if (fault) RuvoLog::LogError(*this, TAG, "The save is unusable: it holds {0}", *fault);
+  return !fault;
+}
+
+}  // namespace solitaire

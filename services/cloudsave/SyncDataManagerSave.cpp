@@ -1,0 +1,181 @@
+// SyncDataManager's work on the save itself: the snapshot of the preferences, the way back, and the summary.
+#include <algorithm>
+
+#include "foundation/config/TemplateManager.h"
+#include "foundation/events/GEvent.h"
+#include "foundation/prefs/Contains.h"
+#include "game/rules/GConstDefine.h"
+#include "progression/levels/LevelUpManager.h"
+#include "progression/themes/ThemeManager.h"
+#include "services/cloudsave/SyncDataManager.h"
+
+namespace solitaire {
+namespace {
+
+using GEnum::GameMode;
+using Statistics = SyncDataGameData::OfMode;
+
+constexpr int FIRST_LEVEL = 1;
+
+constexpr std::pair<int Statistics::*, std::string_view> STATISTICS_NUMBERS[] = {
+    {&Statistics::TotalGamesCnt, Contains::StartLevelCount},
+    {&Statistics::GameWonCnt, Contains::StataticsCompleteLevelCount},
+    {&Statistics::FewestMoves, Contains::FEWESTMOVES},
+    {&Statistics::ShortestTime, Contains::SHORTESTTIME},
+    {&Statistics::WithoutUndo, Contains::WITHOUTUNDO},
+    {&Statistics::HighestScore, Contains::HIGHESTSCORE},
+};
+
+Statistics ReadStatistics(GameMode mode) {
+  Statistics statistics;
+  for (const auto& [field, key] : STATISTICS_NUMBERS) statistics.*field = Contains::GetPlayerPrefsIntByMode(key, mode);
+  statistics.AllCompleteTime = Contains::GetPlayerPrefsStringByMode(Contains::AVERAGETIME, mode);
+  statistics.AllCompleteScore = Contains::GetPlayerPrefsStringByMode(Contains::AVERAGESCORE, mode);
+  return statistics;
+}
+
+void WriteStatistics(const Statistics& statistics, GameMode mode) {
+  for (const auto& [field, key] : STATISTICS_NUMBERS) Contains::SetPlayerPrefsIntByMode(key, statistics.*field, mode);
+  Contains::SetPlayerPrefsStringByMode(Contains::AVERAGETIME, statistics.AllCompleteTime, mode);
+  Contains::SetPlayerPrefsStringByMode(Contains::AVERAGESCORE, statistics.AllCompleteScore, mode);
+}
+
+// One entry for each skin of the catalogue.
+std::string FrontHistory(const std::function<const char*(int id)>& flagOf) {
+  std::string history;
+  const auto count = std::ssize(TemplateManager::Instance().GetCardfrontskinTemplate().Rows());
+  for (int id = 0; id < count; ++id) history += fmt::format("{}:{}|", id, flagOf(id));
+  return history;
+}
+
+SyncDataTheme ReadTheme() {
+  ThemeManager& themes = ThemeManager::Instance();
+  return {
+      .Board = {Contains::CurBoardImgName.Get(), Contains::PaidBoardImgName.Get(),
+                Contains::GetPlayerPrefsArrayString(Contains::ClickedBoardItems)},
+      .CardFront = {Contains::CurFrontImgId.Get(), themes.GetInCollectFrontProgress(SyncDataCardFront::GOLDEN_ID),
+                    themes.GetInCollectFrontProgress(SyncDataCardFront::ROSE_ID),
+                    FrontHistory([&themes](int id) { return themes.IsGotFrontImg(id) ? "True" : "False"; }),
+                    Contains::GetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems)},
+      .CardBack = {Contains::CurCardImgName.Get(), Contains::PaidCardImgName.Get(),
+                   Contains::GetPlayerPrefsArrayString(Contains::ClickedCardBackItems)},
+  };
+}
+
+void WriteTheme(const SyncDataTheme& theme, bool has_version) {
+  const auto& [board, front, back] = theme;
+  ThemeManager& themes = ThemeManager::Instance();
+
+  Contains::CurBoardImgName.Set(board.CurUseBoard);
+  Contains::PaidBoardImgName.Set(board.GotBoard);
+  Contains::SetPlayerPrefsArrayString(Contains::ClickedBoardItems, board.WasClickedBoard);
+
+  Contains::CurCardImgName.Set(back.CurUseCardBack);
+  Contains::PaidCardImgName.Set(back.GotCardBack);
+  Contains::SetPlayerPrefsArrayString(Contains::ClickedCardBackItems, back.WasClickedCardBack);
+
+  // Before the first theme event, so that no listener meets a name from an old catalogue.
+  if (!has_version) {
+    const auto count = [](const std::string& names) { return static_cast<int>(SplitText(names, "|").size()); };
+    themes.CheckLocalSkinData(count(board.GotBoard), count(back.GotCardBack));
+  }
+
+  themes.SaveInCollectFrontProgress(SyncDataCardFront::GOLDEN_ID, front.GoldenFrontProgress);
+  themes.SaveInCollectFrontProgress(SyncDataCardFront::ROSE_ID, front.RoseFrontProgress);
+  const std::vector<FrontOwnership> fronts = GetGotCardFontTranslate(front.GotFrontHistory).value();
+  for (const auto& [id, isGot] : fronts) Contains::SetPlayerPrefsBool(themes.GetFrontDataKeyById(id), isGot);
+  Contains::SetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems, front.WasClickedCardFront);
+  themes.SetCurFrontImg(front.CurUseCardFront);
+}
+
+// The names before the first empty one.
+int ReturnNotNullItemCount(const std::vector<std::string>& names) {
+  return static_cast<int>(std::ranges::find(names, "") - names.begin());
+}
+
+int GetGotBoardCnt(const std::string& gotBoard) {
+  return ReturnNotNullItemCount(SplitText(gotBoard, "|")) + ThemeManager::Instance().GetDefaultBoardCnt();
+}
+
+int GetGotCardBackCnt(const std::string& gotCardBack) {
+  return ReturnNotNullItemCount(SplitText(gotCardBack, "|")) + ThemeManager::Instance().GetDefaultCardBackCnt();
+}
+
+int GetGotCardFrontCount(const SyncDataCardFront& front) {
+  int cards = GConstDefine::MAX_CARDS_NUM * ThemeManager::Instance().GetDefaultCardFrontCnt();
+  const auto fronts = GetGotCardFontTranslate(front.GotFrontHistory).value_or(std::vector<FrontOwnership>());
+  for (const auto& [id, isGot] : fronts) {
+    if (isGot) {
+      cards += GConstDefine::MAX_CARDS_NUM;
+    } else if (id == SyncDataCardFront::GOLDEN_ID) {
+      cards += static_cast<int>(front.GoldenFrontProgress.size());
+    } else if (id == SyncDataCardFront::ROSE_ID) {
+      cards += static_cast<int>(front.RoseFrontProgress.size());
+    }
+  }
+  return cards;
+}
+
+}  // namespace
+
+SyncDataInfo SyncDataManager::GetLocalSyncData() const {
+  return {
+      .LevelUp = {.TotalExp = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0),
+                  .CurLevel = Contains::GetPlayerPrefsInt(Contains::PlayerCurLevel, FIRST_LEVEL)},
+      .Items = {Contains::CoinCount.Get(), Contains::MagicCount.Get()},
+      .Games = {ReadStatistics(GameMode::Easy), ReadStatistics(GameMode::Hard),
+                Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory)},
+      .Theme = ReadTheme(),
+      .DailyChallenge = {Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime),
+                         Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate)},
+      .Version = Contains::CurrentVersion.Get(),
+  };
+}
+
+bool SyncDataManager::SetLocalData(const SyncDataInfo& save) const {
+  if (!IsUsable(save)) return false;
+
+  LevelUpManager& levels = LevelUpManager::Instance();  // before the writes, which its first use would judge anew
+  Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, save.LevelUp.CurLevel);
+  Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, save.LevelUp.TotalExp);
+  levels.RefreshData();
+
+  Contains::CoinCount.Set(save.Items.CoinCnt);
+  Contains::MagicCount.Set(save.Items.MagicCnt);
+  Events().Send(GEvent::Item_Info_Update);
+
+  WriteStatistics(save.Games.OneCard, GameMode::Easy);
+  WriteStatistics(save.Games.ThreeCard, GameMode::Hard);
+  Contains::SetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory, save.Games.AllCompleteHistory);
+
+  const auto& [on_time, all_won] = save.DailyChallenge;
+  Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime, on_time);
+  Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate, all_won);
+
+  WriteTheme(save.Theme, !save.Version.empty());
+  Events().Send(GEvent::Update_Theme_Boards);
+  Events().Send(GEvent::Update_Theme_CardFront);
+  Events().Send(GEvent::Update_Theme_CardBack);
+  return true;
+}
+
+SyncDataInfo SyncDataManager::GetSyncDataInfoDefault() const {
+  SyncDataInfo save;
+  save.LevelUp.CurLevel = FIRST_LEVEL;
+  save.Items = {Contains::CoinCount.fallback, Contains::MagicCount.fallback};
+  save.Theme.Board.CurUseBoard = Contains::CurBoardImgName.fallback;
+  save.Theme.CardFront.GotFrontHistory = FrontHistory([](int) { return "false"; });
+  save.Theme.CardBack.CurUseCardBack = Contains::CurCardImgName.fallback;
+  return save;
+}
+
+MigrateItemData SyncDataManager::SyncDataInfoToMigratItemData(const SyncDataInfo& save) const {
+  const auto& [board, front, back] = save.Theme;
+  return {.CoinCnt = save.Items.CoinCnt,
+          .MagicCnt = save.Items.MagicCnt,
+          .CurLevelUp = save.LevelUp.CurLevel,
+          .GotThemeCnt =
+              GetGotBoardCnt(board.GotBoard) + GetGotCardBackCnt(back.GotCardBack) + GetGotCardFrontCount(front)};
+}
+
+}  // namespace solitaire

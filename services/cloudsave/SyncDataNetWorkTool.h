@@ -1,0 +1,34 @@
+// The five signed requests of the account and game-data servers; see docs/wire-formats.md.
+//
+// Each calls back once, on the main thread, unless its owner has ended. No reply, an unreadable one and a refusal are
+// all failures.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Owner.h"
+#include "engine/net/HttpTransport.h"
+
+namespace solitaire::SyncDataNetWorkTool {
+
+using Done = std::function<void(bool isSuccess)>;
+// Gets nothing on failure.
+using TextCallback = std::function<void(const std::optional<std::string>&)>;
+
+enum class BindResult { Bound, Failed, UnknownToken };
+
+// Registers this device and answers its token.
+void RequestToken(const Owner& owner, TextCallback callBack);
+void BindingToken(const Owner& owner, const std::string& accountId, const std::string& accountType,
+                  std::function<void(BindResult)> callBack);
+// Answers the save's text, which is empty when the server holds none.
+void RequestRemoteData(const Owner& owner, TextCallback callBack);
+void SendLocalDataToRemote(const Owner& owner, const std::string& accountId, const std::string& gameData,
+                           Done callBack);
+void DeleteAccount(const Owner& owner, const std::string& token, Done callBack);
+
+HttpFields GetRequestHeader();
+
+}  // namespace solitaire::SyncDataNetWorkTool

@@ -1,0 +1,108 @@
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/storage/Files.h"
+#include "foundation/config/TemplateManager.h"
+#include "foundation/startup/MobleInfoManager.h"
+#include "platform/sdk/Journal.h"
+#include "services/analytics/AnalyticManager.h"
+#include "services/analytics/LogEventUtil.h"
+#include "tests/services/ServicesTest.h"
+
+namespace solitaire {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class AnalyticsTest : public ServicesTest {
+ protected:
+  static AnalyticManager& Analytics() { return AnalyticManager::Instance(); }
+
+  std::vector<std::string> EventsSentBy(const Action& action) {
+    const std::size_t before = Journal("analytics").size();
+    action();
+    std::vector<std::string> names;
+    for (const Json& entry : Journal("analytics")) names.push_back(entry["event"]);
+    return {names.begin() + static_cast<std::ptrdiff_t>(before), names.end()};
+  }
+};
+
+TEST_F(AnalyticsTest, MilestonesComeBeforeTheEndOfTheGame) {
+  const std::map<int, std::vector<std::string>> cases = {
+      {10, {"level_clear_10", "game_cpl"}},
+      {11, {"game_cpl"}},
+      {20, {"level_clear_20", "tutorail_finish", "game_cpl"}},
+      {21, {"game_cpl"}},
+  };
+  Start();
+  Do("pref CompleteLevelCountHARD 3");
+  for (const auto& [wins, events] : cases) {
+    Do("pref CompleteLevelCount " + std::to_string(wins - 3));
+    EXPECT_EQ(EventsSentBy([] { Analytics().AnalyticLevelClear(false); }), events) << wins;
+  }
+}
+
+TEST_F(AnalyticsTest, RevenueReachesAllThreeServicesEachInItsOwnForm) {
+  Start();
+  const auto name = GAnalyticKey::Total_Ads_Revenue_001;
+  Analytics().TrackRevenue(name, {{"value", 0.1f}, {"revenue", 0.25}, {"currency", "USD"}, {"first", true}});
+
+  EXPECT_EQ(Journal("analytics").back()["parameters"].dump(),
+            R"({"value":0.1,"revenue":0.25,"currency":"USD","first":"True"})");
+  EXPECT_EQ(Journal("social").back()["parameters"].dump(),
+            R"({"value":0.1,"revenue":0.25,"currency":"USD","first":true,"_value_to_sum":0.0})");
+  const Json attributed = Journal("attribution").back();
+  EXPECT_EQ(attributed["event"], TemplateManager::Instance().GetAdanalyticTemplate().Find(name)->AndroidWord);
+  EXPECT_EQ(attributed["parameters"].dump(), R"({"value":"0.1","first":"True","_amount":0.25,"_currency":"USD"})");
+
+  Analytics().TrackRevenue(name, {{"revenue", 0.25}});
+  EXPECT_EQ(Journal("attribution").back()["parameters"].dump(), "{}");
+}
+
+TEST_F(AnalyticsTest, ADevelopersBuildCountsNamedEvents) {
+  options.settings.dev = true;
+  Start();
+  const std::size_t attributed = Journal("attribution").size();
+  EXPECT_THAT(LogEventUtil::GetUnUsedEvents(), Contains("Ad_shop_show"));
+
+  const auto sent = EventsSentBy([] {
+    for (const AdStatus status : {AdStatus::UIShow, AdStatus::Click, AdStatus::UIShow}) {
+      Analytics().LogEvent(GAnalyticKey::RewardedVideoLog(RewardedVideoType::Shop, status));
+    }
+  });
+
+  EXPECT_THAT(sent, testing::ElementsAre("Ad_shop_show", "Ad_shop_show"));
+  EXPECT_EQ(Journal("attribution").size(), attributed) << "its row has no token";
+  EXPECT_THAT(LogEventUtil::GetUnUsedEvents(), Not(Contains("Ad_shop_show")));
+  EXPECT_THAT(LogEventUtil::GetMustLogEventDatas(), Contains(testing::FieldsAre("Ad_shop_show", 2)));
+}
+
+TEST_F(AnalyticsTest, TheReferrerIsPostedOnceAndThePushTokenIsWrittenNowhere) {
+  ScriptedServer server;
+  StartWith(server);
+  Quit();
+  Start();
+
+  const auto posts = server.RequestsTo("/packageLog/installreferrer.php");
+  ASSERT_EQ(posts.size(), 1);
+  EXPECT_EQ(posts[0].body, "packagename=com.example.solitaire&referrer=" + MobleInfoManager::Instance().UUID +
+                               "_%7B%22keys%22%3A%5B%22network%22%5D%2C%22values%22%3A%5B%22Organic%22%5D%7D");
+
+  Instances().Get<AnalyticsSdk>().TokenReceived.Emit("push-secret");
+  EXPECT_EQ(Journal("attribution").back()["event"], "device_token");
+  EXPECT_THAT(Logged() + Journal("attribution").back().dump(), Not(HasSubstr("push-secret")));
+}
+
+TEST_F(AnalyticsTest, TheJournalStaysWithinItsLimitAndPrivate) {
+  Start();
+  for (int event = 0; event < 100; ++event) Analytics().LogEvent("large", {{"text", std::string(10'000, 'x')}});
+
+  for (const char* name : {"journal.jsonl", "journal.jsonl.old"}) {
+    using std::filesystem::perms;
+    EXPECT_LE(std::filesystem::file_size(data.Path() / name), platform::Journal::SIZE_LIMIT);
+    EXPECT_EQ(std::filesystem::status(data.Path() / name).permissions(), perms::owner_read | perms::owner_write);
+  }
+}
+
+}  // namespace
+}  // namespace solitaire

@@ -1,0 +1,86 @@
+#include "engine/native/SystemShell.h"
+#include "engine/storage/Files.h"
+#include "foundation/events/GEvent.h"
+#include "services/remoteconfig/FirebaseManager.h"
+#include "tests/services/ServicesTest.h"
+
+namespace solitaire {
+namespace {
+
+using testing::HasSubstr;
+
+class RemoteConfigTest : public ServicesTest {
+ protected:
+  RemoteConfigTest() {
+    options.before_start = [this] {
+      notices = 0;
+      Notices().On<Firebase_Fetch_Success>(owner, [this](const auto&) { ++notices; });
+    };
+  }
+
+  static FirebaseManager& Config() { return FirebaseManager::Instance(); }
+
+  Owner owner;
+  int notices = 0;
+};
+
+TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsUnlessTheirTypeIsWrong) {
+  Files::WriteAtomically(data.Path() / "remote-config.json",
+                         R"({"Interstitial_limit":7,"boolean_gdpr_show":"true","s_ad_top10percent":2,
+                             "interstitial_next_interval":"soon","use_amazon_logic":[1],"s_ad_top20percent":"nan"})");
+  Start();
+
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 7);
+  EXPECT_TRUE(Config().IsShowGDPR());
+  EXPECT_EQ(Config().GetAdValueTop10(), 2);
+  EXPECT_EQ(Config().GetAdValueTop20(), 0.3f);
+  EXPECT_EQ(Config().GetAdValueTop30(), 0.2f);
+  EXPECT_EQ(Config().AbTestGetInterstitialNextLimitTime(), 0);
+  EXPECT_FALSE(Config().IsUseAmazonLogic());
+  EXPECT_THAT(Logged(), HasSubstr("interstitial_next_interval has the wrong type"));
+}
+
+TEST_F(RemoteConfigTest, NonsenseOrNoServerLeavesTheDefaultsAndSendsNoNotice) {
+  const auto expect_defaults = [this] {
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(Config().IsRemoteConfigFetchSuccess());
+    EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 1);
+    Quit();
+  };
+  {
+    ScriptedServer server;
+    for (const std::string& body : {std::string("<html>"), std::string(30000, '[') + std::string(30000, ']')}) {
+      server.Answer("/remote-config", body);
+      StartWith(server);
+      expect_defaults();
+    }
+  }
+  Start();
+  expect_defaults();
+  EXPECT_THAT(Logged(), HasSubstr("No remote configuration"));
+}
+
+TEST_F(RemoteConfigTest, AnUpdateIsOfferedOnlyForAVersionThatIsNewerPartByPart) {
+  const std::pair<const char*, bool> cases[] = {
+      {"1.7.7", true}, {"2.0", true}, {"1.7.6", false}, {"1.7.6.0", false}, {"1.6.10", false}, {"soon", false},
+  };
+  ScriptedServer server;
+  for (const auto& [version, is_offered] : cases) {
+    const Json window = {{"upgdate_to_version", version}, {"forced_updating", "1"}};
+    server.Answer("/remote-config", Json{{"UPDATE_WINDOW", window.dump()}}.dump());
+    StartWith(server);
+    ASSERT_EQ(System().AppVersion(), "1.7.6");
+
+    const std::optional<UpdateInfo> offer = Config().UpdateCheck();
+    ASSERT_EQ(offer.has_value(), is_offered) << version;
+    if (offer) {
+      EXPECT_EQ(offer->upgdate_to_version, version);
+      EXPECT_EQ(offer->forced_updating, 1);
+    }
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace solitaire
