@@ -3,6 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "progression/rewards/PanelPopRewardCenter.h"
 #include "progression/rewards/RewardCenterManager.h"
+#include "services/feedback/PanelPopRate.h"
 #include "services/remoteconfig/FirebaseManager.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HidenCardsController.h"
@@ -33,10 +34,10 @@ Routine OfferDailyGift() {
 
 Routine AskForRating() {
   if (Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_RATING && !Contains::IsShowRate.Get()) {
-    // PENDING(services): Panels().Open<PanelPopRate>();
+    Panels().Open<PanelPopRate>();
     Contains::IsShowRate.Set(true);
   }
-  co_await UntilClosed("PanelPopRate");
+  co_await UntilClosed(PanelPopRate::NAME);
 }
 
 Routine AskForNotifications() {

@@ -7,6 +7,11 @@
 #include "foundation/util/Util.h"
 #include "game/flow/IQManager.h"
 #include "game/stats/PanelPopStatistics.h"
+#include "services/account/LoginManager.h"
+#include "services/account/PanelPopSignedIn.h"
+#include "services/cloudsave/SyncDataManager.h"
+#include "services/cloudsave/SyncProcessManager.h"
+#include "services/feedback/PanelPopFeedback.h"
 #include "table/screens/LanguageFlag.h"
 #include "table/screens/PanelPopAbout.h"
 #include "table/screens/PanelPopChangeScoreMode.h"
@@ -40,7 +45,8 @@ void OnShareClick() {
 }
 
 void OnBtnFBloginClick() {
-  // PENDING(services): PanelPopSignedIn while GetCurLoginedAccountType is None, else ShowDataSyncDialog
+  if (SyncDataManager::Instance().GetCurLoginedAccountType() == AccountType::None) return OpenPopUp<PanelPopSignedIn>();
+  SyncProcessManager::Instance().ShowDataSyncDialog();
 }
 
 }  // namespace
@@ -63,7 +69,8 @@ void PanelPopSetting::BindSwitches() {
   AddSwitch("SettingItemShowMoveTime", SETTING_SHOW_MOVETIME, Contains::IsShowMoveTime,
             [] { Events().Send(GEvent::Setting_State_Show_MoveTime); });
   AddSwitch("SettingItemSkipCollectAni", SETTING_SKIP_WINNING_ANIMATION, IS_SKIP_COLLECT_ANI);
-  // PENDING(flow): AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, IS_AUTO_HINT, [] { HintCardsController::Instance().ResetAutoHint(); });
+  // PENDING(flow): AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, IS_AUTO_HINT, [] {
+  // HintCardsController::Instance().ResetAutoHint(); });
   AddSwitch("SettingItemAutoHideToolbar", SETTING_AUTO_HIDE_TOOLBAR, Contains::IsAutoHideToolbar);
   AddSwitch("SettingItemVibration", {}, Contains::IsVibrationOn).node().SetActive(false);
 
@@ -91,7 +98,7 @@ void PanelPopSetting::BindLinks() {
   AddLink("SettingItemAbout", SETTING_ABOUT, OpenPopUp<PanelPopAbout>);
   AddLink("SettingItemPrivacy", SETTING_PRIVACY, [] { AdManager::Instance().ShouldShowConsentDialog(true); });
   AddLink("SettingItemFacebook", SETTING_FACEBOOK, [] { System().OpenUrl(GameConfig::Instance().URL_Social); });
-  // PENDING(services): AddLink("SettingItemContactUs", RATE_FEEDBACK_TITLE, OpenPopUp<PanelPopFeedback>);
+  AddLink("SettingItemContactUs", RATE_FEEDBACK_TITLE, OpenPopUp<PanelPopFeedback>);
   AddLink("SettingItemShare", SETTING_SHARE, OnShareClick);
   AddLink("SettingItemExit", SETTING_EXIT, OpenPopUp<PanelPopQuit>);
   SettingItemFacebookLogIn = &AddLink("SettingItemFacebookLogIn", SETTING_FB_SIGN_IN, OnBtnFBloginClick);
@@ -171,8 +178,8 @@ void PanelPopSetting::SetScoreModeDesText() {
 }
 
 void PanelPopSetting::OnThirdPartLoginStateChanged() {
-  // PENDING(services): Find("ImgFacebookLoged").SetActive(LoginManager::Instance().IsLoggedInFb());
-  // PENDING(services): Find("ImgAppleLoged").SetActive(LoginManager::Instance().IsLoggedInApple());
+  Find("ImgFacebookLoged").SetActive(LoginManager::Instance().IsLoggedInFb());
+  Find("ImgAppleLoged").SetActive(LoginManager::Instance().IsLoggedInApple());
   SettingItemFacebookLogIn->SetContentKey(GLanguageKey::SETTING_FB_SIGN_IN, GLanguageKey::SETTING_FB_SIGNED_IN_DES);
 }
 

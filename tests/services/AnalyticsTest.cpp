@@ -27,6 +27,22 @@ class AnalyticsTest : public ServicesTest {
   }
 };
 
+TEST_F(AnalyticsTest, AWonGameReachesTheJournalWithItsParametersInOrder) {
+  LaunchToTable();
+  Do("start 533902");
+  WinCurrentDeal();
+  WaitFor("PanelPopComplete");
+
+  const std::vector<Json> entries = Journal("analytics");
+  const auto won = std::ranges::find_if(entries, [](const Json& entry) { return entry["event"] == "game_cpl"; });
+  ASSERT_NE(won, entries.end());
+  EXPECT_EQ(won[-1]["event"], "level_clear_1");
+  EXPECT_EQ((*won)["parameters"].dump(),
+            R"({"id":533902,"hint":0,"undo":0,"type":"classic","score_type":"standard","new_record":"True",)"
+            R"("theme_front":0,"theme_back":"ic_card_back01","theme_board":"bg_01","left_mode":0,"card_mode":1,)"
+            R"("eureka":0,"level":1})");
+}
+
 TEST_F(AnalyticsTest, MilestonesComeBeforeTheEndOfTheGame) {
   const std::map<int, std::vector<std::string>> cases = {
       {10, {"level_clear_10", "game_cpl"}},
@@ -34,7 +50,7 @@ TEST_F(AnalyticsTest, MilestonesComeBeforeTheEndOfTheGame) {
       {20, {"level_clear_20", "tutorail_finish", "game_cpl"}},
       {21, {"game_cpl"}},
   };
-  Start();
+  LaunchToTable();
   Do("pref CompleteLevelCountHARD 3");
   for (const auto& [wins, events] : cases) {
     Do("pref CompleteLevelCount " + std::to_string(wins - 3));
@@ -43,7 +59,7 @@ TEST_F(AnalyticsTest, MilestonesComeBeforeTheEndOfTheGame) {
 }
 
 TEST_F(AnalyticsTest, RevenueReachesAllThreeServicesEachInItsOwnForm) {
-  Start();
+  LaunchToTable();
   const auto name = GAnalyticKey::Total_Ads_Revenue_001;
   Analytics().TrackRevenue(name, {{"value", 0.1f}, {"revenue", 0.25}, {"currency", "USD"}, {"first", true}});
 
@@ -61,7 +77,7 @@ TEST_F(AnalyticsTest, RevenueReachesAllThreeServicesEachInItsOwnForm) {
 
 TEST_F(AnalyticsTest, ADevelopersBuildCountsNamedEvents) {
   options.settings.dev = true;
-  Start();
+  LaunchToTable();
   const std::size_t attributed = Journal("attribution").size();
   EXPECT_THAT(LogEventUtil::GetUnUsedEvents(), Contains("Ad_shop_show"));
 
@@ -81,7 +97,7 @@ TEST_F(AnalyticsTest, TheReferrerIsPostedOnceAndThePushTokenIsWrittenNowhere) {
   ScriptedServer server;
   StartWith(server);
   Quit();
-  Start();
+  LaunchToTable();
 
   const auto posts = server.RequestsTo("/packageLog/installreferrer.php");
   ASSERT_EQ(posts.size(), 1);
@@ -94,7 +110,7 @@ TEST_F(AnalyticsTest, TheReferrerIsPostedOnceAndThePushTokenIsWrittenNowhere) {
 }
 
 TEST_F(AnalyticsTest, TheJournalStaysWithinItsLimitAndPrivate) {
-  Start();
+  LaunchToTable();
   for (int event = 0; event < 100; ++event) Analytics().LogEvent("large", {{"text", std::string(10'000, 'x')}});
 
   for (const char* name : {"journal.jsonl", "journal.jsonl.old"}) {

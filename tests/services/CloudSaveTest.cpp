@@ -127,14 +127,14 @@ TEST_F(CloudSaveTest, ASecondDeviceDownloadsWhatTheFirstUploaded) {
   const TemporaryFolder hosted;
   const platform::LocalServer shared({hosted.Path(), AssetFolder(), SIGNING_KEY, [] { return 1773133200; }});
   options.settings.server = shared.Url();
-  Start();
+  LaunchToTable();
   MakeProgress();
   SignIn();
   EXPECT_EQ(Transfer("Upload"), "All Done");
   Quit();
 
   options.settings.data_dir = data.Path() / "second";
-  Start();
+  LaunchToTable();
   SignIn();
   WaitFor("PanelPopDataMigration");
   EXPECT_EQ(TextOf("TxtCoinsValue"), "x9001");
@@ -272,7 +272,7 @@ TEST_F(CloudSaveTest, EachRefusalShowsItsScreen) {
 }
 
 TEST_F(CloudSaveTest, ATokenThatTheServerHasLostIsReplacedAtTheNextAttempt) {
-  Start();
+  LaunchToTable();
   Do("pref AccountToken from-another-server");
   SignIn();
   ExpectFailureDialog();
@@ -310,7 +310,7 @@ TEST_F(CloudSaveTest, AnUploadThatIsNeverAnsweredDoesNotTrapThePlayer) {
 }
 
 TEST_F(CloudSaveTest, SigningOutKeepsTheTokenAndDeletingTheAccountDoesNot) {
-  Start();
+  LaunchToTable();
   SignIn();
   WaitFor("PanelPopDataMigration");
   Tap("PanelPopDataMigration/BtnLogOut");
@@ -330,7 +330,7 @@ TEST_F(CloudSaveTest, SigningOutKeepsTheTokenAndDeletingTheAccountDoesNot) {
 }
 
 TEST_F(CloudSaveTest, OnlyASuccessfulSignInStoresAnAccountAndAppleComesFirst) {
-  Start();
+  LaunchToTable();
   std::vector<bool> answers;
   const auto sign_in_with_apple = [&] {
     LoginManager::Instance().LoginApple([&answers](bool isSuccess) { answers.push_back(isSuccess); });

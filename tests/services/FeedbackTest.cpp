@@ -21,8 +21,22 @@ class FeedbackTest : public ServicesTest {
   ScriptedServer server;
 };
 
+TEST_F(FeedbackTest, TheRatePromptComesOnceAtTheDealAfterTheFifthWin) {
+  LaunchToTable();
+  const auto is_asked_with = [this](int wins) {
+    Do("pref CompleteLevelCount " + std::to_string(wins));
+    Do("restart");
+    pilot().WaitUntil([] { return !IsOpen("PanelPreload"); });
+    pilot().Wait(5);
+    return IsOpen("PanelPopRate");
+  };
+  EXPECT_FALSE(is_asked_with(4));
+  EXPECT_TRUE(is_asked_with(5));
+  EXPECT_FALSE(is_asked_with(6));
+}
+
 TEST_F(FeedbackTest, FiveStarsLeadToTheStoreAndFewerToTheForm) {
-  Start();
+  LaunchToTable();
   std::vector<std::string> links;
   const Owner owner;
   System().LinkOpened.Connect(owner, [&links](const std::string& url) { links.push_back(url); });
@@ -62,7 +76,7 @@ TEST_F(FeedbackTest, TheTextTypedLastArrivesIntactInASignedRecord) {
 }
 
 TEST_F(FeedbackTest, TheLocalServerAcceptsAnIssueAlone) {
-  Start();
+  LaunchToTable();
   OpenAndTickAnIssue();
   Submit();
   EXPECT_EQ(Toast(), THANKS);

@@ -28,7 +28,7 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsUnlessTheirTypeIsWrong) 
   Files::WriteAtomically(data.Path() / "remote-config.json",
                          R"({"Interstitial_limit":7,"boolean_gdpr_show":"true","s_ad_top10percent":2,
                              "interstitial_next_interval":"soon","use_amazon_logic":[1],"s_ad_top20percent":"nan"})");
-  Start();
+  LaunchToTable();
 
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 7);
@@ -56,7 +56,7 @@ TEST_F(RemoteConfigTest, NonsenseOrNoServerLeavesTheDefaultsAndSendsNoNotice) {
       expect_defaults();
     }
   }
-  Start();
+  LaunchToTable();
   expect_defaults();
   EXPECT_THAT(Logged(), HasSubstr("No remote configuration"));
 }

@@ -68,15 +68,9 @@ ServicesTest::ServicesTest() {
   options.settings.ads = AdMode::None;
 }
 
-void ServicesTest::Start() {
-  Launch();
-  pilot().WaitUntil([] { return !IsOpen("PanelPreload"); });
-  pilot().Wait(3);
-}
-
 void ServicesTest::StartWith(const ScriptedServer& server) {
   options.settings.server = server.Url();
-  Start();
+  LaunchToTable();
 }
 
 void ServicesTest::Tap(const std::string& path) {
@@ -92,7 +86,7 @@ void ServicesTest::Open(const std::string& panel) {
 bool ServicesTest::IsOpen(const std::string& panel) { return Panels().IsOpen(panel); }
 
 void ServicesTest::WaitFor(const std::string& panel) {
-  pilot().WaitUntil([&panel] { return IsOpen(panel); }, 30);
+  pilot().WaitUntil([&panel] { return IsOpen(panel); });
   pilot().Wait(0.5);
 }
 

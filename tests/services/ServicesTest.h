@@ -46,8 +46,6 @@ class ServicesTest : public GameTest {
 
   ServicesTest();
 
-  // Launches and waits for the services to start.
-  void Start();
   void StartWith(const ScriptedServer& server);
   // Taps and lets the panels come to rest.
   void Tap(const std::string& path);

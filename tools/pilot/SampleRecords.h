@@ -48,4 +48,14 @@ inline void OpenSample<PanelPopFirstComplete>() {
   Panels().Open<PanelPopFirstComplete>({.coinGain = 52});
 }
 
+template <>
+inline void OpenSample<PanelPopDataMigration>() {
+  Panels().Open<PanelPopDataMigration>({{.CoinCnt = 128450, .MagicCnt = 14, .CurLevelUp = 37, .GotThemeCnt = 341}});
+}
+
+template <>
+inline void OpenSample<PanelPopUploadDownload>() {
+  Panels().Open<PanelPopUploadDownload>({true, {.CoinCnt = 480, .MagicCnt = 2, .CurLevelUp = 1, .GotThemeCnt = 164}});
+}
+
 }  // namespace solitaire
