@@ -50,23 +50,23 @@ void CurveTo(Line& line, Vec2 first_handle, Vec2 second_handle, Vec2 end) {
 Line HeartOutline() {
   Line half = {{0, 130}};
   CurveTo(half, {70, 350}, {315, 320}, {315, 110});
-  CurveTo(half, {315, -50}, {110, -170}, {0, -320});
+  CurveTo(half, {315, -50}, {110, -170}, {0, -300});
   return Mirrored(half);
 }
 
-Line ClubOutline() {
-  Line half = {{0, 350}};
-  CurveTo(half, {150, 350}, {180, 180}, {70, 70});
-  CurveTo(half, {200, 130}, {320, 60}, {320, -50});
-  CurveTo(half, {320, -200}, {120, -220}, {15, -90});
-  half.insert(half.end(), {{25, -250}, {85, -320}, {0, -320}});
-  return Mirrored(half);
+// Three leaves and a stem. Each starts near the middle, so that riding from one to the next is a short hop.
+std::vector<Line> ClubLines() {
+  const auto leaf = [](Vec2 centre, double first_turns) {
+    return Sampled(CURVE_POINTS, [=](double turns) { return centre + OnDial(first_turns + turns, 112); });
+  };
+  return {leaf({-200, 0}, 0.25), leaf({0, 255}, 0.5), leaf({200, 0}, 0.75),
+          Mirrored({{0, 50}, {10, -190}, {80, -300}, {0, -300}})};
 }
 
 Line DiamondOutline() {
-  Line half = {{0, 360}};
-  CurveTo(half, {80, 220}, {170, 110}, {290, 10});
-  CurveTo(half, {170, -90}, {80, -200}, {0, -340});
+  Line half = {{0, 385}};
+  CurveTo(half, {80, 250}, {170, 140}, {290, 40});
+  CurveTo(half, {170, -60}, {80, -170}, {0, -305});
   return Mirrored(half);
 }
 
@@ -74,30 +74,36 @@ Line SpadeOutline() {
   Line half = {{0, 370}};
   CurveTo(half, {100, 220}, {305, 120}, {305, -30});
   CurveTo(half, {305, -190}, {110, -210}, {12, -90});
-  half.insert(half.end(), {{22, -250}, {85, -320}, {0, -320}});
+  half.insert(half.end(), {{18, -240}, {85, -300}, {0, -300}});
   return Mirrored(half);
 }
 
 Line CrownOutline() { return Mirrored({{0, 300}, {140, -20}, {320, 200}, {245, -240}, {0, -240}}); }
 
-Line GiftOutline() { return Mirrored({{0, 130}, {130, 300}, {200, 130}, {270, 130}, {270, -280}, {0, -280}}); }
+// A box under a bow.
+std::vector<Line> GiftLines() {
+  Line bow = {{0, 130}};
+  CurveTo(bow, {110, 480}, {480, 260}, {0, 110});
+  return {Mirrored({{0, 70}, {230, 70}, {230, -280}, {0, -280}}), Mirrored(bow)};
+}
 
-// Four parabolas leaving the centre, like the sails of a pinwheel.
-std::vector<Line> Pinwheel() {
-  std::vector<Line> arms = {Sampled(CURVE_POINTS, [](double t) { return Vec2{60 + 290 * t, 520 * t * (0.85 - t)}; })};
-  while (arms.size() < 4) {
-    Line arm = arms.back();
-    for (Vec2& point : arm) point = {-point.y, point.x};
-    arms.push_back(arm);
+// Four arches that leave the centre and return to it.
+std::vector<Line> FlowerPetals() {
+  std::vector<Line> petals = {{{-12, 45}}};
+  CurveTo(petals.front(), {-350, 400}, {350, 400}, {12, 45});
+  while (petals.size() < 4) {
+    Line petal = petals.back();
+    for (Vec2& point : petal) point = {-point.y, point.x};
+    petals.push_back(petal);
   }
-  return arms;
+  return petals;
 }
 
 Line StarOutline() {
   constexpr int CORNERS = 10;
   Line outline;
   for (int i = 0; i <= CORNERS; ++i)
-    outline.push_back(OnDial(static_cast<double>(i) / CORNERS, i % 2 == 0 ? 325 : 125));
+    outline.push_back(OnDial(static_cast<double>(i) / CORNERS, i % 2 == 0 ? 308 : 120));
   return Sampled(DECK, [&](double fraction) { return PointAlong(outline, fraction); });
 }
 
@@ -107,9 +113,9 @@ WinFigure FigureOf(GEnum::AutoCollectAniType type) {
   using enum GEnum::AutoCollectAniType;
   switch (type) {
     case Parabola:
-      return {LineType::Around, Pinwheel()};
+      return {LineType::Around, FlowerPetals()};
     case Club:
-      return {LineType::Loop, {ClubOutline()}};
+      return {LineType::Loop, ClubLines()};
     case Diamond:
       return {LineType::Loop, {DiamondOutline()}};
     case Hearts:
@@ -121,7 +127,7 @@ WinFigure FigureOf(GEnum::AutoCollectAniType type) {
     case Star:
       return {LineType::Circle, {StarOutline()}};
     case Gift:
-      return {LineType::Loop, {GiftOutline()}};
+      return {LineType::Loop, GiftLines()};
     case Heart:
     case None:
       break;
