@@ -10,7 +10,7 @@ PanelRoot {
     property bool toolbarsEnabled: true
     property real toolbarsAway: 0  // 0 in place, 1 slid out of sight
 
-    readonly property color glass: "#8C08140F"
+    readonly property color glass: "#AD08140F"
     readonly property color glassEdge: "#26FFFFFF"
 
     component Reading: Column {

@@ -14,8 +14,8 @@ Item {
 
     PointerArea {
         objectName: "bg"
-        anchors { centerIn: parent; verticalCenterOffset: 316 }
-        width: 702
+        anchors { centerIn: parent; verticalCenterOffset: 317 }
+        width: 718
         height: 256
 
         Rectangle { anchors.fill: parent; radius: Theme.sheetRadius; color: Theme.sheet; border { width: 3; color: Theme.gold } }
@@ -65,10 +65,10 @@ Item {
             size: 28
             bold: true
         }
-        Label { objectName: "TextPages"; x: 610; y: 16; width: 72; height: 40; size: Theme.captionSize; color: Theme.secondary }
-        Label { objectName: "TextDes"; x: 172; y: 56; width: 506; height: 108; horizontalAlignment: Text.AlignLeft; size: 27 }
-        CheckBox { objectName: "CheckBoxButton"; x: 6; y: 172; width: 320; textColor: Theme.secondary }
-        LinkButton { objectName: "ButtonClose"; x: 332; y: 172; width: 156 }
-        StandardButton { objectName: "ButtonNext"; x: 496; y: 172; width: 186; height: Theme.touchSize; textSize: 26; btnType: StandardButton.Blue }
+        Label { objectName: "TextPages"; x: 626; y: 16; width: 72; height: 40; size: Theme.captionSize; color: Theme.secondary }
+        Label { objectName: "TextDes"; x: 172; y: 56; width: 522; height: 108; horizontalAlignment: Text.AlignLeft; size: 27 }
+        CheckBox { objectName: "CheckBoxButton"; x: 6; y: 172; width: 336; textColor: Theme.secondary }
+        LinkButton { objectName: "ButtonClose"; x: 348; y: 172; width: 156 }
+        StandardButton { objectName: "ButtonNext"; x: 512; y: 172; width: 186; height: Theme.touchSize; textSize: 26; btnType: StandardButton.Blue }
     }
 }
