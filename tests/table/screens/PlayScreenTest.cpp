@@ -89,8 +89,7 @@ TEST_F(PlayScreenTest, PopUpsComeOneAfterAnotherBeforePlayAndEachOnlyOnce) {
   Launch();
   Do("pref CompleteLevelCount 5");
   Do("clock 2026-03-12T09:00:00");
-  EXPECT_THAT(PopUpsOfNextDeal(),
-              ElementsAre("PanelPopUpdate", "PanelPopRewardCenter"));  // PENDING(services): and "PanelPopRate"
+  EXPECT_THAT(PopUpsOfNextDeal(), ElementsAre("PanelPopUpdate", "PanelPopRewardCenter", "PanelPopRate"));
   EXPECT_THAT(PopUpsOfNextDeal(), IsEmpty());
 }
 
