@@ -1,0 +1,83 @@
+#include "tests/table/play/TableTest.h"
+
+namespace solitaire {
+namespace {
+
+using test::Cards;
+using AidsTest = TableTest;
+
+TEST_F(AidsTest, HintsAreShownInTurnForOnePointOfIQ) {
+  Arrange({.tables = {"#2C #3C 9S 8H", "TD", "#4C 5D", "6S"}});
+  const Node ghost = Table::Instance().node().Find("Ghost");
+  pilot().Tap("PanelGame/BtnHint");
+  pilot().Tap("PanelGame/BtnHint");
+  EXPECT_EQ(State("iq"), 99);
+  EXPECT_EQ(ghost.Find("Faces").ChildCount(), 2);
+  pilot().Wait(0.9);
+  EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableB).NextPosition()), 0.05);
+  pilot().Wait(1);
+  EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableD).NextPosition()), 0.05);
+  pilot().Wait(0.2);
+  EXPECT_FALSE(ghost.IsShown());
+}
+
+TEST_F(AidsTest, TheAutomaticHintWaitsTwentySecondsAfterTheLastTouch) {
+  Arrange({.tables = {"#2C 9S"}, .stock = "#4H #4C"});
+  const Node& felt = Table::Instance().node();
+  pilot().Wait(15);
+  table().TapStock();
+  pilot().Wait(19.8);
+  EXPECT_FALSE(felt.GetBool("isStockBlinking"));
+  pilot().Wait(0.4);
+  EXPECT_TRUE(felt.GetBool("isStockBlinking"));
+  table().TapStock();
+  EXPECT_FALSE(felt.GetBool("isStockBlinking"));
+}
+
+TEST_F(AidsTest, NoMoveIsLeftOnlyWhenNothingUsefulCanBePlayed) {
+  Do("pref IsThreeCardMode 0");
+  table().Start(500001);
+  const struct {
+    const char* what;
+    test::BoardText board;
+    bool is_stuck;
+  } cases[] = {
+      {"a column card that fits a foundation", {.tables = {"#9S #TS #JS #9H #KS QS", "#KC #QC #JC #KH #TC #9C 8H"}, .waste = "JH TH QH"}, false},
+      {"a waste card that never comes on top", {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC #KH TC"}, .waste = "JH TH QH"}, true},
+      {"one that does", {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC TC", "KH"}, .waste = "TH QH JH"}, false},
+  };
+  for (auto [what, board, is_stuck] : cases) {
+    board.founds = {"7H", "8C", "KD", "8S"};
+    Arrange(board);
+    ASSERT_TRUE(Record().Stock.empty()) << what;
+    EXPECT_EQ(Game().IsCanotMove(), is_stuck) << what;
+  }
+}
+
+TEST_F(AidsTest, MagicFetchesTwoCardsClosesTheGapsAndEmptiesTheHistory) {
+  Arrange({.tables = {"#QH #2C #3C KS", "#JC 2D"}});
+  table().TapStock();
+  Press("BtnMagic");
+  EXPECT_EQ(Record().Tables[0], Cards("#2C #3C KS QH JC"));
+  EXPECT_EQ(State("score"), 0);
+  ExpectSoundTable();
+
+  const Board after = Record();
+  Press("BtnUndo");
+  EXPECT_EQ(Record(), after);
+}
+
+TEST_F(AidsTest, ARefusedMagicMoveLeavesTheTableAlive) {
+  Arrange({.tables = {"KS", "#QH 2D"}});
+  pilot().Tap("PanelGame/BtnMagic");
+  // While the wand is on its way, the king stops taking the queen.
+  View("KS").UnlockCard(false);
+  pilot().Wait(1.9);
+  EXPECT_EQ(View("QH").CardPos, TableB);
+  View("KS").UnlockCard(true);
+  Settle();
+  ExpectSoundTable();
+}
+
+}  // namespace
+}  // namespace solitaire

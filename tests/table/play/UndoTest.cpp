@@ -1,0 +1,87 @@
+#include "tests/table/play/TableTest.h"
+
+namespace solitaire {
+namespace {
+
+using UndoTest = TableTest;
+
+TEST_F(UndoTest, EachMoveAndItsUndoHaveTheirPriceAndTheBoardComesBack) {
+  using Account = std::array<int, 4>;  // score, Vegas score, coins, IQ
+  const auto account = [&] { return Account{State("score"), State("vegas"), State("coins"), State("iq")}; };
+  const auto change_by = [&](const Action& action) {
+    const Account before = account();
+    action();
+    Account change = account();
+    std::ranges::transform(change, before, change.begin(), std::minus());
+    return change;
+  };
+  const struct {
+    const char* card;
+    GamePos target;
+    Account move;
+    Account undo;
+  } cases[] = {
+      {"4H", FoundA, {10, 5, 2, 4}, {-17, -5, -2, -5}},  // from the waste
+      {"4H", TableA, {5, 0, 0, 2}, {-2, 0, 0, -3}},
+      {"AD", FoundC, {15, 5, 2, 6}, {-17, -5, -2, -7}},  // uncovers a card
+      {"9S", TableD, {5, 0, 0, 1}, {-2, 0, 0, -2}},      // a run, which uncovers a card
+      {"3H", TableE, {-15, -5, -2, -5}, {-2, 5, 2, 4}},
+      {"AS", FoundD, {0, 0, 0, 0}, {-2, 0, 0, -1}},  // between foundations
+  };
+  for (const auto& [card, target, move, undo] : cases) {
+    SCOPED_TRACE(card);
+    table().Start(500001);
+    Arrange({.tables = {"#KC 5S", "#QC AD", "#JC 9S 8H", "TD", "4C"}, .founds = {"3H", "AS"}, .waste = "7D 4H"});
+    GStaticDefine::Instance().GameScore = 100;
+    const Board before = Record();
+    EXPECT_EQ(change_by([&] { Drag(card, target); }), move);
+    EXPECT_EQ(change_by([&] { Press("BtnUndo"); }), undo);
+    EXPECT_EQ(Record(), before);
+    EXPECT_EQ(State("moves"), 2);
+    ExpectSoundTable();
+  }
+}
+
+TEST_F(UndoTest, DrawsOfThreeAndTurningTheWasteOverAreTakenBackInTheirOrder) {
+  Do("pref IsThreeCardMode 0");
+  table().Start(500001);
+  std::vector<Board> boards;
+  for (int tap = 0; tap < 10; ++tap) {
+    boards.push_back(Record());
+    table().TapStock();
+  }
+  ASSERT_EQ(Record().Waste.size(), 3);
+  for (; !boards.empty(); boards.pop_back()) {
+    Press("BtnUndo");
+    ASSERT_EQ(Record(), boards.back());
+  }
+  ExpectSoundTable();
+}
+
+TEST_F(UndoTest, FiftyMovesAreKeptAndAnUndoOfNothingStillCosts) {
+  table().TapStock();
+  const Board oldest = Record();
+  for (int tap = 0; tap < 50; ++tap) table().TapStock();
+  for (int undo = 0; undo < 50; ++undo) Press("BtnUndo");
+  GStaticDefine::Instance().GameScore = 10;
+  const int moves = State("moves");
+  pilot().Tap("PanelGame/BtnUndo");
+  pilot().Tap("PanelGame/BtnUndo");  // too soon
+  EXPECT_EQ(Record(), oldest);
+  EXPECT_EQ(State("score"), 8);
+  EXPECT_EQ(State("moves"), moves + 1);
+}
+
+TEST_F(UndoTest, IsIgnoredWhileACardIsInTheAirOrMagicRuns) {
+  Arrange({.tables = {"#2C #QC AH"}});
+  table().TapCard(Code("AH"));
+  pilot().Tap("PanelGame/BtnUndo");
+  Settle();
+  pilot().Tap("PanelGame/BtnMagic");
+  pilot().Tap("PanelGame/BtnUndo");
+  EXPECT_EQ(View("AH").CardPos, FoundA);
+  EXPECT_EQ(State("moves"), 1);
+}
+
+}  // namespace
+}  // namespace solitaire

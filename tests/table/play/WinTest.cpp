@@ -1,0 +1,145 @@
+#include "engine/panels/PanelKit.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/TimeSystem.h"
+#include "tests/table/play/TableTest.h"
+
+namespace solitaire {
+namespace {
+
+using Finish = TablePilot::Finish;
+
+class WinTest : public TableTest {
+ protected:
+  void ArrangeLastKing() { Arrange({.tables = {"KS"}, .founds = {"KH", "KC", "KD", "QS"}}); }
+};
+
+struct SolvedDeal {
+  int id;
+  bool draws_three;
+  Finish finish;
+};
+
+class SolvedDealTest : public TableTest, public testing::WithParamInterface<SolvedDeal> {};
+
+TEST_P(SolvedDealTest, IsWonThroughThePointerAndCountedOnce) {
+  Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, GetParam().draws_three);
+  Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
+  table().Start(GetParam().id);
+  WinCurrentDeal(GetParam().finish);
+  pilot().Wait(2);
+  EXPECT_TRUE(Record().IsAllCollected());
+  ExpectSoundTable();
+  EXPECT_EQ(Contains::GetToalCompleteLevelCount(), 1);
+  EXPECT_EQ(Do(GetParam().draws_three ? "pref FEWESTMOVESHARD" : "pref FEWESTMOVES")["value"], State("moves"));
+  EXPECT_EQ(State("coins"), 480 + 2 * 52);
+  EXPECT_FALSE(IsShown("BtnAutoCollect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, SolvedDealTest,
+                         testing::Values(SolvedDeal{0, false, Finish::ByHand}, SolvedDeal{0, true, Finish::ByAutoCollection},
+                                         SolvedDeal{533902, false, Finish::ByAutoCollection}, SolvedDeal{500001, true, Finish::ByHand}),
+                         [](const auto& info) { return fmt::format("{}Draw{}", info.param.id, info.param.draws_three ? 3 : 1); });
+
+TEST_F(WinTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
+  Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
+  const struct {
+    const char* what;
+    test::BoardText board;
+    Action last_move;
+  } cases[] = {
+      {"a draw was just undone", {.tables = {"KS QH"}}, [&] { table().TapStock(), Press("BtnUndo"); }},
+      {"the card that is needed was just taken down, so only the stock is ever hinted",
+       {.tables = {"KS QD JS"}, .founds = {"TH", "KC", "JD", "TS"}},
+       [&] { Drag("TH", TableA); }},
+  };
+  for (const auto& [what, board, last_move] : cases) {
+    SCOPED_TRACE(what);
+    Panels().Close(Panels().Get("PanelPopComboWin"));
+    table().Start(500001);
+    Arrange(board);
+    last_move();
+    pilot().Tap("PanelGame/BtnAutoCollect");
+    pilot().WaitUntil([] { return Game().IsGameEnd(); }, 60);
+    EXPECT_TRUE(Record().IsAllCollected());
+  }
+}
+
+TEST_F(WinTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
+  Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, true);
+  table().Start(500001);
+  Arrange({.tables = {"KS", "QH", "KH QS"}, .founds = {"JH", "KC", "KD", "TS"}, .waste = "JS"});
+  Drag("QH", TableA);
+  EXPECT_FALSE(IsShown("BtnAutoCollect"));
+  Drag("JS", TableA);
+  EXPECT_TRUE(IsShown("BtnAutoCollect"));
+}
+
+TEST_F(WinTest, AnUndoThatIsStillRunningLeavesAWonGameAlone) {
+  ArrangeLastKing();
+  pilot().Tap("PanelGame/BtnUndo");
+  table().TapCard(Code("KS"));
+  pilot().Wait(3);
+  EXPECT_TRUE(Game().IsGameEnd());
+  EXPECT_EQ(Contains::GetToalCompleteLevelCount(), 1);
+}
+
+TEST_F(WinTest, ANewDealInTheCelebrationKeepsTheWinWithItsOwnTimeAndScore) {
+  ArrangeLastKing();
+  TimeSystem::Instance().GameTime = 60;
+  table().TapCard(Code("KS"));
+  pilot().Wait(3);
+  table().Start(500001);
+  pilot().Wait(15);
+
+  ExpectSoundTable();
+  EXPECT_EQ(Do("state")["panels"], Json::array({"PanelGame"}));
+  EXPECT_EQ(Contains::GetToalCompleteLevelCount(), 1);
+  EXPECT_EQ(Do("pref SHORTESTTIME")["value"], 60);
+  EXPECT_EQ(Do("pref HIGHESTSCORE")["value"], 11666 + 10);
+  EXPECT_EQ(Do("pref PlayerTotalExp")["value"], 400);
+  EXPECT_EQ(Do("pref BEST_RECORD_TIME_VALUE_Today")["value"], 60);
+}
+
+TEST_F(WinTest, QuittingInTheCelebrationKeepsTheExperience) {
+  ArrangeLastKing();
+  table().TapCard(Code("KS"));
+  pilot().Wait(1);
+  Do("restart");
+  EXPECT_EQ(Do("pref PlayerTotalExp")["value"], 200);
+}
+
+TEST_F(WinTest, NothingOfTheOldGameTouchesTheNewOne) {
+  const std::pair<const char*, Action> under_way[] = {
+      {"a flight and its chain", [&] { table().TapCard(Code("AH")); }},
+      {"a drag", [&] { pilot().Press(Grip("AH")), pilot().Move({}); }},
+      {"an undo", [&] { Tap("AH"), pilot().Tap("PanelGame/BtnUndo"); }},
+      {"magic", [&] { Game().DoMagic(), pilot().Wait(1); }},
+      {"auto-collection", [&] { Game().StartAutoCollect(), pilot().Wait(0.5); }},
+      {"a hint", [&] { pilot().Tap("PanelGame/BtnHint"); }},
+      {"the deal", [&] { Game().StartGame(500002), pilot().Wait(1.3); }},
+  };
+  table().Start(500001);
+  const Board fresh = Record();
+  for (const auto& [what, start] : under_way) {
+    SCOPED_TRACE(what);
+    Arrange({.tables = {"AH", "2H", "KS"}});
+    start();
+    table().Start(500001);
+    pilot().Release(Table::Pile(FoundA).NextPosition());
+    pilot().Wait(3);
+    EXPECT_EQ(Record(), fresh);
+    EXPECT_EQ(State("moves"), 0);
+    EXPECT_EQ(State("score"), 0);
+    ExpectSoundTable();
+  }
+}
+
+TEST_F(WinTest, ComingBackAfterTwoSecondsPauses) {
+  pilot().Background(1);
+  EXPECT_FALSE(Panels().IsOpen("PanelPopPause"));
+  pilot().Background(2);
+  EXPECT_TRUE(Panels().IsOpen("PanelPopPause"));
+}
+
+}  // namespace
+}  // namespace solitaire
