@@ -122,7 +122,7 @@ void GameManager::EndCurrentDeal() {
   current_deal_.EndAll();
   IsUsingMagic = false;
   for (CardBehaviour* card : cards_) card->ResetForDeal();
-  if (SettleWinnings()) OpenLevelUp();
+  SettleWinnings();
 }
 
 void GameManager::InitData() {

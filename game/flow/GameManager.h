@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/time/Routine.h"
 #include "game/flow/GameData.h"
+#include "game/stats/BestRecordManager.h"
 #include "table/cards/CardViews.h"
 
 namespace solitaire {
@@ -74,6 +75,7 @@ class GameManager final : public Singleton<GameManager> {
   // What a won game has earned and its panels have not handed over yet.
   struct Winnings {
     int experience = 0;
+    BestRecordInfoStruct result;
   };
 
   void OnSingletonInit() override;
@@ -94,9 +96,8 @@ class GameManager final : public Singleton<GameManager> {
   Routine DoWining();
   void RecordWin(int addExp, int spendTimes);
   Routine waitDoWining();
-  static void OpenLevelUp();
-  // Hands over what the panels of a win have not. True when that reaches a new level.
-  bool SettleWinnings();
+  // Ends the show of a win, and hands over what its panels have not.
+  void SettleWinnings();
 
   Owner current_deal_;
   std::unique_ptr<GameData> game_data_;
@@ -105,6 +106,7 @@ class GameManager final : public Singleton<GameManager> {
   bool is_start_counted_ = false;
   Job hint_display_;
   Job auto_collection_;
+  Job win_sequence_;
   std::optional<Winnings> winnings_;
   std::uint32_t quit_time_ = 0;
 };

@@ -15,8 +15,11 @@
 #include "game/rules/Scoring.h"
 #include "game/stats/Statistics.h"
 #include "progression/daily/DailyChallengeManager.h"
+#include "progression/festival/FestivalChallengeManager.h"
+#include "progression/levels/LevelUpManager.h"
 #include "progression/levels/PanelPopAddExp.h"
 #include "progression/levels/PanelPopLevelUp.h"
+#include "progression/rewards/OwedReward.h"
 #include "progression/rewards/PanelPopReward.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
@@ -64,12 +67,12 @@ bool IsTableCleared() {
 }
 
 void RecordDailyWin() {
-  DailyChallengeManager& calendar = DailyChallengeManager::Instance();
-  calendar.SelectCurLevelDate();
-  const bool is_first = calendar.IsFirstComplete();
+  DailyChallengeManager& daily = DailyChallengeManager::Instance();
+  daily.SelectCurLevelDate();
+  const bool is_first = daily.IsFirstComplete();
   GStaticDefine::Instance().IsFirstCompleteDailyLevel = is_first;
-  calendar.SaveDailyChallengeProgress();
-  if (is_first && calendar.IsCompleteThisMonth()) {
+  daily.SaveDailyChallengeProgress();
+  if (is_first && daily.IsCompleteThisMonth()) {
     Contains::SetPlayerPrefsInt(Contains::GetTrophyNum, Contains::GetPlayerPrefsInt(Contains::GetTrophyNum, 0) + 1);
   }
 }
@@ -124,7 +127,7 @@ Routine GameManager::AutoCollect() {
   }
   co_await at_rest;
   SetGameState(GameState::GameOver);
-  current_deal_.StartRoutine(DoWining());
+  win_sequence_ = current_deal_.StartRoutine(DoWining());
 }
 
 Routine GameManager::DoWining() {
@@ -151,43 +154,53 @@ void GameManager::FastWining(int time, int moves, int score) {
   game.LevelRewardCoin = FAST_WIN.coins;
   game.GameMoves = moves;
   RecordWin(FAST_WIN.experience, time);
-  current_deal_.StartRoutine(waitDoWining());
+  win_sequence_ = current_deal_.StartRoutine(waitDoWining());
 }
 
 void GameManager::RecordWin(int addExp, int spendTimes) {
+  SettleWinnings();
   Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
-  // PENDING(festival): a festival game marks the challenge completed
+  if (GameType == GEnum::GameType::FastivalChallenge) {
+    FestivalChallengeManager::Instance().IsCompletedFastivalChallenge = true;
+  }
   if (GameType == GEnum::GameType::Daily) RecordDailyWin();
-  winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE)};
+  RewardCenterManager::Instance().HasCompleteOneGame = true;
+
+  const GStaticDefine& game = GStaticDefine::Instance();
+  winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE),
+                       .result = {.Score = game.LevelTotalScore, .Time = spendTimes, .Moves = game.GameMoves}};
 }
 
 Routine GameManager::waitDoWining() {
   if (const int wins = Contains::WinGameCntToday.Get(); PanelPopComboWin::Celebrates(wins)) {
-    Panels().Open<PanelPopComboWin>({._comboCount = wins});
+    Panels().Open<PanelPopComboWin>({wins});
     co_await Panels().UntilClosed<PanelPopComboWin>();
   }
-  if (AdManager::Instance().InterstitialLoaded())
+  if (AdManager::Instance().InterstitialLoaded()) {
     AdManager::Instance().ShowInterstitial(InterstitialType::CompleteLevel);
+  }
 
-  Panels().Open<PanelPopAddExp>({.AddExp = winnings_.value_or(Winnings()).experience});
+  Panels().Open<PanelPopAddExp>({.AddExp = winnings_->experience});
   co_await Panels().UntilClosed<PanelPopAddExp>();
-  if (SettleWinnings()) {
-    OpenLevelUp();
+  if (LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0))) {
+    Panels().Open<PanelPopLevelUp>();
     co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();
   }
 
+  winnings_.reset();  // the victory panel enters the best records
   Panels().Open<PanelPopComplete>();
-  RewardCenterManager::Instance().HasCompleteOneGame = true;
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
                GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
 }
 
-void GameManager::OpenLevelUp() { Panels().Open<PanelPopLevelUp>(); }
-
-bool GameManager::SettleWinnings() {
-  const std::optional<Winnings> owed = std::exchange(winnings_, std::nullopt);
-  return owed && LevelUpManager::Instance().AddExp(owed->experience);
+void GameManager::SettleWinnings() {
+  win_sequence_.Cancel();
+  const std::optional<Winnings> winnings = std::exchange(winnings_, std::nullopt);
+  if (!winnings) return;
+  BestRecordManager::Instance().BestRecord(winnings->result);
+  LevelUpManager& levels = LevelUpManager::Instance();
+  if (levels.AddExp(winnings->experience)) OwedReward(levels.GetRewardInfo().Bundle()).Grant();
 }
 
 }  // namespace solitaire

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MoveAccount.h"
 #include "game/flow/TimeSystem.h"
+#include "progression/rewards/LuckyCardManager.h"
 #include "table/cards/CardBehaviour.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/PileLayout.h"
@@ -20,6 +21,7 @@
 namespace solitaire {
 namespace {
 
+constexpr double LUCKY_CARD_DELAY = 0.2;
 constexpr int CARDS_PER_RUSTLE = 4;
 constexpr double RUSTLE_SECONDS = 0.08;
 
@@ -119,8 +121,8 @@ void HidenCardsController::Draw() {
   game.SaveHistory(drawn, GamePos::StockA, GamePos::WasteA);
   RefreshCards();
 
-  if (game.IsTakingMoves() && !waste_.Top()->CheckEureka()) {
-    // PENDING(festival): if (LuckyCardManager::Instance().AddFlipUnuseCardTime()) send DiaOrFlipUsed 0.2 s later
+  if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
+    After(LUCKY_CARD_DELAY, [] { Events().Send(GEvent::DiaOrFlipUsed); });
   }
   if (stock_.IsEmpty()) {
     game.CheckGameResult();

@@ -42,9 +42,15 @@ TEST_F(AidsTest, NoMoveIsLeftOnlyWhenNothingUsefulCanBePlayed) {
     test::BoardText board;
     bool is_stuck;
   } cases[] = {
-      {"a column card that fits a foundation", {.tables = {"#9S #TS #JS #9H #KS QS", "#KC #QC #JC #KH #TC #9C 8H"}, .waste = "JH TH QH"}, false},
-      {"a waste card that never comes on top", {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC #KH TC"}, .waste = "JH TH QH"}, true},
-      {"one that does", {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC TC", "KH"}, .waste = "TH QH JH"}, false},
+      {"a column card that fits a foundation",
+       {.tables = {"#9S #TS #JS #9H #KS QS", "#KC #QC #JC #KH #TC #9C 8H"}, .waste = "JH TH QH"},
+       false},
+      {"a waste card that never comes on top",
+       {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC #KH TC"}, .waste = "JH TH QH"},
+       true},
+      {"one that does",
+       {.tables = {"#9S #TS #JS #9H #8H #9C #KS QS", "#KC #QC #JC TC", "KH"}, .waste = "TH QH JH"},
+       false},
   };
   for (auto [what, board, is_stuck] : cases) {
     board.founds = {"7H", "8C", "KD", "8S"};

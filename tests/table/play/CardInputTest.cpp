@@ -41,10 +41,13 @@ TEST_F(CardInputTest, ARefusedDropNamesTheBrokenRuleAndChangesNothing) {
   FeedType broken{};
   Events().On<FeedType>(listener, GEvent::Show_Feedback_Index, [&](FeedType rule) { broken = rule; });
   const std::tuple<const char*, GamePos, FeedType> cases[] = {
-      {"7C", TableA, FeedType::SameColorMove},   {"6H", TableA, FeedType::CardValueNoContinuous},
-      {"7C", TableE, FeedType::NoKingEmptyColumn}, {"2D", FoundA, FeedType::NoAceFoundation},
+      {"7C", TableA, FeedType::SameColorMove},
+      {"6H", TableA, FeedType::CardValueNoContinuous},
+      {"7C", TableE, FeedType::NoKingEmptyColumn},
+      {"2D", FoundA, FeedType::NoAceFoundation},
       {"2S", FoundA, FeedType::NoAceFoundation},  // it fits, but carries a card
-      {"7C", TableB, FeedType::None},            {"7C", StockA, FeedType::None},
+      {"7C", TableB, FeedType::None},
+      {"7C", StockA, FeedType::None},
   };
   for (const auto& [card, pile, rule] : cases) {
     broken = FeedType::None;

@@ -35,10 +35,11 @@ TEST_P(SolvedDealTest, IsWonThroughThePointerAndCountedOnce) {
   EXPECT_FALSE(IsShown("BtnAutoCollect"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deals, SolvedDealTest,
-                         testing::Values(SolvedDeal{0, false, Finish::ByHand}, SolvedDeal{0, true, Finish::ByAutoCollection},
-                                         SolvedDeal{533902, false, Finish::ByAutoCollection}, SolvedDeal{500001, true, Finish::ByHand}),
-                         [](const auto& info) { return fmt::format("{}Draw{}", info.param.id, info.param.draws_three ? 3 : 1); });
+INSTANTIATE_TEST_SUITE_P(
+    Deals, SolvedDealTest,
+    testing::Values(SolvedDeal{0, false, Finish::ByHand}, SolvedDeal{0, true, Finish::ByAutoCollection},
+                    SolvedDeal{533902, false, Finish::ByAutoCollection}, SolvedDeal{500001, true, Finish::ByHand}),
+    [](const auto& info) { return fmt::format("{}Draw{}", info.param.id, info.param.draws_three ? 3 : 1); });
 
 TEST_F(WinTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
   Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
