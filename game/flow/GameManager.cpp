@@ -19,8 +19,6 @@
 #include "game/flow/TimeSystem.h"
 #include "game/stats/Statistics.h"
 #include "game/undo/UndoManager.h"
-#include "progression/levels/LevelUpManager.h"
-#include "progression/rewards/OwedReward.h"
 #include "progression/themes/ThemeManager.h"
 #include "table/cards/CardBehaviour.h"
 #include "table/effects/AutoCollectAni.h"
@@ -57,9 +55,7 @@ void GameManager::OnSingletonInit() {
   Events().On(*this, GEvent::Update_Theme_CardFront, &GameManager::ChangeStyleCards);
   Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
-  System().Quitting.Connect(*this, [this] {
-    if (SettleWinnings()) OwedReward(LevelUpManager::Instance().GetRewardInfo().Bundle()).Grant();
-  });
+  System().Quitting.Connect(*this, [this] { SettleWinnings(); });
 }
 
 void GameManager::CreateCards() {

@@ -30,7 +30,8 @@ bool IsAnyCardInTheAir() { return std::ranges::any_of(Game().GetAllCards(), &Car
 
 bool IsBusy() {
   if (!Game().IsInited || !Table::Exists()) return true;
-  const bool is_dealing = Table::Pile(GamePos::StockA).Cards().size() > DEALT_STOCK;
+  const bool is_dealing =
+      Game().GetGameState() == GEnum::GameState::Waiting && Table::Pile(GamePos::StockA).Cards().size() > DEALT_STOCK;
   return is_dealing || Game().IsUsingMagic || Game().IsAutoCollecting() || !UndoManager::Instance().IsReadyUndo() ||
          IsAnyCardInTheAir();
 }

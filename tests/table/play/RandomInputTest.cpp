@@ -16,7 +16,8 @@ class RandomInputTest : public TableTest, public testing::WithParamInterface<int
 
   void PlayHint() {
     const std::vector<HintPath> hints = Game().GetGameData()->GetHintPaths(false);
-    if (hints.empty() || hints[0].StockAction != HintStockAction::None) return table().TapStock();
+    if (!Game().IsGameReady() || hints.empty() || hints[0].StockAction != HintStockAction::None)
+      return table().TapStock();
     const int card = GameUtils::RemoveVisible(hints[0].From.MoveCards[0]);
     dice.Range(0, 2) == 0 ? table().TapCard(card) : table().Drag(card, hints[0].Target);
   }

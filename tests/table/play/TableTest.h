@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/scene/Scene.h"
+#include "foundation/prefs/Contains.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
@@ -18,7 +19,11 @@ class TableTest : public GameTest {
  protected:
   using enum GamePos;
 
-  void SetUp() override { LaunchToTable(); }
+  void SetUp() override {
+    LaunchToTable();
+    // It would hold up the deal after a win.
+    Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogDailyGift, true);
+  }
 
   static GameManager& Game() { return GameManager::Instance(); }
   static Board Record() { return *Game().GetGameData(); }
