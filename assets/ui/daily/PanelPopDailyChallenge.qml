@@ -12,11 +12,12 @@ Popup {
         y: -64
         width: 60
         height: width
+        opacity: grey ? 0.7 : 1
     }
     component Mark: Label {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 32 }
         size: 22
-        color: "#C9D8F5"
+        color: Theme.light
     }
     component PageButton: IconButton { tint: Theme.navy; color: Theme.well }
 
@@ -42,7 +43,7 @@ Popup {
             }
 
             Picture { x: 4; width: 224; height: width; sprite: "img_glow"; opacity: 0.35 }
-            Picture { objectName: "ImageTrophysBig"; x: 20; y: 16; width: 192; height: width }
+            Picture { objectName: "ImageTrophysBig"; x: 20; y: 16; width: 192; height: width; opacity: grey ? 0.5 : 1 }
             Label { objectName: "TextCrownDefault"; x: 236; y: 12; width: 384; height: 64; size: 48; bold: true; color: Theme.light }
             ProgressBar {
                 objectName: "SliderPro"

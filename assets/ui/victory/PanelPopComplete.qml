@@ -109,12 +109,12 @@ Popup {
         Item {
             id: beat
             objectName: "BeatGroup"
-            x: 145
+            x: 135
             y: 812
-            width: 460
+            width: 480
             height: 96
 
-            Label { objectName: "BeatDesTxt"; anchors.fill: parent; bold: true; color: Theme.light }
+            Label { objectName: "BeatDesTxt"; anchors.fill: parent; size: 25; bold: true; color: Theme.light }
             Clip {
                 objectName: "NewComplete_BeatGroup"
 

@@ -2,6 +2,9 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
+#include "foundation/config/Templates.h"
+#include "foundation/l10n/LanguageManager.h"
+#include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "progression/daily/DailyChallengeManager.h"
 #include "progression/levels/LevelUpManager.h"
@@ -125,6 +128,21 @@ TEST_F(WinTest, ANewBestRollsToItsLongestPeriodAndOtherResultsStandBesideTodaysB
   EXPECT_EQ(row_in_view("MovesGroup"), "Today's best 140");
   EXPECT_EQ(row_in_view("ScoreGroup"), "");
   EXPECT_EQ(panel.Find<Text>("ScoreGroup/NormalStateRect/ValueTxt").Content(), "4000");
+}
+
+// They appear too late for the test that reads every panel.
+TEST_F(WinTest, TheResultsFitInEveryLanguage) {
+  for (int language = 0; language < LanguageTemplate::LANGUAGE_COUNT; ++language) {
+    Do(Format("pref IsUsingLanguage {0}", language));
+    LanguageManager::Instance().SwitchLanguage();
+    GStaticDefine::Instance().LevelTotalScore = 23456 + language;  // always a new best, unlike the other two
+    GStaticDefine::Instance().GameMoves = GStaticDefine::Instance().GameSpendTimes = 6000;
+    Do("open PanelPopComplete");
+    WaitFor("PanelPopComplete", "BtnNext");
+    const Json texts = Do("texts")["texts"];
+    for (const Json& text : texts) EXPECT_EQ(text["fits"], true) << text;
+    Panels().Close(Panels().Get("PanelPopComplete"));
+  }
 }
 
 TEST_F(WinTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDeal) {
