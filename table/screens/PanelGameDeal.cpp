@@ -22,14 +22,9 @@ constexpr int WINS_BEFORE_UPDATE = 1;
 constexpr int WINS_BEFORE_RATING = 5;
 constexpr int WINS_BEFORE_NOTIFICATIONS = 6;
 
-Routine UntilClosed(std::string_view panel) {
-  QWaitUntil closed([panel] { return !Panels().IsOpen(panel); });
-  co_await closed;
-}
-
 Routine OfferDailyGift() {
   if (RewardCenterManager::Instance().AutoPopCondition()) Panels().Open<PanelPopRewardCenter>();
-  co_await UntilClosed(PanelPopRewardCenter::NAME);
+  co_await Panels().UntilClosed<PanelPopRewardCenter>();
 }
 
 Routine AskForRating() {
@@ -37,7 +32,7 @@ Routine AskForRating() {
     Panels().Open<PanelPopRate>();
     Contains::IsShowRate.Set(true);
   }
-  co_await UntilClosed(PanelPopRate::NAME);
+  co_await Panels().UntilClosed<PanelPopRate>();
 }
 
 Routine AskForNotifications() {
@@ -46,7 +41,7 @@ Routine AskForNotifications() {
     Panels().Open<PanelPopNotification>();
     Contains::SetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 1);
   }
-  co_await UntilClosed(PanelPopNotification::NAME);
+  co_await Panels().UntilClosed<PanelPopNotification>();
 }
 
 void ShowFestival() {
@@ -97,7 +92,7 @@ Routine PanelGame::OfferUpdate() {
     Panels().Open<PanelPopUpdate>(
         {.ToVersionCode = update->upgdate_to_version, .Forced_updating = update->forced_updating});
   }
-  co_await UntilClosed(PanelPopUpdate::NAME);
+  co_await Panels().UntilClosed<PanelPopUpdate>();
   _wasCheckedNeedUpdateApp = true;
 }
 
