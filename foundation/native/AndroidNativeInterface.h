@@ -10,7 +10,7 @@ namespace solitaire {
 
 class AndroidNativeInterface final : public Singleton<AndroidNativeInterface> {
  public:
-  void ShareText(const std::string& des) const { Call("ShareText", {des}); }
+  bool ShareText(const std::string& des) const { return Call("ShareText", {des}).AsBool(); }
   void RateUs() const { Call("RateUs", {Context}); }
   void ShowOption() const { Call("ShowOption"); }
   bool HaveNotificatoinLimits() const { return Call("HaveNotificatoinLimits", {Context}).AsBool(); }

@@ -9,7 +9,8 @@ namespace solitaire::PlatformUtil {
 
 inline AndroidNativeInterface& Native() { return AndroidNativeInterface::Instance(); }
 
-inline void ShareWithText(const std::string& des) { Native().ShareText(des); }
+// True when the device has no share sheet and has put the text on the clipboard instead.
+inline bool ShareWithText(const std::string& des) { return Native().ShareText(des); }
 inline void RateUs() { Native().RateUs(); }
 inline void ShowOption() { Native().ShowOption(); }
 inline void Vibrate(int time) { Native().Vibrate(time); }

@@ -7,19 +7,11 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/wallet/ItemTool.h"
+#include "game/flow/GameManager.h"
 #include "progression/levels/LevelUpManager.h"
 #include "table/screens/PanelPopLogEventRst.h"
 
 namespace solitaire {
-namespace {
-
-void OnCleanDataClick() {
-  Prefs().DeleteAll();
-  Prefs().Commit();
-  System().Quit();
-}
-
-}  // namespace
 
 void PanelPopCheat::OnInit() {
   Find<Button>("BtnClose").OnClick(*this, [this] { CloseSelf(); });
@@ -29,13 +21,15 @@ void PanelPopCheat::OnInit() {
   OnButton(Find<Button>("BtnJumpLevel"), [this] { OnLevelUpClick(); });
   OnButton(Find<Button>("BtnLogRst"), [] { Panels().Open<PanelPopLogEventRst>(); });
   OnButton(Find<Button>("BtnMediationDebugger"), [] { AdManager::Instance().ShowMediationDebugger(); });
-  OnButton(Find<Button>("BtnCleanData"), OnCleanDataClick);
+  OnButton(Find<Button>("BtnCleanData"), [this] { OnCleanDataClick(); });
   log_switch_.SetChkBoxButtonStatusChangeListener([](bool isSelected) { Contains::IsLog2File.Set(isSelected); });
 }
 
 void PanelPopCheat::OnOpen() {
   log_switch_.SetStatus(Contains::IsLog2File.Get());
-  // PENDING(flow): Find<Text>("TextCurrentDeal").SetText(Format("当前模式 ： {0}", GameManager::Instance().PokerType == GEnum::PokerType::Random ? "Random Deal" : "Winning Deal"));
+  Find<Text>("TextCurrentDeal")
+      .SetText(Format("当前模式 ： {0}",
+                      GameManager::Instance().PokerType == GEnum::PokerType::Random ? "Random Deal" : "Winning Deal"));
 }
 
 std::optional<int> PanelPopCheat::NumberIn(std::string_view field) const {
@@ -49,7 +43,7 @@ void PanelPopCheat::OnAddCoinClick() const {
 
 void PanelPopCheat::OnPassLevelClick() {
   CloseSelf();
-  // PENDING(flow): GameManager::Instance().FastWining();
+  GameManager::Instance().FastWining();
 }
 
 void PanelPopCheat::OnPassLevelClickWithParam() {
@@ -58,7 +52,13 @@ void PanelPopCheat::OnPassLevelClickWithParam() {
   const std::optional<int> score = NumberIn("ScoreInputField");
   if (!time || !moves || !score) return;
   CloseSelf();
-  // PENDING(flow): GameManager::Instance().FastWining(*time, *moves, *score);
+  GameManager::Instance().FastWining(*time, *moves, *score);
+}
+
+void PanelPopCheat::OnCleanDataClick() const {
+  // At the very end, since others still store what they owe the player while the application quits.
+  System().Quitting.Connect(*this, [] { Prefs().DeleteAll(); });
+  System().Quit();
 }
 
 void PanelPopCheat::OnLevelUpClick() const {

@@ -24,6 +24,7 @@ class PanelPopCheat final : public Panel<PanelPopCheatData> {
   void OnAddCoinClick() const;
   void OnPassLevelClick();
   void OnPassLevelClickWithParam();
+  void OnCleanDataClick() const;
   void OnLevelUpClick() const;
 
   CheckBoxButton& log_switch_ = Attach<CheckBoxButton>("CheckBoxButton");

@@ -84,6 +84,12 @@ void GameManager::OnTableDestroyed() {
   state_ = GameState::Waiting;
 }
 
+void GameManager::StartNextNormalGame() {
+  GameType = GEnum::GameType::Normal;
+  if (Contains::Transient::Instance().IsFinishedNewerGuide) PokerType = GEnum::PokerType::Database;
+  StartGame(-1);
+}
+
 void GameManager::StartGame(int levelId) {
   if (!Table::Exists()) return;
   PrepareGame(levelId);

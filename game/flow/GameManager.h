@@ -18,6 +18,8 @@ class GameManager final : public Singleton<GameManager> {
  public:
   // `levelId` is -1 for the next deal, 0 for the same one again, or a deal id. Set GameType first.
   void StartGame(int levelId);
+  // The player's "New Game": a normal one, from the deal database once the newcomer's deals are over.
+  void StartNextNormalGame();
   // Owns all that must not outlast this deal; it is ended before the next one is prepared.
   const Owner& CurrentDeal() const { return current_deal_; }
   // Null before the first game.

@@ -20,8 +20,10 @@ JavaRef InstallObrinHelper(const std::string& store_url) {
   auto helper = std::make_shared<JavaObject>();
   helper->Define("GetUUID", [](const JavaArguments&) { return KeptRandomText("device-id", DEVICE_ID_DIGITS); });
   helper->Define("GetAndroidVersion", [](const JavaArguments&) { return API_LEVEL; });
-  helper->Define("ShareText",
-                 [](const JavaArguments& arguments) { SystemShell::CopyToClipboard(arguments.at(0).AsString()); });
+  helper->Define("ShareText", [](const JavaArguments& arguments) {
+    SystemShell::CopyToClipboard(arguments.at(0).AsString());
+    return true;
+  });
   for (const char* name : {"RateUs", "launchAppDetail"}) {
     helper->Define(name, [store_url](const JavaArguments&) { System().OpenUrl(store_url); });
   }

@@ -17,12 +17,12 @@ constexpr Lesson::Card Hearts(int rank) { return {rank, GEnum::CardType::Heart};
 constexpr Lesson::Card Clubs(int rank) { return {rank, GEnum::CardType::Club}; }
 constexpr Lesson::Card Diamonds(int rank) { return {rank, GEnum::CardType::Diamond}; }
 constexpr Lesson::Card Spades(int rank) { return {rank, GEnum::CardType::Spade}; }
-constexpr Lesson::Card UNSEEN = Clubs(2);  // a card that is never turned up
+constexpr Lesson::Card UNSEEN = Clubs(2);  // for a card that plays no part
 
 // The table is four piles wide, with one row of piles or two.
 constexpr double TOP_ROW = 136;
-constexpr double BOTTOM_ROW = -52;
-constexpr double ONLY_ROW = 120;
+constexpr double BOTTOM_ROW = -60;
+constexpr double ONLY_ROW = 88;
 constexpr Vec2 At(int column, double row) { return {(column - 1.5) * 136, row}; }
 
 Lesson BuildFoundations() {

@@ -10,8 +10,7 @@ namespace {
 constexpr double FACE_UP_STEP = 46;
 constexpr double FACE_DOWN_STEP = 16;
 constexpr Vec2 HAND_REST = {150, -190};
-constexpr Vec2 GRIP = {6, 40};             // from a card's centre: on the strip that a covered card still shows
-constexpr Vec2 HOVER = {22, -18};          // how far off its place a refused card is held
+constexpr Vec2 HOVER = {22, -10};          // how far off its place a refused card is held
 constexpr Vec2 VERDICT_OFFSET = {50, 72};  // a card's top right corner
 
 constexpr double FADE_SECONDS = 0.25;
@@ -24,6 +23,9 @@ constexpr double HALF_TURN_SECONDS = 0.12;
 constexpr double REFUSAL_SECONDS = 0.9;
 constexpr double PAUSE_SECONDS = 0.35;
 constexpr double RESULT_SECONDS = 1.6;
+
+// From a card's centre, where the hand hides no rank or suit. In a run only the card's top strip can be held.
+Vec2 GripOn(const std::vector<Node>& run) { return run.size() == 1 ? Vec2{16, -16} : Vec2{4, 42}; }
 
 bool IsFaceUp(const Node& card) { return card.GetBool("faceUp"); }
 
@@ -95,7 +97,7 @@ Routine LessonPlayer::Loop() {
 Routine LessonPlayer::Drag(Lesson::Step step) {
   const Cards run = Lift(step.from, step.count);
   const Vec2 place = NextPlace(step.to);
-  co_await Reach(run.front());
+  co_await Reach(run);
   if (step.gesture == Lesson::Gesture::Refused) {
     co_await Carry(run, place + HOVER, DRAG_SECONDS, true);
     ShowVerdict(place + HOVER, false);
@@ -111,7 +113,7 @@ Routine LessonPlayer::Drag(Lesson::Step step) {
 
 Routine LessonPlayer::Tap(Lesson::Step step) {
   const Cards run = Lift(step.from, step.count);
-  co_await Reach(run.front());
+  co_await Reach(run);
   hand_.Set("pressed", false);
   co_await Put(run, step.to, FLY_SECONDS, false);
   co_await TurnUpTopCard(step.to);
@@ -126,8 +128,9 @@ Routine LessonPlayer::Rush(Lesson::Step step) {
   ShowVerdict(NextPlace(step.to), true);
 }
 
-Routine LessonPlayer::Reach(Node card) {
-  const Tween move = hand_.LocalMoveTo(card.LocalPosition() + GRIP, REACH_SECONDS).SetEase(Ease::InOutQuad);
+Routine LessonPlayer::Reach(Cards run) {
+  const Tween move =
+      hand_.LocalMoveTo(run.front().LocalPosition() + GripOn(run), REACH_SECONDS).SetEase(Ease::InOutQuad);
   co_await Sequence(*this).Then(move).With(hand_.FadeTo(1, FADE_SECONDS));
   hand_.Set("pressed", true);
   co_await Seconds(PRESS_SECONDS);
@@ -158,7 +161,7 @@ LessonPlayer::Cards LessonPlayer::Lift(int pile, int count) {
 
 Tween LessonPlayer::Carry(const Cards& run, Vec2 place, double seconds, bool by_hand) const {
   Sequence together(*this);
-  if (by_hand) together.With(hand_.LocalMoveTo(place + GRIP, seconds).SetEase(Ease::InOutQuad));
+  if (by_hand) together.With(hand_.LocalMoveTo(place + GripOn(run), seconds).SetEase(Ease::InOutQuad));
   for (const Node& card : run) {
     together.With(card.LocalMoveTo(place, seconds).SetEase(Ease::InOutQuad));
     place.y -= FACE_UP_STEP;

@@ -25,7 +25,7 @@ class LessonPlayer final : public Component {
   Routine Drag(Lesson::Step step);
   Routine Tap(Lesson::Step step);
   Routine Rush(Lesson::Step step);
-  Routine Reach(Node card);
+  Routine Reach(Cards run);
   Routine TurnUpTopCard(int pile);
 
   // Where the next card of the pile goes.

@@ -3,6 +3,7 @@
 #include "ads/policy/AdManager.h"
 #include "engine/time/Clock.h"
 #include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
 #include "game/stats/PanelPopStatistics.h"
 #include "progression/daily/DailyChallengeManager.h"
 #include "progression/daily/PanelPopDailyChallenge.h"
@@ -10,6 +11,7 @@
 #include "progression/levels/PanelPopLevelCrown.h"
 #include "progression/levels/PanelPopLevelTitle.h"
 #include "progression/rewards/RewardCenterManager.h"
+#include "progression/themes/PanelPopSkin.h"
 #include "progression/themes/ThemeManager.h"
 
 namespace solitaire {
@@ -20,9 +22,9 @@ constexpr double HEADER_TRAVEL = 300;
 constexpr double BOTTOM_TRAVEL = -600;
 
 void OnThemeClick() {
-  // PENDING(flow): if (!GameManager::Instance().IsGameReady()) return;
+  if (!GameManager::Instance().IsGameReady()) return;
   SoundManager::PlaySound(GSoundKey::ButtonClick);
-  // PENDING(themes): Panels().Open<PanelPopSkin>();
+  Panels().Open<PanelPopSkin>();
 }
 
 }  // namespace
@@ -118,15 +120,15 @@ void PanelPopMenu::CloseAni() {
 void PanelPopMenu::OnNewGameClick() {
   AdManager::Instance().ShowInterstitial(InterstitialType::MenuNewGame);
   SoundManager::PlaySound(GSoundKey::ButtonClick);
-  // PENDING(flow): GameManager::Instance().StartNextNormalGame();
+  GameManager::Instance().StartNextNormalGame();
   CloseSelf();
 }
 
 void PanelPopMenu::OnReplayClick() {
   AdManager::Instance().ShowInterstitial(InterstitialType::Replay);
   SoundManager::PlaySound(GSoundKey::ButtonClick);
-  // PENDING(flow): if (GameManager::Instance().GetGameData()) Contains::TrySetTotalRandomReply(true);
-  // PENDING(flow): GameManager::Instance().StartGame(0);
+  if (GameManager::Instance().GetGameData()) Contains::TrySetTotalRandomReply(true);
+  GameManager::Instance().StartGame(0);
   CloseSelf();
 }
 

@@ -4,14 +4,18 @@
 #include "engine/native/SystemShell.h"
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/startup/GameConfig.h"
+#include "foundation/ui/ToastSystem.h"
 #include "foundation/util/Util.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
 #include "game/stats/PanelPopStatistics.h"
+#include "progression/themes/PanelPopSkin.h"
 #include "services/account/LoginManager.h"
 #include "services/account/PanelPopSignedIn.h"
 #include "services/cloudsave/SyncDataManager.h"
 #include "services/cloudsave/SyncProcessManager.h"
 #include "services/feedback/PanelPopFeedback.h"
+#include "table/effects/HintCardsController.h"
 #include "table/screens/LanguageFlag.h"
 #include "table/screens/PanelPopAbout.h"
 #include "table/screens/PanelPopChangeScoreMode.h"
@@ -39,9 +43,12 @@ void OnToggleLeftHandModeClick(bool is_on) {
 
 void OnShareClick() {
   // Coming back from the share sheet is no reason to pause.
-  // PENDING(flow): GameManager::Instance().IsAppPauseByUser = true;
-  PlatformUtil::ShareWithText(
+  GameManager::Instance().IsAppPauseByUser = true;
+  const bool is_copied = PlatformUtil::ShareWithText(
       Format("A classic solitaire card game， let's play together！\"{0}\"", GameConfig::Instance().URL_STORE));
+  if (!is_copied) return;
+  GameManager::Instance().IsAppPauseByUser = false;
+  ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_LINK_COPIED));
 }
 
 void OnBtnFBloginClick() {
@@ -69,8 +76,8 @@ void PanelPopSetting::BindSwitches() {
   AddSwitch("SettingItemShowMoveTime", SETTING_SHOW_MOVETIME, Contains::IsShowMoveTime,
             [] { Events().Send(GEvent::Setting_State_Show_MoveTime); });
   AddSwitch("SettingItemSkipCollectAni", SETTING_SKIP_WINNING_ANIMATION, IS_SKIP_COLLECT_ANI);
-  // PENDING(flow): AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, IS_AUTO_HINT, [] {
-  // HintCardsController::Instance().ResetAutoHint(); });
+  AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, IS_AUTO_HINT,
+            [] { HintCardsController::Instance().ResetAutoHint(); });
   AddSwitch("SettingItemAutoHideToolbar", SETTING_AUTO_HIDE_TOOLBAR, Contains::IsAutoHideToolbar);
   AddSwitch("SettingItemVibration", {}, Contains::IsVibrationOn).node().SetActive(false);
 
@@ -90,7 +97,7 @@ void PanelPopSetting::BindSwitches() {
 void PanelPopSetting::BindLinks() {
   using namespace GLanguageKey;
   AddLink("SettingItemStatistics", SETTING_STATISTICS, OpenPopUp<PanelPopStatistics>);
-  // PENDING(themes): AddLink("SettingItemThemes", SETTING_THEMES, OpenPopUp<PanelPopSkin>);
+  AddLink("SettingItemThemes", SETTING_THEMES, OpenPopUp<PanelPopSkin>);
   SettingItemScoringStandard =
       &AddLink("SettingItemScoringStandard", SETTING_SCORE_STANDARD, OpenPopUp<PanelPopChangeScoreMode>);
   SettingItemLanguage = &AddLink("SettingItemLanguage", SETTING_LANGUAGE, OpenPopUp<PanelPopLanguage>);
@@ -162,7 +169,7 @@ void PanelPopSetting::OnToggleThreeModeClick() {
     IS_THREE_CARD_MODE.Set(!old);
     Panels().Close<PanelPopSetting>();
     Contains::TrySetTotalRandomReply(true);
-    // PENDING(flow): GameManager::Instance().StartGame(0);
+    GameManager::Instance().StartGame(0);
   };
   Panels().Open<PanelPopConfirmation>({.confirmationType = ConfirmationType::ThreeCardMode,
                                        .OnYesComplete = keep,

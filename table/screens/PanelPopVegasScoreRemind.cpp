@@ -1,7 +1,6 @@
 #include "table/screens/PanelPopVegasScoreRemind.h"
 
 #include "ads/policy/AdManager.h"
-#include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
 
 namespace solitaire {
@@ -21,10 +20,7 @@ void PanelPopVegasScoreRemind::OnLanguageChange() {
 
 void PanelPopVegasScoreRemind::OnNewGameClick() {
   AdManager::Instance().ShowInterstitial(InterstitialType::VegasNewGame);
-  GameManager& game = GameManager::Instance();
-  game.GameType = GEnum::GameType::Normal;
-  if (Contains::Transient::Instance().IsFinishedNewerGuide) game.PokerType = GEnum::PokerType::Database;
-  game.StartGame(-1);
+  GameManager::Instance().StartNextNormalGame();
   CloseSelf();
 }
 

@@ -1,0 +1,74 @@
+#include "engine/native/JavaBridge.h"
+#include "engine/native/SystemShell.h"
+#include "foundation/startup/GameConfig.h"
+#include "table/screens/PanelPopUpdate.h"
+#include "tests/table/screens/ScreenTest.h"
+
+namespace solitaire {
+namespace {
+
+class DialogsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    LaunchToTable();
+    System().LinkOpened.Connect(owner_, [this](const std::string& url) { links.push_back(url); });
+  }
+
+  // Presses Allow, and comes back from the system's question with this answer.
+  void AnswerNotificationPrompt(bool is_granted) {
+    Open("PanelPopNotification");
+    Tap("PanelPopNotification/BtnGrant");
+    Java().New("com.dunmorrow.ruvosdk.ObrinHelper")->Define("HaveNotificatoinLimits", [=](const JavaArguments&) {
+      return is_granted;
+    });
+    Do("background 5");
+    EXPECT_EQ(TextOf("BtnGrant"), "OK");
+  }
+
+  std::vector<std::string> links;
+
+ private:
+  Owner owner_;
+};
+
+TEST_F(DialogsTest, AboutOpensEachOfItsLinks) {
+  Open("PanelPopAbout");
+  EXPECT_THAT(TextOf("TextDes"), testing::MatchesRegex("Solitaire v[0-9]+"));
+  for (const std::string link : {"TextTerms", "TextPrivacyPolicy", "TxtUpgrade"}) Tap("PanelPopAbout/" + link);
+  const GameConfig& config = GameConfig::Instance();
+  EXPECT_THAT(links, testing::ElementsAre(config.URL_Terms, config.URL_Privacy, config.URL_STORE));
+}
+
+TEST_F(DialogsTest, OnlyAnOptionalUpdateCanBeDismissed) {
+  Panels().Open<PanelPopUpdate>({.ToVersionCode = "<b>2.0</b>", .Forced_updating = 1});
+  Do("wait 1");
+  EXPECT_EQ(TextOf("TextDes"), "Version <b>2.0</b> is available.");
+  EXPECT_FALSE(Object("PanelPopUpdate/BtnClose").IsShown());
+  Tap("PanelPopUpdate/BtnUpdate");
+  EXPECT_THAT(links, testing::ElementsAre(GameConfig::Instance().URL_STORE));
+  EXPECT_TRUE(Panels().IsOpen<PanelPopUpdate>());
+
+  Panels().Open<PanelPopUpdate>({.Forced_updating = 0});
+  Do("wait 1");
+  Tap("PanelPopUpdate/BtnClose");
+  EXPECT_FALSE(Panels().IsOpen<PanelPopUpdate>());
+}
+
+TEST_F(DialogsTest, NotificationsPayOnceWhenGrantedAndNothingWhenDenied) {
+  const int coins = State()["coins"];
+  AnswerNotificationPrompt(false);
+  Tap("PanelPopNotification/BtnGrant");
+  EXPECT_EQ(State()["panels"], Json({"PanelGame"}));
+  EXPECT_EQ(State()["coins"], coins);
+
+  AnswerNotificationPrompt(true);
+  Tap("PanelPopNotification/BtnGrant");
+  ASSERT_TRUE(Panels().IsOpen("PanelPopReward"));
+  Do("wait 2");
+  Tap("PanelPopReward/BtnCollect");
+  pilot().WaitUntil([] { return !Panels().IsPopOpen(); }, 10);
+  EXPECT_EQ(State()["coins"], coins + 300);
+}
+
+}  // namespace
+}  // namespace solitaire
