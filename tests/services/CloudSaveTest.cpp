@@ -124,6 +124,7 @@ class CloudSaveTest : public ServicesTest {
 };
 
 TEST_F(CloudSaveTest, ASecondDeviceDownloadsWhatTheFirstUploaded) {
+  Pilot::StartQt();  // for AssetFolder
   const TemporaryFolder hosted;
   const platform::LocalServer shared({hosted.Path(), AssetFolder(), SIGNING_KEY, [] { return 1773133200; }});
   options.settings.server = shared.Url();
@@ -145,7 +146,7 @@ TEST_F(CloudSaveTest, ASecondDeviceDownloadsWhatTheFirstUploaded) {
 
   Launch();
   for (const auto& [key, value] : PROGRESS) EXPECT_EQ(Prefs().All().at(key), value) << key;
-  Quit();
+  Quit();  // before its server goes
 }
 
 TEST_F(CloudSaveTest, RequestsAreSignedInFieldOrderAndLeaveNoSecretInTheLog) {

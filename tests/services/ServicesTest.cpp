@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/panels/PanelKit.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "platform/sdk/Journal.h"
 
@@ -95,7 +96,7 @@ void ServicesTest::WaitForAnswers() {
   pilot().Wait(0.1);
 }
 
-std::string ServicesTest::Toast() { return Do("texts toastprefab")["texts"].at(0)["text"]; }
+std::string ServicesTest::Toast() { return ShownTexts(Stage().Canvas().Find("toastprefab")).at(0)["text"]; }
 
 std::vector<Json> ServicesTest::Journal(const std::string& sdk) {
   std::vector<Json> entries;
