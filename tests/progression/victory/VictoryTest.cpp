@@ -17,9 +17,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class WinTest : public GameTest {
+class VictoryTest : public GameTest {
  protected:
-  WinTest() {
+  VictoryTest() {
     Launch();
     Do("settle");
   }
@@ -78,7 +78,7 @@ class WinTest : public GameTest {
   }
 };
 
-TEST_F(WinTest, ANewPlayerWinsGameAfterGameAndKeepsWhatItBrought) {
+TEST_F(VictoryTest, ANewPlayerWinsGameAfterGameAndKeepsWhatItBrought) {
   Win();
   EXPECT_THAT(PassThePanels(), ElementsAre("PanelPopComboWin", "PanelPopAddExp", "PanelPopComplete"));
   EXPECT_THAT(AwaitDeal(), ElementsAre("PanelPopRewardCenter"));
@@ -94,7 +94,7 @@ TEST_F(WinTest, ANewPlayerWinsGameAfterGameAndKeepsWhatItBrought) {
   EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), ElementsAre("bg_05"));
 }
 
-TEST_F(WinTest, QuittingBeforeTheExperienceIsAddedKeepsItAndTheLevelsReward) {
+TEST_F(VictoryTest, QuittingBeforeTheExperienceIsAddedKeepsItAndTheLevelsReward) {
   LevelUpManager::Instance().AddExp(500);
   GameManager::Instance().FastWining();
   WaitFor("PanelPopAddExp", "TextAddExp");
@@ -104,7 +104,7 @@ TEST_F(WinTest, QuittingBeforeTheExperienceIsAddedKeepsItAndTheLevelsReward) {
   EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), ElementsAre("bg_05"));
 }
 
-TEST_F(WinTest, ANewBestRollsToItsLongestPeriodAndOtherResultsStandBesideTodaysBest) {
+TEST_F(VictoryTest, ANewBestRollsToItsLongestPeriodAndOtherResultsStandBesideTodaysBest) {
   GameManager::Instance().FastWining(100, 120, 5000);
   PassThePanels();
   LaunchNextDay();
@@ -131,7 +131,7 @@ TEST_F(WinTest, ANewBestRollsToItsLongestPeriodAndOtherResultsStandBesideTodaysB
 }
 
 // They appear too late for the test that reads every panel.
-TEST_F(WinTest, TheResultsFitInEveryLanguage) {
+TEST_F(VictoryTest, TheResultsFitInEveryLanguage) {
   for (int language = 0; language < LanguageTemplate::LANGUAGE_COUNT; ++language) {
     Do(Format("pref IsUsingLanguage {0}", language));
     LanguageManager::Instance().SwitchLanguage();
@@ -145,7 +145,7 @@ TEST_F(WinTest, TheResultsFitInEveryLanguage) {
   }
 }
 
-TEST_F(WinTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDeal) {
+TEST_F(VictoryTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDeal) {
   const auto is_offered_after_a_win = [this] {
     GameManager::Instance().FastWining();
     PassThePanels();
@@ -169,7 +169,7 @@ TEST_F(WinTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDeal) {
   EXPECT_FALSE(is_offered_after_a_win()) << "for the day's second win";
 }
 
-TEST_F(WinTest, ADailyChallengeEarnsAGoldCrownOnTimeAndASilverOneLate) {
+TEST_F(VictoryTest, ADailyChallengeEarnsAGoldCrownOnTimeAndASilverOneLate) {
   OpenCalendar();
   Do("tap PanelPopDailyChallenge/BtnStartBase");
   AwaitDeal();
@@ -197,7 +197,7 @@ TEST_F(WinTest, ADailyChallengeEarnsAGoldCrownOnTimeAndASilverOneLate) {
   EXPECT_EQ(TextOf("TextCrownDefault"), "2/31");
 }
 
-TEST_F(WinTest, BrowsingTheCalendarDuringADailyGameCostsNeitherCrownNorCup) {
+TEST_F(VictoryTest, BrowsingTheCalendarDuringADailyGameCostsNeitherCrownNorCup) {
   std::vector<int> other_days;
   for (int day = 1; day <= 31; ++day) {
     if (day != 10) other_days.push_back(20260300 + day);
