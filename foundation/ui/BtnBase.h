@@ -28,6 +28,8 @@ class BtnBase final : public Component {
   // binding.
   void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal);
   void RemoveRewardedVideoListener();
+  // Switches a bound button on or off; for when the answer of ReadyCondidation has changed.
+  void RewardedVideoReady();
 
   void StartBreathAnimation();
   void StopBreathAnimation();
@@ -38,7 +40,6 @@ class BtnBase final : public Component {
   std::function<bool()> ReadyCondidation = [] { return true; };
 
  private:
-  void RewardedVideoReady();
   void ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack);
 
   Owner video_binding_;

@@ -7,6 +7,7 @@
 #include "game/stats/PanelPopStatistics.h"
 #include "progression/daily/DailyChallengeManager.h"
 #include "progression/daily/PanelPopDailyChallenge.h"
+#include "progression/festival/BtnFestive.h"
 #include "progression/levels/LevelUpManager.h"
 #include "progression/levels/PanelPopLevelCrown.h"
 #include "progression/levels/PanelPopLevelTitle.h"
@@ -39,7 +40,7 @@ void PanelPopMenu::OnInit() {
   Find<Button>("BtnTheme").OnClick(*this, OnThemeClick);
   BtnReplay.btn.OnClick(*this, [this] { OnReplayClick(); });
   BtnWiningDeal.btn.OnClick(*this, [this] { OnNewGameClick(); });
-  // PENDING(festival): Attach<BtnFestive>("BtnFestive"), with its template in the place that PanelPopMenu.qml marks
+  Attach<BtnFestive>("BtnFestive");
 
   Events().On(*this, GEvent::Daily_Gift_Update, &PanelPopMenu::OnDailyGiftUpdate);
   Events().On(*this, GEvent::Theme_Update_Info, &PanelPopMenu::OnThemeUpdateInfo);

@@ -7,6 +7,7 @@ Rectangle {
 
     property var names: []
     property int current: 0
+    property int slideTime: 300  // milliseconds
     property int slideMilliseconds: 300
     readonly property real tabWidth: width / names.length
 

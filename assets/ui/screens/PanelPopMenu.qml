@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../festival"
 
 PanelRoot {
     readonly property int sheetWidth: 690
@@ -32,7 +33,7 @@ PanelRoot {
                 width: parent.width - 2 * x
                 spacing: 20
 
-                // PENDING(festival): BtnFestive goes here; the column is 626 wide
+                BtnFestive { objectName: "BtnFestive"; width: parent.width }
                 MenuDailyChallenge { objectName: "BtnDailyChallengeBg"; width: parent.width }
                 Flow {
                     width: parent.width

@@ -1,0 +1,79 @@
+import QtQuick
+import Kit
+
+PrizeGame {
+    Item {
+        objectName: "ImgDiaMain"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 288
+        width: 680
+        height: width
+
+        Picture { anchors.centerIn: parent; width: 960; height: width; sprite: "img_glow"; tint: "#9550E0"; opacity: 0.7 }
+        Picture {
+            objectName: "ImgRoller"
+            anchors.centerIn: parent
+            sprite: "img_dial_roller"
+
+            Repeater {
+                model: 5
+
+                // The slots run counter-clockwise from the pointer, so that turning clockwise brings them up in order.
+                Item {
+                    id: slot
+                    required property int index
+
+                    objectName: "DialRewardItem" + index
+                    anchors.fill: parent
+                    rotation: -36 - 72 * index
+
+                    Picture { objectName: "ImgChoose"; anchors.horizontalCenter: parent.horizontalCenter; sprite: "img_dial_choose"; visible: false }
+                    Picture { objectName: "ImgRewardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 102 }
+                    Headline {
+                        objectName: "TextAmount"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 48
+                        size: 46
+                        colors: ["white", "#FFF6CF"]
+                        outlineColor: Theme.navy
+                    }
+                }
+            }
+        }
+        Picture { anchors.fill: parent; sprite: "img_dial_frame" }
+        DialLightAni {
+            anchors.fill: parent
+
+            Picture { sprite: "img_dial_lights_even" }
+            Picture { sprite: "img_dial_lights_odd" }
+        }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -28; sprite: "img_dial_pointer" }
+        Particles {
+            objectName: "ObjEffect"
+            x: parent.width / 2
+            y: 140
+            visible: false
+            sprite: "fx_confetti"
+            colors: [Theme.gold, "#FF8FB8", "#9CCBFF", "#9BF0B6", "white"]
+            burst: 60
+            life: 1.6
+            size: 26
+            speed: 520
+            gravity: 600
+            spin: 360
+        }
+    }
+    Label { objectName: "TextCountLeft"; x: 40; y: 1136; width: parent.width - 2 * x; height: 56; color: Theme.light }
+    Item {
+        objectName: "BtnGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1016
+        width: 440
+        height: 104
+
+        StandardButton { objectName: "BtnSpin"; anchors.fill: parent; textSize: 38; icon: "ic_video" }
+        StandardButton { objectName: "BtnFreeSpin"; anchors.fill: parent; textSize: 38; icon: "ic_wheel" }
+        StandardButton { objectName: "BtnFreeDubleReward"; anchors.fill: parent; textSize: 38; icon: "ic_video" }
+        StandardButton { objectName: "BtnFreeReward"; y: 120; width: parent.width; btnType: StandardButton.Blue }
+    }
+}

@@ -1,0 +1,86 @@
+#include "progression/festival/BtnFestive.h"
+
+#include "foundation/ui/ToastSystem.h"
+#include "progression/festival/PanelPopFestivalChallenge.h"
+#include "progression/levels/LevelUpManager.h"
+#include "table/screens/PanelPopHowToPlay.h"
+
+namespace solitaire {
+namespace {
+
+using State = FestivalChallengeManager::Type;
+
+FestivalChallengeManager& Festival() { return FestivalChallengeManager::Instance(); }
+
+void OnGuideClick() {
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  Panels().Open<PanelPopHowToPlay>({.howToPlayPanelType = HowToPlayPanelType::Festival});
+}
+
+}  // namespace
+
+BtnFestive::BtnFestive(const Node& node)
+    : Component(node), IsFestivalInfoRequestSuccess(Festival().GetRequestLevelAssetState()) {
+  Button(node).OnClick(*this, [this] { OnClick(); });
+  Find<Button>("BtnFestiveGuide").OnClick(*this, OnGuideClick);
+  Events().On(*this, GEvent::FESTIVAL_INFO_REQUEST_SUCCESS, &BtnFestive::OnFestivalInfoRequestSuccess);
+  Events().On(*this, GEvent::FESTIVAL_COUNT_DOWN, &BtnFestive::RefreshCountdown);
+  Notices().On<EventLanguageChange>(*this, [this](const EventLanguageChange&) { OnLanguageChange(); });
+  node.OnShownChanged(*this, [this](bool is_shown) {
+    if (is_shown) RefreshUI();
+  });
+  RefreshUI();
+  OnLanguageChange();
+}
+
+void BtnFestive::RefreshUI() {
+  ChangeBtnType(CurrentType());
+  Festival().GetInfoImage(Guard([this](const Sprite& picture) {
+    if (picture && Festival().FestivalChallengeType() != State::End) ImgFestive.SetSprite(picture);
+  }));
+}
+
+BtnFestive::Type BtnFestive::CurrentType() const {
+  if (LevelUpManager::Instance().GetCurLevelId() < GConstDefine::FestivalChallengeUnlockLevel) return Type::Lock;
+  if (const auto* info = Festival().GetInfoResponseData(); info && info->challengeId < 0) return Type::End;
+  if (!Festival().GetLevelResponseData() || !IsFestivalInfoRequestSuccess) return Type::Loading;
+  return Festival().FestivalChallengeType() == State::Start ? Type::Start : Type::End;
+}
+
+void BtnFestive::ChangeBtnType(Type type) {
+  _btnType = type;
+  Find("ObjFestiveStartBg").SetActive(type == Type::Start);
+  Find("ObjFestiveUnstartBg").SetActive(type != Type::Start);
+  Find("ObjFestiveLockBg").SetActive(type == Type::Lock);
+  Find("ObjFestiveEndBg").SetActive(type == Type::End);
+  Find("ObjFestiveLoadingBg").SetActive(type == Type::Loading);
+  if (type == Type::Start) Find<Text>("TxtFestiveTitle").SetText(Festival().GetInfoResponseData()->title);
+  RefreshCountdown();
+}
+
+void BtnFestive::RefreshCountdown() {
+  if (_btnType != Type::Start || Festival().CountdownStr().empty()) return;
+  UIExtension::LocalizationText(TxtFestiveCountdown, GLanguageKey::ACHIEVE_EVENT_END, Festival().CountdownStr());
+}
+
+void BtnFestive::OnFestivalInfoRequestSuccess() {
+  IsFestivalInfoRequestSuccess = true;
+  RefreshUI();
+}
+
+void BtnFestive::OnLanguageChange() {
+  UIExtension::LocalizationText(Find<Text>("TxtFestiveCorner"), GLanguageKey::ACHIEVE_CHALLENGE);
+  UIExtension::LocalizationText(Find<Text>("TxtFestiveEnd"), GLanguageKey::ACHIEVE_COMMING_SOON);
+  UIExtension::LocalizationText(Find<Text>("TxtFestiveLock"), GLanguageKey::ACHIEVE_UNLOCK,
+                                GConstDefine::FestivalChallengeUnlockLevel);
+  RefreshCountdown();
+}
+
+void BtnFestive::OnClick() const {
+  SoundManager::PlaySound(GSoundKey::ButtonClick);
+  if (_btnType == Type::Start) Panels().Open<PanelPopFestivalChallenge>();
+  if (_btnType == Type::Lock) ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_CHALLENGE_UNLOCK));
+  if (_btnType == Type::End) ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_CHALLENGE_COMING_SOON));
+}
+
+}  // namespace solitaire

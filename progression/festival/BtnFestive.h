@@ -1,0 +1,31 @@
+// The menu's entry to the festival challenge. It shows whether that is running, locked, over or still loading.
+#pragma once
+
+#include "engine/scene/Widgets.h"
+
+namespace solitaire {
+
+class BtnFestive final : public Component {
+ public:
+  enum class Type { Start, Lock, End, Loading };
+
+  explicit BtnFestive(const Node& node);
+
+  void RefreshUI();
+
+ private:
+  Type CurrentType() const;
+  void ChangeBtnType(Type type);
+  void RefreshCountdown();
+  void OnFestivalInfoRequestSuccess();
+  void OnLanguageChange();
+  void OnClick() const;
+
+  Image ImgFestive = Find<Image>("ImgFestive");
+  Text TxtFestiveCountdown = Find<Text>("TxtFestiveCountdown");
+
+  Type _btnType = Type::Loading;
+  bool IsFestivalInfoRequestSuccess = false;
+};
+
+}  // namespace solitaire

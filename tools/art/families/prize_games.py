@@ -1,0 +1,124 @@
+"""The prize wheel, the lucky cards, and what the festival's screens show without the server."""
+
+from jewellery import (AMBER, AMETHYST, EMERALD, GOLD, IVORY, RUBY, SAPPHIRE, bead, faceted_star, gem, polish, relief,
+                       sparkle)
+from sketch import Sketch, around, circle, disc, group, line, path, pen, place, polar, rect, rounded
+
+SLOT_MATERIALS = (SAPPHIRE, RUBY, EMERALD, AMBER, AMETHYST)
+SLOT_DEGREES = 360 / len(SLOT_MATERIALS)
+ROLLER_RADIUS = 296
+FRAME_RADIUS = 340
+LAMP_RADIUS = 311
+LAMPS = 20
+CARD = (200, 288)
+NAVY = "#10264E"
+
+
+def wedge(radius):
+    """The slot that points up."""
+    x, y = polar(radius, SLOT_DEGREES / 2)
+    return f"M0 0L{-x:.1f} {y:.1f}A{radius} {radius} 0 0 1 {x:.1f} {y:.1f}Z"
+
+
+def square(radius):
+    return Sketch(2 * radius, 2 * radius)
+
+
+def roller():
+    sketch = square(ROLLER_RADIUS)
+    slots = (place(0, 0, path(wedge(ROLLER_RADIUS), sketch.linear(material.shade, material.base, material.light)),
+                   turn=-SLOT_DEGREES * (index + 0.5))
+             for index, material in enumerate(SLOT_MATERIALS))
+    spoke = f"M0 0V{-ROLLER_RADIUS}"
+    spokes = around(len(SLOT_MATERIALS), line(spoke, GOLD.edge, 9), line(spoke, GOLD.base, 6), line(spoke, GOLD.light, 2))
+    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, *slots, spokes))
+
+
+def chosen_slot():
+    sketch = square(ROLLER_RADIUS)
+    outline = wedge(ROLLER_RADIUS - 12)
+    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, path(outline, GOLD.light, opacity=0.45),
+                            line(outline, GOLD.base, 18, filter=sketch.blur(7)), line(outline, "#fff", 8)))
+
+
+def frame():
+    sketch = square(FRAME_RADIUS)
+    inner_shade = circle(0, 0, 288, sketch.radial((0.88, "#000", 0), (1, "#000", 0.4)))
+    rim = circle(0, 0, LAMP_RADIUS, **pen(sketch.linear(RUBY.shade, RUBY.edge), 44))
+    hoops = (relief(sketch, disc(outer) + disc(outer - 9), GOLD, 1.8) for outer in (337, 293))
+    lamps = around(LAMPS, bead(sketch, 0, -LAMP_RADIUS, 9, AMBER))
+    hub = group(relief(sketch, disc(58), GOLD, 2.5), circle(0, 0, 45, polish(sketch, RUBY), **pen(GOLD.edge, 2)),
+                place(0, 2, faceted_star(GOLD), scale=0.68), filter=sketch.shadow(4, 5, 0.5))
+    return sketch.add(place(FRAME_RADIUS, FRAME_RADIUS, inner_shade, rim, *hoops, lamps, hub))
+
+
+def lights(first):
+    """Every other lamp, lit."""
+    sketch = square(FRAME_RADIUS)
+    lamp = circle(0, -LAMP_RADIUS, 28, sketch.glow("#FFE27A")) + circle(0, -LAMP_RADIUS, 9, "#FFFDF0")
+    return sketch.add(place(FRAME_RADIUS, FRAME_RADIUS, around(LAMPS // 2, lamp), turn=first * 360 / LAMPS))
+
+
+def pointer():
+    sketch = Sketch(96, 120)
+    drop = "M0 68L-28 16A32 32 0 1 1 28 16Z"
+    return sketch.add(group(place(48, 40, relief(sketch, drop, GOLD, 2.5), gem(0, 0, 18, RUBY)), filter=sketch.shadow(4, 3, 0.5)))
+
+
+def card(paper, *ornaments):
+    """`paper` and `ornaments` take the sketch; the ornaments lie around the card's centre."""
+    width, height = CARD
+    sketch = Sketch(width, height)
+    return sketch.add(relief(sketch, rounded(3, 3, width - 6, height - 6, 20), GOLD, 2),
+                      rect(12, 12, width - 24, height - 24, paper(sketch), rx=13, **pen(GOLD.edge, 1.5)),
+                      place(width / 2, height / 2, *(ornament(sketch) for ornament in ornaments)))
+
+
+def card_rays(sketch):
+    window = sketch.clip(rounded(-87, -131, 174, 262, 12))
+    return group(around(16, path("M0 0L-17-170H17Z", "#fff", opacity=0.1)), clip_path=window)
+
+
+def card_emblem(sketch):
+    corners = (sparkle(x, y, 24, GOLD.light) for x in (-56, 56) for y in (-100, 100))
+    return group(rect(-78, -122, 156, 244, rx=8, opacity=0.7, **pen(GOLD.base, 1.5)), *corners,
+                 relief(sketch, disc(56), GOLD, 2), circle(0, 0, 48, AMETHYST.edge), place(0, 2, faceted_star(GOLD), scale=0.76))
+
+
+def card_glow(sketch):
+    return circle(0, -34, 88, sketch.glow(GOLD.base, 0.7))
+
+
+def festival_entry():
+    """Stands in for the festival's own picture."""
+    sketch = Sketch(626, 200)
+    stars = ((470, 60, 34), (540, 132, 52), (430, 150, 20), (590, 96, 16), (360, 36, 16), (300, 176, 12))
+    sketch.cover(sketch.linear("#12808F", "#17449F", towards=(1, 0.3)))
+    return sketch.add(place(540, 132, around(14, path("M0 0L-36-340H36Z", "#fff", opacity=0.05))),
+                      *(sparkle(x, y, size, GOLD.light, opacity=0.55) for x, y, size in stars))
+
+
+def festival_shade():
+    """Darkens the left of a picture, where its title stands."""
+    sketch = Sketch(626, 200)
+    return sketch.cover(sketch.linear((0, NAVY, 0.6), (0.4, NAVY, 0.35), (0.7, NAVY, 0), towards=(1, 0)))
+
+
+def spinner():
+    dots = (circle(*polar(34, -36 * index), 3 + index * 0.55, "#fff", opacity=0.2 + index * 0.089) for index in range(10))
+    return square(44).add(place(44, 44, *dots))
+
+
+def pictures():
+    yield roller().picture("dial", "img_dial_roller")
+    yield chosen_slot().picture("dial", "img_dial_choose")
+    yield frame().picture("dial", "img_dial_frame")
+    yield lights(0).picture("dial", "img_dial_lights_even")
+    yield lights(1).picture("dial", "img_dial_lights_odd")
+    yield pointer().picture("dial", "img_dial_pointer")
+    back = card(lambda sketch: sketch.radial(AMETHYST.base, AMETHYST.shade, radius=0.7), card_rays, card_emblem)
+    yield back.picture("luckycard", "img_lucky_card_back")
+    yield card(lambda sketch: sketch.linear(IVORY.light, IVORY.base), card_glow).picture("luckycard", "img_lucky_card_front")
+    yield festival_entry().picture("festivalentry", "img_festival_entry")
+    yield festival_shade().picture("festivalentry", "img_festival_shade")
+    yield spinner().picture("festivalentry", "img_festival_spinner")
