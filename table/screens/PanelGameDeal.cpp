@@ -1,6 +1,8 @@
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
+#include "progression/festival/PanelPopFestivalChallenge.h"
+#include "progression/levels/LevelUpManager.h"
 #include "progression/rewards/PanelPopRewardCenter.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "services/feedback/PanelPopRate.h"
@@ -45,8 +47,15 @@ Routine AskForNotifications() {
 }
 
 void ShowFestival() {
-  // PENDING(festival): the completed form when IsCompletedFastivalChallenge (clear it); else the daily reminder from
-  // level 5
+  auto& festival = FestivalChallengeManager::Instance();
+  if (std::exchange(festival.IsCompletedFastivalChallenge, false)) {
+    Panels().Open<PanelPopFestivalChallenge>({.IsCompletedLevel = true});
+  } else if (!Contains::GetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, false) &&
+             LevelUpManager::Instance().GetCurLevelId() >= GConstDefine::FestivalChallengeUnlockLevel &&
+             festival.FestivalChallengeType() == FestivalChallengeManager::Type::Start &&
+             !Panels().IsOpen<PanelPopFestivalChallenge>()) {
+    Panels().Open<PanelPopFestivalChallenge>();
+  }
 }
 
 }  // namespace

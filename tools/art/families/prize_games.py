@@ -37,7 +37,7 @@ def roller():
 def chosen_slot():
     sketch = square(ROLLER_RADIUS)
     outline = wedge(ROLLER_RADIUS - 12)
-    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, path(outline, GOLD.light, opacity=0.45),
+    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, path(outline, "#fff", opacity=0.16),
                             line(outline, GOLD.base, 18, filter=sketch.blur(7)), line(outline, "#fff", 8)))
 
 
