@@ -19,14 +19,14 @@ Job Scheduler::AddTimer(const Lifeline& owner, double delay, std::optional<doubl
     entry.ended = !interval;
     action();
   };
-  return Job(timers_.emplace_back(std::make_shared<Entry>(Entry{{owner}, std::move(run)})));
+  return Job(timers_.emplace_back(std::make_shared<Entry>(owner, std::move(run))));
 }
 
 Job Scheduler::AddRoutine(const Lifeline& owner, Routine routine) {
   auto run = [routine = std::make_shared<Routine>(std::move(routine))](Entry& entry) {
     if (routine->Poll(entry)) entry.ended = true;
   };
-  const auto entry = std::make_shared<Entry>(Entry{{owner}, std::move(run)});
+  const auto entry = std::make_shared<Entry>(owner, std::move(run));
   routines_.push_back(entry);
   entry->run(*entry);
   return Job(entry);
@@ -59,7 +59,7 @@ void Scheduler::Clear() {
 
 Job Scheduler::Add(Entries& entries, const Lifeline& owner, Action action) {
   auto run = [action = std::move(action)](Entry&) { action(); };
-  return Job(entries.emplace_back(std::make_shared<Entry>(Entry{{owner}, std::move(run)})));
+  return Job(entries.emplace_back(std::make_shared<Entry>(owner, std::move(run))));
 }
 
 void Scheduler::Run(Entries& entries) {

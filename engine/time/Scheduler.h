@@ -28,6 +28,8 @@ class Scheduler {
 
  private:
   struct Entry : Job::State {
+    Entry(const Lifeline& life, std::function<void(Entry&)> work) : run(std::move(work)) { owner = life; }
+
     std::function<void(Entry&)> run;
   };
   using Entries = std::vector<std::shared_ptr<Entry>>;
