@@ -51,9 +51,17 @@ void Hints(Pilot& /*pilot*/, Words& /*words*/, Json& answer) {
   }
 }
 
+// These two wait for the last move as a player does, so that the lines of `dealgen solve` can be fed in as they are.
+void TapStock(Pilot& pilot, Words& /*words*/, Json& /*answer*/) {
+  TablePilot(pilot).AwaitTurn();
+  TablePilot(pilot).TapStock();
+}
+
 void Drag(Pilot& pilot, Words& words, Json& /*answer*/) {
   const int card = words.NextNumber();
-  TablePilot(pilot).Drag(card, static_cast<GamePos>(words.NextNumber()));
+  const auto pile = static_cast<GamePos>(words.NextNumber());
+  TablePilot(pilot).AwaitTurn();
+  TablePilot(pilot).Drag(card, pile);
 }
 
 void Win(Pilot& pilot, Words& words, Json& /*answer*/) {
@@ -68,7 +76,7 @@ Commands TableCommands() {
   return {
       {"settle", [](Pilot& pilot, Words&, Json&) { TablePilot(pilot).Settle(); }},
       {"tap-card", [](Pilot& pilot, Words& words, Json&) { TablePilot(pilot).TapCard(words.NextNumber()); }},
-      {"tap-stock", [](Pilot& pilot, Words&, Json&) { TablePilot(pilot).TapStock(); }},
+      {"tap-stock", TapStock},
       {"drag", Drag},
       {"deal", [](Pilot& pilot, Words& words, Json&) { TablePilot(pilot).Deal(words.Rest()); }},
       {"start", [](Pilot& pilot, Words& words, Json&) { TablePilot(pilot).Start(words.NextNumber()); }},

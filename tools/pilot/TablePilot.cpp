@@ -53,6 +53,13 @@ void TablePilot::Settle() {
   });
 }
 
+void TablePilot::AwaitTurn() {
+  pilot_.WaitUntil([] {
+    if (!Table::Exists() || !Game().IsGameReady()) return true;
+    return !IsAnyCardInTheAir() && !ResultCardsController::Instance().IsChainPending();
+  });
+}
+
 CardBehaviour& TablePilot::View(int card) {
   RequireTable();
   CardBehaviour* view = Game().FindCards(CardList{card}).front();
@@ -133,9 +140,7 @@ void TablePilot::Win(Finish finish) {
     } else {
       Drag(action.card, action.target);
     }
-    pilot_.WaitUntil([] {
-      return Game().IsGameEnd() || (!IsAnyCardInTheAir() && !ResultCardsController::Instance().IsChainPending());
-    });
+    AwaitTurn();
   }
   if (!Game().IsGameEnd()) throw PilotError("the solver's moves did not win; the deal must be untouched");
 }

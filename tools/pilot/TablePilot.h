@@ -19,6 +19,9 @@ class TablePilot {
   // Runs frames until start-up is over and the table has been still for a moment.
   void Settle();
 
+  // Runs frames until the last move has landed and the foundation chain has ended.
+  void AwaitTurn();
+
   void TapCard(int card) { pilot_.Click(VisiblePartOf(card)); }
   void TapStock();
   void Drag(int card, GamePos pile);

@@ -16,15 +16,14 @@ Item {
         id: suits
 
         anchors.centerIn: parent
-        width: 70
-        height: 90
-        burst: 8
+        width: 40
+        height: 60
+        burst: 9
         size: 24
         endScale: 0.5
         life: 0.65
-        speed: 230
-        spread: 200
-        gravity: 420
+        speed: 280
+        gravity: 120
         spin: 160
     }
     Particles {

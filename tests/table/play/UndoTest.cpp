@@ -31,7 +31,9 @@ TEST_F(UndoTest, EachMoveAndItsUndoHaveTheirPriceAndTheBoardComesBack) {
   for (const auto& [card, target, move, undo] : cases) {
     SCOPED_TRACE(card);
     table().Start(500001);
-    Arrange({.tables = {"#KC 5S", "#QC AD", "#JC 9S 8H", "TD", "4C"}, .founds = {"3H", "AS"}, .waste = "7D 4H"});
+    // Otherwise covered, so that the chain leaves it alone.
+    const char* waste = card == std::string("4H") ? "7D 4H" : "4H 7D";
+    Arrange({.tables = {"#KC 5S", "#QC AD", "#JC 9S 8H", "TD", "4C"}, .founds = {"3H", "AS"}, .waste = waste});
     GStaticDefine::Instance().GameScore = 100;
     const Board before = Record();
     EXPECT_EQ(change_by([&] { Drag(card, target); }), move);

@@ -8,7 +8,7 @@ namespace {
 
 using Finish = TablePilot::Finish;
 
-class WinTest : public TableTest {
+class GameEndTest : public TableTest {
  protected:
   void ArrangeLastKing() { Arrange({.tables = {"KS"}, .founds = {"KH", "KC", "KD", "QS"}}); }
 };
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SolvedDeal{533902, false, Finish::ByAutoCollection}, SolvedDeal{500001, true, Finish::ByHand}),
     [](const auto& info) { return fmt::format("{}Draw{}", info.param.id, info.param.draws_three ? 3 : 1); });
 
-TEST_F(WinTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
+TEST_F(GameEndTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
   Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
   const struct {
     const char* what;
@@ -65,7 +65,7 @@ TEST_F(WinTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
   }
 }
 
-TEST_F(WinTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
+TEST_F(GameEndTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
   Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, true);
   table().Start(500001);
   Arrange({.tables = {"KS", "QH", "KH QS"}, .founds = {"JH", "KC", "KD", "TS"}, .waste = "JS"});
@@ -75,7 +75,7 @@ TEST_F(WinTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
   EXPECT_TRUE(IsShown("BtnAutoCollect"));
 }
 
-TEST_F(WinTest, AnUndoThatIsStillRunningLeavesAWonGameAlone) {
+TEST_F(GameEndTest, AnUndoThatIsStillRunningLeavesAWonGameAlone) {
   ArrangeLastKing();
   pilot().Tap("PanelGame/BtnUndo");
   table().TapCard(Code("KS"));
@@ -84,7 +84,7 @@ TEST_F(WinTest, AnUndoThatIsStillRunningLeavesAWonGameAlone) {
   EXPECT_EQ(Contains::GetToalCompleteLevelCount(), 1);
 }
 
-TEST_F(WinTest, ANewDealInTheCelebrationKeepsTheWinWithItsOwnTimeAndScore) {
+TEST_F(GameEndTest, ANewDealInTheCelebrationKeepsTheWinWithItsOwnTimeAndScore) {
   ArrangeLastKing();
   TimeSystem::Instance().GameTime = 60;
   table().TapCard(Code("KS"));
@@ -101,7 +101,7 @@ TEST_F(WinTest, ANewDealInTheCelebrationKeepsTheWinWithItsOwnTimeAndScore) {
   EXPECT_EQ(Do("pref BEST_RECORD_TIME_VALUE_Today")["value"], 60);
 }
 
-TEST_F(WinTest, QuittingInTheCelebrationKeepsTheExperience) {
+TEST_F(GameEndTest, QuittingInTheCelebrationKeepsTheExperience) {
   ArrangeLastKing();
   table().TapCard(Code("KS"));
   pilot().Wait(1);
@@ -109,7 +109,7 @@ TEST_F(WinTest, QuittingInTheCelebrationKeepsTheExperience) {
   EXPECT_EQ(Do("pref PlayerTotalExp")["value"], 200);
 }
 
-TEST_F(WinTest, NothingOfTheOldGameTouchesTheNewOne) {
+TEST_F(GameEndTest, NothingOfTheOldGameTouchesTheNewOne) {
   const std::pair<const char*, Action> under_way[] = {
       {"a flight and its chain", [&] { table().TapCard(Code("AH")); }},
       {"a drag", [&] { pilot().Press(Grip("AH")), pilot().Move({}); }},
@@ -135,7 +135,7 @@ TEST_F(WinTest, NothingOfTheOldGameTouchesTheNewOne) {
   }
 }
 
-TEST_F(WinTest, ComingBackAfterTwoSecondsPauses) {
+TEST_F(GameEndTest, ComingBackAfterTwoSecondsPauses) {
   pilot().Background(1);
   EXPECT_FALSE(Panels().IsOpen("PanelPopPause"));
   pilot().Background(2);
