@@ -30,7 +30,12 @@ void HintCardsController::ShowHint(Vec2 startPosition, Vec2 endPosition, const C
     const Node face = ObjectPoolManager::Instance().GetObjectFromPool(ObjectPoolName::CARD_FRONT_ITEM_POOL);
     face.Get<CardFrontItem>()->RefreshCardUI(card->GetCardData());
     face.SetParent(Faces, Node::Keep::Local);
-    face.SetLocalPosition({0, -FACE_STEP * double(faces_.size())});
+    // A covered face is cut down to its strip, or it would show through the translucent one on it.
+    const Vec2 whole = Faces.Size();
+    const double height = card == run.back() ? whole.y : FACE_STEP;
+    face.Set("clip", true);
+    face.SetSize({whole.x, height});
+    face.SetLocalPosition({0, (whole.y - height) / 2 - FACE_STEP * double(faces_.size())});
     faces_.push_back(face);
   }
   glide_ = StartRoutine(Glide(startPosition, endPosition));
@@ -40,8 +45,8 @@ Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
   for (;;) {
     node().SetActive(true);
     Ghost.SetPosition(start);
-    Ghost.Set("faceAlpha", 1.0);
-    Ghost.PropertyTo("faceAlpha", GHOST_ALPHA, GLIDE_SECONDS).SetEase(Ease::InQuad);
+    Faces.SetAlpha(1);
+    Faces.FadeTo(GHOST_ALPHA, GLIDE_SECONDS).SetEase(Ease::InQuad);
     const Tween glide = Ghost.MoveTo(end, GLIDE_SECONDS);
     co_await glide;
     node().SetActive(false);
@@ -52,6 +57,7 @@ Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
 void HintCardsController::DisableHint() {
   glide_.Cancel();
   Ghost.KillTweens();
+  Faces.KillTweens();
   for (const Node& face : std::exchange(faces_, {})) ObjectPoolManager::Instance().ReturnObjectToPool(face);
   node().SetActive(false);
 }

@@ -101,19 +101,10 @@ Item {
             id: ghost
 
             property real runLength: 0  // from the first card to the last
-            property real faceAlpha: 1
 
             objectName: "Ghost"
 
-            // Faded as one picture, so that the cards of a run do not show through each other.
-            Item {
-                width: parent.width
-                height: parent.height + ghost.runLength
-                opacity: ghost.faceAlpha
-                layer { enabled: ghost.runLength > 0; smooth: true }
-
-                Anchor { objectName: "Faces" }
-            }
+            Anchor { objectName: "Faces" }
             Repeater {
                 model: [{ grow: 7, alpha: 0.25 }, { grow: 4, alpha: 1 }]
 
