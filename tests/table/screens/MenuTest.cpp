@@ -27,7 +27,7 @@ TEST_F(MenuTest, ReplayDealsTheSameCardsAndNewGameOthers) {
 
 TEST_F(MenuTest, AChallengeClosesTheMenuSurvivesAReplayAndEndsWithANewGame) {
   Choose("BtnDailyChallengeBg");
-  Tap("PanelPopDailyChallenge/BtnPlay");
+  Tap("PanelPopDailyChallenge/BtnStartBase");
   Do("settle");
   EXPECT_EQ(State()["panels"], Json({"PanelGame"}));
   Choose("BtnReplay");
