@@ -109,7 +109,8 @@ void PanelPopMenu::OpenAni() {
 }
 
 void PanelPopMenu::CloseAni() {
-  node().SetInputEnabled(false);
+  // The backdrop stays, so that a tap on the way out does not reach the table.
+  for (const Node& part : {Node(ImgBaseBg), ImgHeaderBg, ImgBottomHolder}) part.SetInputEnabled(false);
   slide_.Kill();
   slide_ = Sequence(*this)
                .Then(ImgHeaderBg.LocalMoveYTo(HEADER_TRAVEL, SLIDE_SECONDS))

@@ -32,20 +32,28 @@ PointerArea {
             x: 160
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - 144
+            spacing: 8
 
-            Label {
-                objectName: "TextDailiyCornerTitle"
-                width: parent.width
-                horizontalAlignment: Text.AlignLeft
-                size: 22
-                bold: true
-                font.capitalization: Font.AllUppercase
-                color: "#FFD65C"
+            Rectangle {
+                width: corner.implicitWidth + 28
+                height: 36
+                radius: height / 2
+                color: Theme.gold
+
+                Label {
+                    id: corner
+                    objectName: "TextDailiyCornerTitle"
+                    anchors.centerIn: parent
+                    size: Theme.smallestSize
+                    bold: true
+                    font.capitalization: Font.AllUppercase
+                }
             }
             Label {
                 objectName: "Title"
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.NoWrap
                 size: 36
                 bold: true
                 color: Theme.light

@@ -15,7 +15,7 @@ PanelRoot {
         MenuHeader { objectName: "ImgHeaderBg"; anchors.fill: parent }
     }
     Item {
-        anchors { bottom: parent.bottom; bottomMargin: 116; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: parent.bottom; bottomMargin: 100; horizontalCenter: parent.horizontalCenter }
         width: parent.sheetWidth
         height: entries.height + 2 * entries.y
 

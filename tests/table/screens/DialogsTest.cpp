@@ -64,8 +64,6 @@ TEST_F(DialogsTest, NotificationsPayOnceWhenGrantedAndNothingWhenDenied) {
   AnswerNotificationPrompt(true);
   Tap("PanelPopNotification/BtnGrant");
   ASSERT_TRUE(Panels().IsOpen("PanelPopReward"));
-  Do("wait 2");
-  Tap("PanelPopReward/BtnCollect");
   pilot().WaitUntil([] { return !Panels().IsPopOpen(); }, 10);
   EXPECT_EQ(State()["coins"], coins + 300);
 }

@@ -89,7 +89,8 @@ TEST_F(SettingsScreenTest, AutoHint) {
 TEST_F(SettingsScreenTest, AutoHideToolbar) {
   ExpectSwitchWorks("AutoHideToolbar", true, [this] {
     const double before = Object("PanelGame/BtnSetting").Position().y;
-    pilot().Click({0, -2});
+    // The first tap on the board after a launch leaves the toolbar where it is.
+    for (int tap = 0; tap < 2; ++tap) pilot().Click({0, -2});
     Do("wait 0.5");
     return Object("PanelGame/BtnSetting").Position().y != before;
   });
