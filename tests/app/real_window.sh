@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Plays the first move of the first deal in the real window, at three sizes, and quits through the quit dialog.
+# Usage, on an X display: real_window.sh BIN_FOLDER [SCREENSHOT_FOLDER]
+set -euo pipefail
+bin=$1
+shots=${2:-}
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export XDG_CONFIG_HOME=$scratch SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "real window, ${width}x$height: $*" >&2
+  exit 1
+}
+
+# Moves the pointer to a point of the 750 x 1334 canvas, which is centred in the window and scaled to fit it.
+point() {
+  local scale=$((width * 1000 / 750 < height * 1000 / 1334 ? width * 1000 / 750 : height * 1000 / 1334))
+  xdotool mousemove --window "$window" $((width / 2 + ($1 - 375) * scale / 1000)) $((height / 2 + ($2 - 667) * scale / 1000))
+  sleep 0.1
+}
+
+drag_ace_to_foundation() {
+  point 163 430
+  xdotool mousedown 1
+  point 150 400
+  point 100 300
+  point 57 224
+  xdotool mouseup 1
+}
+
+answer_quit_dialog() {
+  xdotool windowfocus "$window" key Escape
+  sleep 1
+  point 375 833
+  xdotool click 1
+}
+
+# How long a launch takes depends on the machine, so an action is repeated until it shows its effect.
+repeat_until() {
+  for _ in $(seq 40); do
+    "$1" 2>/dev/null || true
+    sleep 1
+    "$2" && return
+  done
+  fail "$1 had no effect"
+}
+
+has_earned_coins() { grep -qas CoinCount "$data"/preferences.sqlite*; }
+has_quit() { ! kill -0 "$game" 2>/dev/null; }
+
+for size in 300x534 820x1460 1500x850; do
+  width=${size%x*} height=${size#*x} data=$scratch/$size
+  "$bin/solitaire" --data-dir "$data" &
+  game=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Solitaire$') || fail "no window appeared"
+  xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
+
+  repeat_until drag_ace_to_foundation has_earned_coins
+  [ -z "$shots" ] || import -window "$window" "$shots/$size.png"
+  repeat_until answer_quit_dialog has_quit
+  wait "$game" || fail "the game ended with status $?"
+
+  coins=$(echo "pref CoinCount" | "$bin/pilot" --data-dir "$data")
+  [ "$coins" = '{"ok":true,"value":482}' ] || fail "the move's two coins were not kept: $coins"
+  echo "real window, $size: moved a card and quit"
+done
