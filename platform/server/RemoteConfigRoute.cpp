@@ -6,7 +6,7 @@
 namespace solitaire::platform {
 namespace {
 
-constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+constexpr std::uintmax_t MAX_FILE_BYTES = 64 << 10;  // the most that the game reads
 constexpr int MAX_NESTING = 16;
 
 // Throws when the file is unusable, which the game sees as a failed fetch.

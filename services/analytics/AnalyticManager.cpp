@@ -21,8 +21,7 @@ constexpr std::string_view TAG = "Analytics";
 
 void AnalyticManager::InitSDK() {
   AnalyticHandler& handler = AnalyticHandler::Inst();
-  handler.AdjustGetGoogleAdIdCallback.Connect(
-      *this, [](const std::string& id) { MobleInfoManager::Instance().GoogleAdId = id; });
+  handler.AdjustGetGoogleAdIdCallback.Connect(*this, AdjustGetGoogleAdIdCallback);
   handler.AdjustAttributionChangedCallback.Connect(
       *this, [this](const TextPairs& attribution) { AdjustAttributionChangedCallback(attribution); });
   handler.InitAdjustSDK(AnalyticConfig::Instance().AdjustId, TestManager::Instance().product);
@@ -49,6 +48,10 @@ void AnalyticManager::AdjustLogEvent(std::string_view name, const EventParams& p
   const AnalyticTemplate* row = tables.GetAdanalyticTemplate().Find(name);
   if (!row) row = tables.GetAnalyticTemplate().Find(name);
   if (row && !row->AndroidWord.empty()) AnalyticHandler::Inst().AdjustLogEvent(row->AndroidWord, params, isRevenue);
+}
+
+void AnalyticManager::AdjustGetGoogleAdIdCallback(const std::string& id) {
+  MobleInfoManager::Instance().GoogleAdId = id;
 }
 
 void AnalyticManager::AdjustAttributionChangedCallback(const TextPairs& attribution) const {

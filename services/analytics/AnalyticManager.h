@@ -53,6 +53,7 @@ class AnalyticManager final : public Singleton<AnalyticManager> {
   void AdAnalyticRewardedPlayFail(std::string_view error) const;
 
  private:
+  static void AdjustGetGoogleAdIdCallback(const std::string& id);
   void AdjustAttributionChangedCallback(const TextPairs& attribution) const;
   void LogToolClick(std::string_view name) const;
 };

@@ -62,8 +62,10 @@ void SyncDataManager::DeleteAccount(const Owner& owner, Done callBack) const {
 }
 
 void SyncDataManager::SendLocalDataToRemote(const Owner& owner, Done callBack) const {
-  SyncDataNetWorkTool::SendLocalDataToRemote(owner, GetAccountUserId(GetCurLoginedAccountType()),
-                                             GetLocalSyncData().ToJson(),
+  const SyncDataInfo save = GetLocalSyncData();
+  // It would replace a good save by one that no device could download, or get past to upload again.
+  if (!IsUsable(save)) return SafeInvoke(callBack, false);
+  SyncDataNetWorkTool::SendLocalDataToRemote(owner, GetAccountUserId(GetCurLoginedAccountType()), save.ToJson(),
                                              [callBack](bool done) { SafeInvoke(callBack, done); });
 }
 

@@ -40,6 +40,7 @@ class SyncDataManager final : public Singleton<SyncDataManager> {
 
   // Downloads and keeps the cloud's save. Answers its summary; nothing on failure or when the save is unusable.
   void RequestRemoteData(const Owner& owner, std::function<void(const std::optional<MigrateItemData>&)> callBack);
+  // Fails at once, and sends nothing, when damaged preferences make an unusable save.
   void SendLocalDataToRemote(const Owner& owner, Done callBack) const;
   [[nodiscard]] bool SetRemoteDataToLocal() const { return SetLocalData(_syncDataInfoRemote); }
 

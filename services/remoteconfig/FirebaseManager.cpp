@@ -57,8 +57,7 @@ void FirebaseManager::InitSDK() {
   FirebaseHandler& handler = FirebaseHandler::Inst();
   handler.FirebaseInitSuccessCallBack.Connect(*this, [this] { FirebaseInitSuccessCallBack(); });
   handler.RemoteConfigFetchSuccessCallBack.Connect(*this, [this] { RemoteConfigFetchSuccessCallBack(); });
-  handler.MessageTokenReceivedSuccess.Connect(
-      *this, [](const std::string& token) { AnalyticManager::Instance().SetDeviceToken(token); });
+  handler.MessageTokenReceivedSuccess.Connect(*this, OnMessageTokenReceivedSuccesss);
   handler.InitSDK();
 }
 
@@ -75,6 +74,10 @@ void FirebaseManager::RemoteConfigFetchSuccessCallBack() {
   _isRemoteConfigFetchSuccess = true;
   RuvoLog::Log(*this, TAG, "The remote configuration has arrived");
   Notices().Send(Firebase_Fetch_Success{});
+}
+
+void FirebaseManager::OnMessageTokenReceivedSuccesss(const std::string& token) {
+  AnalyticManager::Instance().SetDeviceToken(token);
 }
 
 const std::string& FirebaseManager::GetInstanceId() const { return FirebaseHandler::Inst().GetInstanceId(); }

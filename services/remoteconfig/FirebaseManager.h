@@ -58,6 +58,7 @@ class FirebaseManager final : public Singleton<FirebaseManager> {
   void SetDefaultValues() const;
   void FirebaseInitSuccessCallBack();
   void RemoteConfigFetchSuccessCallBack();
+  static void OnMessageTokenReceivedSuccesss(const std::string& token);
 
   template <typename T>
   T RemoteConfig(std::string_view key) const;

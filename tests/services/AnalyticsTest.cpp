@@ -11,7 +11,6 @@ namespace solitaire {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 class AnalyticsTest : public ServicesTest {
@@ -41,6 +40,47 @@ TEST_F(AnalyticsTest, AWonGameReachesTheJournalWithItsParametersInOrder) {
             R"({"id":533902,"hint":0,"undo":0,"type":"classic","score_type":"standard","new_record":"True",)"
             R"("theme_front":0,"theme_back":"ic_card_back01","theme_board":"bg_01","left_mode":0,"card_mode":1,)"
             R"("eureka":0,"level":1})");
+}
+
+TEST_F(AnalyticsTest, EachScreenAndButtonSendsItsOwnEvents) {
+  const std::pair<const char*, std::vector<std::string>> steps[] = {
+      {"tap PanelGame/BtnHint", {"game_main_hints_click"}},
+      {"tap-stock", {}},
+      {"tap PanelGame/BtnUndo", {"game_main_undo_click"}},
+      {"pref MagicCount 0", {}},
+      {"tap PanelGame/BtnMagic", {"game_main_magic_click", "Ad_free_magic_show"}},
+      {"tap PanelPopStuck/BtnUseCoin", {"magic_get_coins", "Ad_shop_show"}},  // too few coins
+      {"tap PanelPopShop/BtnClose", {}},
+      {"tap PanelPopStuck/BtnWatchAds", {"magic_get_ad"}},
+      {"background 5", {"paused_page_show"}},
+      {"tap PanelPopPause/BtnContinue", {"paused_page_start_click"}},
+      {"open PanelPopRate", {"rate_us_show"}},
+      {"tap PanelPopRate/BtnSubmit", {"rate_us_submit"}},
+      {"open PanelPopDraw", {"Ad_luckyw_double_show"}},
+      {"tap PanelPopDraw/BtnClose", {}},
+      {"pref IsCompleteTutorialDial 0", {}},
+      {"open PanelPopDraw", {"Ad_luckywheel_show"}},
+      {"open PanelPopFirstComplete", {"first_victory_show", "Ad_first_win_show"}},
+      {"tap PanelPopFirstComplete/BtnClaim", {"first_victory_reward_click"}},
+      {"open PanelPopComplete", {"Ad_level_clear_show", "game_cpl"}},
+      {"tap PanelPopComplete/BtnNext", {"endpage_next_click"}},
+      {"open PanelPopRewardCenter", {}},
+      {"tap PanelPopRewardCenter/BtnClaim", {"daily_reward_get"}},
+  };
+  options.settings.ads = AdMode::Rewarded;
+  LaunchToTable();
+  Do("start 533902");
+  for (const auto& step : steps) {
+    const auto sent = EventsSentBy([&] {
+      Do(step.first);
+      Do("wait 9");  // longer than a video or the victory panel's entrance
+    });
+    EXPECT_EQ(sent, step.second) << step.first;
+  }
+  for (const Json& entry : Journal("analytics")) {
+    if (!entry["event"].get<std::string>().starts_with("game_main_")) continue;
+    EXPECT_EQ(entry["parameters"].dump(), R"({"games":533902,"poker_type":2})");  // 1 only after a New Game
+  }
 }
 
 TEST_F(AnalyticsTest, MilestonesComeBeforeTheEndOfTheGame) {
@@ -95,6 +135,8 @@ TEST_F(AnalyticsTest, ADevelopersBuildCountsNamedEvents) {
 
 TEST_F(AnalyticsTest, TheReferrerIsPostedOnceAndThePushTokenIsWrittenNowhere) {
   ScriptedServer server;
+  options.settings.dev = true;
+  options.settings.attribution_token = "app-secret";
   StartWith(server);
   Quit();
   LaunchToTable();
@@ -106,7 +148,7 @@ TEST_F(AnalyticsTest, TheReferrerIsPostedOnceAndThePushTokenIsWrittenNowhere) {
 
   Instances().Get<AnalyticsSdk>().TokenReceived.Emit("push-secret");
   EXPECT_EQ(Journal("attribution").back()["event"], "device_token");
-  EXPECT_THAT(Logged() + Journal("attribution").back().dump(), Not(HasSubstr("push-secret")));
+  ExpectWrittenNowhere({"push-secret", "app-secret"});
 }
 
 TEST_F(AnalyticsTest, TheJournalStaysWithinItsLimitAndPrivate) {

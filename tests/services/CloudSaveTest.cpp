@@ -15,7 +15,6 @@ namespace solitaire {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 using Outcome = platform::LocalProfile::Outcome;
 
 constexpr const char* REFUSED = R"({"result":false,"message":"no"})";
@@ -183,7 +182,7 @@ TEST_F(CloudSaveTest, RequestsAreSignedInFieldOrderAndLeaveNoSecretInTheLog) {
     EXPECT_NEAR(std::stod(headers.at("TIMESTAMP")), static_cast<double>(Clock().UnixSeconds()), 10);
     EXPECT_EQ(headers.at("RANDKEY"), Signature(token + headers.at("TIMESTAMP")));
   }
-  for (const char* secret : {"secret-token", SIGNING_KEY, "CoinCnt"}) EXPECT_THAT(Logged(), Not(HasSubstr(secret)));
+  ExpectWrittenNowhere({token, SIGNING_KEY, "CoinCnt"});
 }
 
 TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
@@ -220,6 +219,14 @@ TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
 
   EXPECT_FALSE(Data().SetLocalData(SyncDataInfo::FromJson(SaveWith(front + "GotFrontHistory", "0:True|x:True|"))));
   EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+}
+
+TEST_F(CloudSaveTest, DamagedProgressDoesNotReplaceTheCloudsSave) {
+  StartWith(server);
+  Do("pref PaidBoardImgName bg_05|rubbish");
+  SignIn();
+  EXPECT_EQ(Transfer("Upload"), "Sync Failed");
+  EXPECT_THAT(server.RequestsTo("/api/v1/reportData"), testing::IsEmpty());
 }
 
 TEST_F(CloudSaveTest, AnEmptyCloudHoldsANewPlayerAndAnOldSaveKeepsItsNumberOfThemes) {

@@ -72,7 +72,7 @@ TEST_F(FeedbackTest, TheTextTypedLastArrivesIntactInASignedRecord) {
   EXPECT_EQ(body["content"][0]["answer"], Json::array({text}));
   EXPECT_EQ(body["email"], " me@example.org ");
   EXPECT_EQ(body["signature"], Signature(body["time"].dump()));
-  EXPECT_THAT(Logged(), testing::Not(HasSubstr("example.org")));
+  ExpectWrittenNowhere({"example.org", "Карты", "Too many ads", SIGNING_KEY});
 }
 
 TEST_F(FeedbackTest, TheLocalServerAcceptsAnIssueAlone) {

@@ -106,6 +106,11 @@ std::vector<Json> ServicesTest::Journal(const std::string& sdk) {
   return entries;
 }
 
+void ServicesTest::ExpectWrittenNowhere(const std::vector<std::string>& secrets) {
+  const std::string written = Logged() + Files::Read(data.Path() / platform::Journal::FILE_NAME).value();
+  for (const std::string& secret : secrets) EXPECT_THAT(written, testing::Not(testing::HasSubstr(secret)));
+}
+
 std::string ServicesTest::Signature(const std::string& text) {
   const TemporaryFolder folder;
   Files::WriteAtomically(folder.Path() / "signed", text + SIGNING_KEY);

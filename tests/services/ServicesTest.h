@@ -58,6 +58,8 @@ class ServicesTest : public GameTest {
 
   // The entries of one SDK, oldest first.
   std::vector<Json> Journal(const std::string& sdk);
+  // Neither the log nor the journal holds any of these.
+  void ExpectWrittenNowhere(const std::vector<std::string>& secrets);
   // Of the text followed by the signing key, worked out by md5sum.
   static std::string Signature(const std::string& text);
 };
