@@ -50,7 +50,7 @@ TEST_F(GameEndTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
   } cases[] = {
       {"a draw was just undone", {.tables = {"KS QH"}}, [&] { table().TapStock(), Press("BtnUndo"); }},
       {"the card that is needed was just taken down, so only the stock is ever hinted",
-       {.tables = {"KH QC JC", "KC QH"}, .founds = {"TH", "TC", "KD", "KS"}},
+       {.tables = {"KH QC JC", "QH KC"}, .founds = {"TH", "TC", "KD", "KS"}},
        [&] { Drag("TH", TableA); }},
   };
   for (const auto& [what, board, last_move] : cases) {
