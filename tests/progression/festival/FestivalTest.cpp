@@ -1,0 +1,407 @@
+// The festival challenge over real HTTP: against the built-in server, and against one that says what a test tells it.
+#include <QBuffer>
+#include <QImage>
+
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "foundation/prefs/Contains.h"
+#include "game/flow/GameManager.h"
+#include "platform/server/HttpListener.h"
+#include "progression/festival/PanelPopFestivalChallenge.h"
+#include "tests/support/GameTest.h"
+
+namespace solitaire {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string PANEL = "PanelPopFestivalChallenge";
+constexpr int EXPERIENCE_OF_LEVEL_FIVE = 2400;
+
+class FestivalTest : public GameTest {
+ protected:
+  static FestivalChallengeManager& Festival() { return FestivalChallengeManager::Instance(); }
+  static Node Object(const std::string& path) { return Stage().Canvas().TryFind(path); }
+  static bool IsShown(const std::string& path) { return Object(path).IsShown(); }
+  static std::string TopPanel() { return Panels().OpenPanels().back()->node().Name(); }
+
+  // The daily reminder is out of the way unless a test asks for it.
+  void LaunchAtLevelFive(bool remind = false) {
+    options.before_start = [remind] {
+      if (Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0) > 0) return;
+      Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, EXPERIENCE_OF_LEVEL_FIVE);
+      Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, !remind);
+    };
+    LaunchToTable();
+  }
+  void Restart() {
+    Do("restart");
+    Do("settle");
+  }
+  void Tap(const std::string& path) {
+    Do("tap " + path);
+    Do("wait 1");
+  }
+  void Open(const std::string& panel) {
+    Do("open " + panel);
+    Do("wait 1");
+  }
+  void TapPiece(const std::string& page, int index) { Tap(Format("{0}/{1}/PuzzleItem{2}", PANEL, page, index)); }
+
+  // Wins the deal and presses on as a player would, until the festival panel comes back.
+  void WinAndReturn() {
+    Do("settle");
+    WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
+    for (int step = 0; step < 300 && TopPanel() != PANEL; ++step) {
+      for (const char* button : {"BtnCollect", "BtnOk", "BtnNext", "BtnClose"}) {
+        if (TopPanel() != "PanelGame" && IsShown(TopPanel() + "/" + button))
+          pilot().Run("tap " + TopPanel() + "/" + button);
+      }
+      Do("wait 0.25");
+    }
+    ASSERT_EQ(TopPanel(), PANEL);
+  }
+
+  static std::vector<int> FaceUp(const std::string& page) {
+    std::vector<int> indices;
+    for (int index = 0; index < FestivalChallengeManager::BigSectionCardCnt; ++index) {
+      if (IsShown(Format("{0}/{1}/PuzzleItem{2}/ObjFront", PANEL, page, index))) indices.push_back(index);
+    }
+    return indices;
+  }
+  static void CompleteLevels(int section, int count) {
+    for (int index = 0; index < count; ++index) Festival().CompleteLevel(section, index);
+    Festival().CompleteFinishedSections();
+  }
+
+  // Of the entry button in the open menu.
+  static std::string Look() {
+    std::string shown;
+    for (const std::string look : {"Start", "Lock", "End", "Loading"}) {
+      if (IsShown("PanelPopMenu/ObjFestive" + look + "Bg")) shown += look;
+    }
+    return shown;
+  }
+  static std::string Toast() { return Stage().Canvas().Find<Text>("TextMessage").Content(); }
+  std::filesystem::path Cached(const std::string& kind, const std::string& name) const {
+    return data.Path() / ("FastivalChallenge" + kind + "Asset") / (name + ".png");
+  }
+};
+
+TEST_F(FestivalTest, TheFirstSectionIsWonPieceByPieceAndEarnsItsBadge) {
+  LaunchAtLevelFive();
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "Start");
+  Tap("PanelPopMenu/BtnFestive");
+  Tap(PANEL + "/BtnRight");
+  EXPECT_TRUE(IsShown(PANEL + "/ImgLockBg"));
+  TapPiece("PageTwo", 0);
+  ASSERT_EQ(TopPanel(), PANEL) << "a locked page started a deal";
+  Tap(PANEL + "/BtnLeft");
+
+  std::vector<int> won;
+  for (const int index : {3, 0, 1, 2, 4, 5}) {
+    TapPiece("PageOne", index);
+    EXPECT_EQ(Do("state")["panels"], Json({"PanelGame"}));
+    EXPECT_EQ(Do("state")["deal"], Festival().GetLevelResponseData()->sectionList[0].levelList[index]);
+    ASSERT_NO_FATAL_FAILURE(WinAndReturn());
+    EXPECT_EQ(FaceUp("PageOne"), won);
+    EXPECT_FALSE(IsShown(PANEL + "/ObjTutorial"));
+    Tap(PANEL + "/BtnRight");  // not while the piece turns
+    Do("wait 1");
+    won.insert(std::ranges::lower_bound(won, index), index);
+    EXPECT_EQ(FaceUp("PageOne"), won);
+    EXPECT_EQ(IsShown(PANEL + "/ObjTutorial"), won.size() < 6);
+    EXPECT_EQ(IsShown(PANEL + "/ImgAchieve"), won.size() == 6);
+  }
+
+  const Image badge(Object(PANEL + "/ImgAchieve"));
+  const Sprite picture = badge.GetSprite();
+  EXPECT_TRUE(picture);
+  pilot().WaitUntil([&] { return !badge.IsShown(); }, 3);
+  EXPECT_LT(Distance(badge.Position(), Object(PANEL + "/BtnStatistics").Position()), 0.01);
+  Tap(PANEL + "/BtnRight");
+  EXPECT_FALSE(IsShown(PANEL + "/ImgLockBg"));
+
+  Restart();
+  EXPECT_EQ(Do("pref GotFastivalChallengeAchieve")["value"], "202603_1");
+  EXPECT_EQ(Do("pref CompleteFastivalChanllengeLevel_202603_1_3")["value"], 0);
+  Open("PanelPopAchieve");
+  Tap("PanelPopAchieve/BtnCollection");
+  EXPECT_TRUE(IsShown("ObjChallengeItemBg/ImgAward"));
+  EXPECT_EQ(Image(Object("ObjChallengeItemBg/ImgAward")).GetSprite(), picture);
+}
+
+TEST_F(FestivalTest, ReplayingAFinishedPieceCompletesNoOther) {
+  LaunchAtLevelFive();
+  CompleteLevels(1, 6);
+  Open(PANEL);
+  Tap(PANEL + "/BtnLeft");
+  TapPiece("PageOne", 2);
+  ASSERT_NO_FATAL_FAILURE(WinAndReturn());
+  Do("wait 3");
+  EXPECT_TRUE(IsShown(PANEL + "/PageTwo"));
+  EXPECT_THAT(FaceUp("PageTwo"), IsEmpty());
+  EXPECT_FALSE(Festival().IsCompleteLevel(2, 2));
+  EXPECT_TRUE(IsShown(PANEL + "/ObjTutorial"));
+}
+
+TEST_F(FestivalTest, GivingUpForANewGameCompletesNothing) {
+  LaunchAtLevelFive();
+  Open(PANEL);
+  TapPiece("PageOne", 0);
+  Do("settle");
+  Open("PanelPopMenu");
+  Tap("PanelPopMenu/BtnWiningDeal");
+  Do("settle");
+  WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
+  pilot().WaitUntil([] { return TopPanel() != "PanelGame"; });
+  Restart();
+  EXPECT_FALSE(Festival().IsCompleteLevel(1, 0));
+}
+
+TEST_F(FestivalTest, AWinIsKeptByAPlayerWhoQuitsBeforeItsPieceTurns) {
+  LaunchAtLevelFive();
+  CompleteLevels(1, 5);
+  Open(PANEL);
+  TapPiece("PageOne", 5);
+  Do("settle");
+  WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
+  pilot().WaitUntil([] { return TopPanel() != "PanelGame"; });
+  Restart();
+  EXPECT_TRUE(Festival().IsCompleteSection(1));
+  EXPECT_THAT(Festival().FastivalChallengeAchieves(), ElementsAre("202603_1"));
+}
+
+TEST_F(FestivalTest, StaysLockedBelowLevelFive) {
+  LaunchToTable();
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "Lock");
+  Tap("PanelPopMenu/BtnFestive");
+  EXPECT_EQ(Toast(), "Challenges unlock at level 5");
+  EXPECT_FALSE(Panels().IsOpen(PANEL));
+  Tap("PanelPopMenu/BtnFestiveGuide");
+  EXPECT_EQ(TopPanel(), "PanelPopHowToPlay");
+}
+
+TEST_F(FestivalTest, RemindsOnceADayOnTheTestPathsToo) {
+  options.settings.dev = true;
+  LaunchAtLevelFive(true);
+  Do("wait 1");
+  EXPECT_TRUE(IsShown(PANEL + "/PageOne"));
+  EXPECT_THAT(Logged(), testing::HasSubstr("/solitaire/public/activity/getAwardInfo"));
+  Restart();
+  Do("wait 1");
+  EXPECT_FALSE(Panels().IsOpen(PANEL));
+}
+
+TEST_F(FestivalTest, ADamagedPictureIsFetchedAgainAndItsPageKeepsItsPlace) {
+  LaunchAtLevelFive();
+  const auto puzzle = Cached("SectionImage", "202603_1");
+  const auto badge = Cached("Achieve", "202603_1");
+  const std::string puzzle_bytes = Files::Read(puzzle).value();
+  const std::string badge_bytes = Files::Read(badge).value();
+  Files::WriteAtomically(puzzle, puzzle_bytes.substr(0, puzzle_bytes.size() / 2));
+  Files::WriteAtomically(badge, "");
+
+  Restart();
+  Open(PANEL);  // the first section's picture now comes last
+  EXPECT_TRUE(IsShown(PANEL + "/PageOne"));
+  EXPECT_EQ(TextOf("TextNewble"), "The Songbird");
+  EXPECT_TRUE(Files::Read(puzzle) == puzzle_bytes);
+  EXPECT_TRUE(Files::Read(badge) == badge_bytes);
+}
+
+class ScriptedFestivalTest : public FestivalTest {
+ protected:
+  static constexpr const char* INFO = "/activity/getChallengeBaseInfo";
+  static constexpr const char* MISSIONS = "/activity/getMissionInfo";
+  static constexpr const char* AWARDS = "/activity/getAwardInfo";
+  static constexpr const char* PICTURE = "/picture";
+
+  ScriptedFestivalTest() {
+    for (const char* path : {INFO, MISSIONS, AWARDS, PICTURE}) {
+      const auto answer = [this, path](const auto&) -> platform::HttpListener::Reply {
+        const std::scoped_lock lock(mutex_);
+        ++requests_[path];
+        return {"text/plain", bodies_[path]};
+      };
+      server_.Get(path, answer);
+      server_.Post(path, answer);
+    }
+    server_.Start();
+    options.settings.servers["game"] = server_.Url();
+    AnswerWell();
+  }
+
+  static std::string Png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer bytes;
+    image.save(&bytes, "png");
+    return bytes.data().toStdString();
+  }
+
+  // The times are seconds from the launch.
+  std::string Info(int id, int show, int start, int end) const {
+    const auto launch = options.now->UnixSeconds();
+    return WriteJson({{"result", true},
+                      {"challengeId", id},
+                      {"showTime", launch + show},
+                      {"startTime", launch + start},
+                      {"endTime", launch + end},
+                      {"title", "<b>Fair</b>"}});
+  }
+  // The small section stands between the big ones.
+  std::string Missions(const Json& changes = Json::object()) const {
+    Json sections;
+    for (const int size : {15, 6, 15}) {
+      const auto id = sections.size() + 1;
+      sections.push_back({{"imageUrl", server_.Url() + PICTURE},
+                          {"title", Format("<i>{0}</i>", id)},
+                          {"sectionId", id},
+                          {"levelList", std::vector<std::string>(size, "7")}});
+    }
+    sections[0].update(changes);
+    return WriteJson({{"result", true}, {"sectionList", sections}});
+  }
+  void AnswerWell() {
+    Answer(INFO, Info(7, -1, -1, 1'000'000));
+    Answer(MISSIONS, Missions());
+    Answer(AWARDS, R"({"result":true})");
+    Answer(PICTURE, Png(8, 8));
+  }
+  void Answer(const std::string& path, std::string body) {
+    const std::scoped_lock lock(mutex_);
+    bodies_[path] = std::move(body);
+  }
+  int Requests(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    return requests_[path];
+  }
+  void AwaitCountdown(const std::string& countdown) {
+    pilot().WaitUntil([&] { return Festival().CountdownStr() == countdown; }, 30);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::string> bodies_;
+  std::map<std::string, int> requests_;
+  platform::HttpListener server_;
+};
+
+TEST_F(ScriptedFestivalTest, PagesFollowTheReplyAndItsTitlesStayPlain) {
+  LaunchAtLevelFive();
+  Open("PanelPopMenu");
+  EXPECT_EQ(TextOf("TxtFestiveTitle"), "<b>Fair</b>");
+  Tap("PanelPopMenu/BtnFestive");
+  int number = 0;
+  for (const std::string page : {"PageTwo", "PageOne", "PageThree"}) {
+    EXPECT_TRUE(IsShown(PANEL + "/" + page)) << page;
+    EXPECT_EQ(TextOf("TextNewble"), Format("<i>{0}</i>", ++number));
+    EXPECT_EQ(IsShown(PANEL + "/ImgLockBg"), number > 1);
+    Tap(PANEL + "/BtnRight");
+  }
+  for (int tap = 0; tap < 3; ++tap) Tap(PANEL + "/BtnLeft");
+  TapPiece("PageTwo", 14);
+  EXPECT_EQ(Do("state")["deal"], 500001) << "deal 7 is no festival deal";
+}
+
+TEST_F(ScriptedFestivalTest, IsAnnouncedThenRunsThenEnds) {
+  Answer(INFO, Info(7, 0, 15, 30));
+  LaunchAtLevelFive();
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "End");
+  Tap("PanelPopMenu/BtnFestive");
+  EXPECT_EQ(Toast(), "The next challenge is coming soon");
+  EXPECT_EQ(Festival().CountdownStr(), "");
+
+  pilot().WaitUntil([] { return Look() == "Start"; }, 15);
+  Tap("PanelPopMenu/BtnFestive");
+  AwaitCountdown("00:00:05");
+  EXPECT_EQ(TextOf("TextTimeCount"), "Ends in 00:00:05");
+  EXPECT_EQ(TextOf("TxtFestiveCountdown", "PanelPopMenu"), "Ends in 00:00:05");
+
+  pilot().WaitUntil([] { return Look() == "End"; }, 8);
+  TapPiece("PageTwo", 0);
+  EXPECT_EQ(Toast(), "This challenge has ended");
+  EXPECT_EQ(TopPanel(), PANEL);
+  EXPECT_EQ(Requests(PICTURE), 3) << "each puzzle is downloaded once";
+}
+
+TEST_F(ScriptedFestivalTest, CountsInDaysUntilTheLastOne) {
+  Answer(INFO, Info(7, 0, 0, 86'402));
+  Launch();
+  AwaitCountdown("1D 0h");
+  AwaitCountdown("23:59:59");
+}
+
+TEST_F(ScriptedFestivalTest, TheNextChallengeInheritsNothing) {
+  Answer(INFO, Info(7, 0, 0, 15));
+  LaunchAtLevelFive();
+  Open(PANEL);
+  Answer(INFO, Info(8, 0, 0, 1000));
+  Answer(MISSIONS, "");
+  pilot().WaitUntil([] { return Festival().CurChallengeId() == 8; }, 15);
+  TapPiece("PageTwo", 0);
+  EXPECT_EQ(Toast(), "This challenge has ended");
+  Open(PANEL);
+  EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "8_1")));
+}
+
+TEST_F(ScriptedFestivalTest, NoChallengeShowsAsEndedAndAsksNoMore) {
+  Answer(INFO, Info(-1, 0, 0, 1000));
+  LaunchAtLevelFive(true);
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "End");
+  EXPECT_FALSE(Panels().IsOpen(PANEL));
+  EXPECT_EQ(Requests(MISSIONS) + Requests(AWARDS), 0);
+}
+
+TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
+  Files::WriteAtomically(data.Path() / "local.png", Png(8, 8));
+  const std::pair<const char*, std::string> cases[] = {
+      {INFO, "<html>"},
+      {INFO, R"({"result":false,"challengeId":-1})"},
+      {INFO, R"({"result":true,"challengeId":4294967295})"},
+      {MISSIONS, R"({"result":true,"sectionList":[]})"},
+      {MISSIONS, R"({"result":true,"sectionList":[7]})"},
+      {MISSIONS, Missions({{"sectionId", "../first"}})},
+      {MISSIONS, Missions({{"levelList", {"500001", "soon"}}})},
+      {PICTURE, "no picture"},
+      {PICTURE, Png(5000, 1)},
+      {MISSIONS, Missions({{"imageUrl", "file://" + (data.Path() / "local.png").string()}})},
+  };
+  for (const auto& [path, body] : cases) {
+    SCOPED_TRACE(body.substr(0, 200));
+    AnswerWell();
+    Answer(AWARDS, R"({"result":true,"awardlist":[{"sectionId":"one"}]})");
+    Answer(path, body);
+    const int asked = Requests(INFO);
+    LaunchAtLevelFive();
+    EXPECT_EQ(Requests(INFO) - asked, path == INFO ? 3 : 1);
+    Open("PanelPopMenu");
+    EXPECT_EQ(Look(), "Loading");
+    Open(PANEL);
+    Tap(PANEL + "/BtnRight");
+    EXPECT_FALSE(IsShown(PANEL + "/PageTwo"));
+    EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "7_1")));
+    Quit();
+  }
+}
+
+TEST_F(FestivalTest, PlayGoesOnWithTheServerDown) {
+  options.settings.server = "http://127.0.0.1:1";
+  LaunchAtLevelFive(true);
+  Do("tap-stock");
+  Do("settle");
+  EXPECT_EQ(Do("state")["moves"], 1);
+  Open("PanelPopMenu");
+  Tap("PanelPopMenu/BtnFestive");
+  EXPECT_EQ(Look(), "Loading");
+  EXPECT_EQ(TopPanel(), "PanelPopMenu");
+}
+
+}  // namespace
+}  // namespace solitaire
