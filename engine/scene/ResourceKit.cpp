@@ -16,6 +16,11 @@ namespace {
 
 constexpr int LARGEST_DECODED_SIDE = 4096;
 
+// The decoder would fill the missing part of a JPEG with grey, so look for the end marker after the last scan.
+bool IsWholeJpeg(const QByteArray& data) {
+  return data.startsWith("\xFF\xD8") && data.lastIndexOf("\xFF\xD9") > data.lastIndexOf("\xFF\xDA");
+}
+
 [[noreturn]] void ThrowMissing(const std::filesystem::path& file) {
   throw std::runtime_error(file.string() + ": the asset is missing");
 }
@@ -63,8 +68,10 @@ Sprite ResourceKit::FindSprite(std::string_view bundle, std::string_view name) c
 
 Sprite ResourceKit::DecodeSprite(const std::string& name, std::string_view bytes) const {
   QByteArray data = ToBytes(bytes);
+  const bool is_png = data.startsWith("\x89PNG");
+  if (!is_png && !IsWholeJpeg(data)) return {};
   QBuffer buffer(&data);
-  QImageReader reader(&buffer, data.startsWith("\x89PNG") ? "png" : "jpeg");
+  QImageReader reader(&buffer, is_png ? "png" : "jpeg");
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
   if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DECODED_SIDE) return {};

@@ -33,7 +33,7 @@ PanelRoot {
             radius: Theme.sheetRadius + 2
             color: Theme.navy
 
-            Picture { id: top; objectName: "ImgTopBg"; width: parent.width; height: 300; radius: Theme.sheetRadius; fillMode: Picture.Crop }
+            Picture { id: top; objectName: "ImgTopBg"; sprite: "img_festival_entry"; width: parent.width; height: 300; radius: Theme.sheetRadius; fillMode: Picture.Crop }
             Picture { anchors.fill: top; sprite: "img_festival_shade"; radius: Theme.sheetRadius; fillMode: Picture.Stretch }
             Item {
                 objectName: "ObjTitleBg"

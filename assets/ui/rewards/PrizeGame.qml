@@ -3,6 +3,8 @@ import QtQuick
 import Kit
 
 Popup {
+    backdropColor: "#EB07060F"
+
     Item {
         objectName: "PanelTitle"
         y: 136

@@ -235,11 +235,11 @@ class ScriptedFestivalTest : public FestivalTest {
     AnswerWell();
   }
 
-  static std::string Png(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+  static std::string Picture(int width, const char* format = "png") {
+    QImage image(width, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     QBuffer bytes;
-    image.save(&bytes, "png");
+    image.save(&bytes, format);
     return bytes.data().toStdString();
   }
 
@@ -270,7 +270,7 @@ class ScriptedFestivalTest : public FestivalTest {
     Answer(INFO, Info(7, -1, -1, 1'000'000));
     Answer(MISSIONS, Missions());
     Answer(AWARDS, R"({"result":true})");
-    Answer(PICTURE, Png(8, 8));
+    Answer(PICTURE, Picture(8, "jpeg"));
   }
   void Answer(const std::string& path, std::string body) {
     const std::scoped_lock lock(mutex_);
@@ -360,7 +360,8 @@ TEST_F(ScriptedFestivalTest, NoChallengeShowsAsEndedAndAsksNoMore) {
 }
 
 TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
-  Files::WriteAtomically(data.Path() / "local.png", Png(8, 8));
+  Files::WriteAtomically(data.Path() / "local.png", Picture(8));
+  const std::string jpeg = Picture(512, "jpeg");
   const std::pair<const char*, std::string> cases[] = {
       {INFO, "<html>"},
       {INFO, R"({"result":false,"challengeId":-1})"},
@@ -370,7 +371,8 @@ TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
       {MISSIONS, Missions({{"sectionId", "../first"}})},
       {MISSIONS, Missions({{"levelList", {"500001", "soon"}}})},
       {PICTURE, "no picture"},
-      {PICTURE, Png(5000, 1)},
+      {PICTURE, Picture(5000)},
+      {PICTURE, jpeg.substr(0, jpeg.size() - 8)},
       {MISSIONS, Missions({{"imageUrl", "file://" + (data.Path() / "local.png").string()}})},
   };
   for (const auto& [path, body] : cases) {

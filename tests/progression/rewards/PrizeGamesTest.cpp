@@ -27,9 +27,7 @@ class PrizeGamesTest : public AdTest {
     Do("wait 0.2");
   }
   void Collect() {
-    pilot().WaitUntil([] { return IsOnScreen("PanelPopReward/BtnCollect"); }, 10);
-    Do("wait 1");
-    Do("tap PanelPopReward/BtnCollect");
+    pilot().WaitUntil([] { return Panels().IsOpen("PanelPopReward"); }, 10);
     pilot().WaitUntil([] { return !Panels().IsOpen("PanelPopReward"); }, 10);
     Do("wait 1");
   }
