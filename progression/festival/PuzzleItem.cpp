@@ -50,6 +50,7 @@ void PuzzleItem::FlipCardAni(const Action& onSaveData, Action onComplete, double
 
   node().SetAsLastSibling();
   ObjFront.SetScale(EDGE_ON);
+  ImgEdge.SetActive(true);
   turn_ = Sequence(*this)
               .Wait(delay)
               .Then(ImgBack.ScaleTo(EDGE_ON, FlipCardFlipTime))
@@ -59,6 +60,7 @@ void PuzzleItem::FlipCardAni(const Action& onSaveData, Action onComplete, double
               .Wait(FlipCardStopInterval)
               .Then(ObjFront.ScaleTo(SETTLE_SCALE, FlipCardDoSmallScaleTime))
               .Then(ObjFront.ScaleTo(1, SETTLE_SECONDS))
+              .Call([this] { ImgEdge.SetActive(false); })
               .Call([] { AnnounceFlipping(false); })
               .Call(std::move(onComplete));
 }

@@ -27,6 +27,7 @@ class PuzzleItem final : public Component {
 
   Node ObjFront = Find("ObjFront");
   Image ImgTar = Find<Image>("ImgTar");
+  Node ImgEdge = Find("ImgEdge");  // sets the piece off from its neighbours while it turns
   Node ImgBack = Find("ImgBack");
 
   FestivalPiece piece_;

@@ -56,6 +56,7 @@ Item {
                     fillMode: Picture.Stretch
                     region: Qt.rect(piece.column / page.columns, piece.row / page.rows, 1 / page.columns, 1 / page.rows)
                 }
+                Rectangle { objectName: "ImgEdge"; anchors.fill: parent; visible: false; color: "transparent"; border { width: 4; color: Theme.gold } }
             }
             PointerArea { id: button; objectName: "CardBtn"; anchors.fill: parent }
         }
