@@ -181,7 +181,8 @@ Routine GameManager::waitDoWining() {
   }
 
   Panels().Open<PanelPopAddExp>({.AddExp = winnings_->experience});
-  co_await Panels().UntilClosed<PanelPopAddExp>();
+  // A theme bought during the celebration must be collected first, or the level might draw that very theme.
+  co_await Panels().UntilClosed<PanelPopAddExp, PanelPopReward>();
   if (LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0))) {
     Panels().Open<PanelPopLevelUp>();
     co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();

@@ -8,9 +8,14 @@ namespace {
 constexpr Color SELECTED_INK = Color::Rgb(0xFFFFFF);
 constexpr Color INK = Color::Rgb(0x000000);
 
+constexpr double REVEAL_SCALE = 2;
+constexpr double REVEAL_SECONDS = 0.5;
+constexpr double HIGHLIGHT_SECONDS = 1.5;
+
 }  // namespace
 
-CalendarItem::CalendarItem(const Node& node, int id) : Component(node), id_(id) {
+CalendarItem::CalendarItem(const Node& node, int id, Node highlight)
+    : Component(node), id_(id), ObjHighLight(std::move(highlight)) {
   Button(node).OnClick(*this, [this] { OnClick(); });
 }
 
@@ -24,6 +29,25 @@ void CalendarItem::SetData(CalendarItemData data) {
   ImageCrown.SetActive(data_.IsComplete);
   ImageCrown.SetSprite(data_.SpriteCrown);
   ImageCrown.SetAlpha(1);
+}
+
+void CalendarItem::PlayAni(Action onComplete) const {
+  ImageCrown.SetAlpha(0);
+  ImageCrown.SetScale(0);
+  Sequence(*this)
+      .Then(ImageCrown.FadeTo(1, REVEAL_SECONDS))
+      .With(ImageCrown.ScaleTo(REVEAL_SCALE, REVEAL_SECONDS))
+      .Call([this] { Highlight(); })
+      .Wait(HIGHLIGHT_SECONDS)
+      .Call([this] { ObjHighLight.SetActive(false); })
+      .Then(ImageCrown.ScaleTo(1, REVEAL_SECONDS))
+      .OnComplete(std::move(onComplete));
+}
+
+void CalendarItem::Highlight() const {
+  SoundManager::PlaySound(GSoundKey::GetCrown);
+  ObjHighLight.SetPosition(GetCrownImgPos());
+  ObjHighLight.SetActive(true);
 }
 
 void CalendarItem::OnClick() const {

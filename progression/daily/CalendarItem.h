@@ -8,10 +8,14 @@ namespace solitaire {
 
 class CalendarItem final : public Component {
  public:
-  // `id` is its place in the grid.
-  CalendarItem(const Node& node, int id);
+  // `id` is its place in the grid. All cells share one `highlight`.
+  CalendarItem(const Node& node, int id, Node highlight);
 
   void SetData(CalendarItemData data);
+  // Reveals the crown where it stands.
+  void PlayAni(Action onComplete) const;
+  // Salutes the crown with light and sound.
+  void Highlight() const;
   void HideCrownImage() const { ImageCrown.SetAlpha(0); }
   Vec2 GetCrownImgPos() const { return ImageCrown.Position(); }
   bool IsCompleteOnTime() const { return data_.IsCompleteOnTime; }
@@ -20,6 +24,7 @@ class CalendarItem final : public Component {
   void OnClick() const;
 
   int id_;
+  Node ObjHighLight;
   CalendarItemData data_;
   Node ImageRed = Find("ImageRed");  // marks the selection
   Text TextDay = Find<Text>("TextDay");

@@ -45,7 +45,12 @@ void DailyChallengeManager::OnSingletonInit() {
   const DateTime today = TodayDate();
   CalendarYearIndex = today.year;
   CalendarMonthIndex = today.month;
-  CurSelectDayOfMonth = today.day;
+  launch_day_ = today.day;
+  ResetSelectCalendarIndex();
+}
+
+void DailyChallengeManager::ResetSelectCalendarIndex() {
+  CurSelectDayOfMonth = std::min(launch_day_, ShownMonth().DayCount());
 }
 
 DateTime DailyChallengeManager::MinDate() {
@@ -58,7 +63,13 @@ DateTime DailyChallengeManager::TodayDate() {
   return today >= LAST_DATE ? LAST_DATE : std::max(today, MinDate());
 }
 
-std::vector<CalendarItemData> DailyChallengeManager::GetCalendarData() const {
+std::vector<CalendarItemData> DailyChallengeManager::GetCalendarData(bool isReset) {
+  if (isReset && CurLevelDate != 0) {
+    const DateTime played = FromDateNumber(CurLevelDate);
+    CalendarYearIndex = played.year;
+    CalendarMonthIndex = played.month;
+    ResetSelectCalendarIndex();
+  }
   const CalendarMonth month = ShownMonth();
   const std::vector<int> won = WonDates();
   const std::vector<int> on_time = Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime);

@@ -41,7 +41,8 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
 
   // The shown month.
   CalendarMonth ShownMonth() const { return {CalendarYearIndex, CalendarMonthIndex}; }
-  std::vector<CalendarItemData> GetCalendarData() const;
+  // `isReset` first turns to the month of the date being played.
+  std::vector<CalendarItemData> GetCalendarData(bool isReset = false);
   TrophyInfoData GetTrophyInfo() const;
   std::string GetBigCalendarDate() const;
   bool IsShowBigCalendarLeft() const;
@@ -56,6 +57,8 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
   void ChangeBigCalendarPage(bool left);
   // Selects the latest day of the shown month that is neither won nor in the future, if there is one.
   void RefreshCurSelectDayOfMonth();
+  // Selects the day of the month on which the game was launched, or the last day of a shorter month. Sends no event.
+  void ResetSelectCalendarIndex();
   // Goes back to the date being played: the player may have browsed the calendar during the game.
   void SelectCurLevelDate();
 
@@ -71,6 +74,7 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
   static bool IsCompleted(const DateTime& date);
   static bool IsCompletedToday();
   static bool IsCompletedByMonthIndex(int year, int month);
+  static bool GetTrophyByMonthIndex(int year, int month) { return IsCompletedByMonthIndex(year, month); }
   static int GetAllComplateDaysNum();
   // The year of the earliest won date, or the current one.
   static int GetDailyChallengeYear();
@@ -79,6 +83,7 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
 
   // January is 0.
   static Sprite GetTrophysSprite(int index);
+  static Sprite GetTrophyByMonthIndex(int monthIndex) { return GetTrophysSprite(monthIndex); }
   // The normal crown is that of a date won late.
   static Sprite GetCrownSprite(bool isNormal);
 
@@ -91,6 +96,8 @@ class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
   void OnSingletonInit() override;
   void Select(const DateTime& date);
   DateTime SelectedDate() const { return ShownMonth().Day(CurSelectDayOfMonth); }
+
+  int launch_day_ = 1;
 };
 
 }  // namespace solitaire

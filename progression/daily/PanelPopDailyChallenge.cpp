@@ -30,8 +30,9 @@ Sprite BestPrize(const TrophyInfoData& trophy) {
 }  // namespace
 
 void PanelPopDailyChallenge::OnInit() {
-  for (int id = 0; id < CalendarMonth::CELL_COUNT; ++id)
-    cells_.push_back(&Attach<CalendarItem>(Format("Cell{0}", id), id));
+  for (int id = 0; id < CalendarMonth::CELL_COUNT; ++id) {
+    cells_.push_back(&Attach<CalendarItem>(Format("Cell{0}", id), id, ObjHighLight));
+  }
   Events().On(*this, GEvent::Update_Calendar_Item, &PanelPopDailyChallenge::Refresh);
   OnButton(BtnLeft, [this] { TurnPage(true); });
   OnButton(BtnRight, [this] { TurnPage(false); });
@@ -58,14 +59,24 @@ void PanelPopDailyChallenge::ShowAnimation() {
 }
 
 void PanelPopDailyChallenge::Refresh() {
+  DailyChallengeManager& calendar = DailyChallengeManager::Instance();
+  SetData(calendar.GetCalendarData());
+  SetTrophyData(calendar.GetTrophyInfo());
+  RefreshChangeDateBtnState();
+  BtnStartBase.node().SetActive(true);
+}
+
+void PanelPopDailyChallenge::SetData(const std::vector<CalendarItemData>& cells) const {
   const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
-  for (int id = 0; const CalendarItemData& data : calendar.GetCalendarData()) cells_.at(id++)->SetData(data);
+  for (int id = 0; const CalendarItemData& data : cells) cells_.at(id++)->SetData(data);
   Days.Set("weeks", calendar.ShownMonth().WeekCount());
   TxtCurDate.SetText(calendar.GetBigCalendarDate());
-  SetTrophyData(calendar.GetTrophyInfo());
+}
+
+void PanelPopDailyChallenge::RefreshChangeDateBtnState() const {
+  const DailyChallengeManager& calendar = DailyChallengeManager::Instance();
   BtnLeft.SetInteractable(calendar.IsShowBigCalendarLeft());
   BtnRight.SetInteractable(calendar.IsShowBigCalendarRight());
-  BtnStartBase.node().SetActive(true);
 }
 
 void PanelPopDailyChallenge::SetTrophyData(const TrophyInfoData& trophy) const {
@@ -111,9 +122,7 @@ Routine PanelPopDailyChallenge::AwardCrown() {
       .Then(ImgCrownAni.ScaleTo(CROWN_IN_CELL_SCALE, 0.5).SetEase(Ease::InExpo))
       .With(ImgCrownAni.MoveTo(day.GetCrownImgPos(), 0.5).SetEase(Ease::InExpo));
 
-  SoundManager::PlaySound(GSoundKey::GetCrown);
-  ObjHighLight.SetPosition(day.GetCrownImgPos());
-  ObjHighLight.SetActive(true);
+  day.Highlight();
   co_await Seconds(HIGHLIGHT_SECONDS);
   EndAward();
 }

@@ -25,6 +25,8 @@ class PanelPopDailyChallenge final : public Panel<PanelPopDailyChallengeData> {
   void ShowAnimation() override;
 
   void Refresh();
+  void SetData(const std::vector<CalendarItemData>& cells) const;
+  void RefreshChangeDateBtnState() const;
   void SetTrophyData(const TrophyInfoData& trophy) const;
   Routine AwardCrown();
   void EndAward();

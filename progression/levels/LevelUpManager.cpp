@@ -21,6 +21,10 @@ int LevelAt(int total_exp) {
 
 }  // namespace
 
+std::string LevelTitleItemData::ToString() const {
+  return Format("TitleName: {0}, TitleIndex {1}", TitleName, TitleIndex);
+}
+
 void LevelUpManager::OnSingletonInit() {
   for (const LevelupTemplate& row : Levels()) {
     std::string name = Localize(row.LanguageKey);

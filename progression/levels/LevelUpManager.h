@@ -12,6 +12,8 @@
 namespace solitaire {
 
 struct LevelTitleItemData {
+  std::string ToString() const;
+
   std::string TitleName;
   int TitleIndex = 0;  // the first level that bears the title
 };

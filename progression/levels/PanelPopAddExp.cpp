@@ -37,7 +37,9 @@ Routine PanelPopAddExp::Present() {
   co_await FillBar(levels.GetCurLevelTotalExp(), reached, need);
   if (reached >= need && !levels.IsHighestLevel()) {
     SwapLevels();
-    co_await FillBar(0, reached - need, levels.GetNeedExpNextLevel());
+    const int next_need = levels.GetNeedExpNextLevel();
+    const bool is_next_highest = levels.GetNeedExpNextTwoLevel() == 0;
+    co_await FillBar(0, is_next_highest ? next_need : reached - need, next_need);
   }
   co_await Seconds(LINGER_SECONDS);
   CloseSelf();

@@ -57,11 +57,12 @@ void PanelPopRewardCenter::ShowAnimationComplete() {
 void PanelPopRewardCenter::CreateDays() {
   const int last = RewardCenterManager::Instance().GetMaxCount() - 1;
   for (int day = 0; day < last; ++day) {
-    const Node cell = Resources().Instantiate("daynormalitem", NormalHolder);
+    const Node cell = Resources().Instantiate(RewardCenterManager::GetItem(false), NormalHolder);
     cell.Set("position", day);
     DailySignItems.push_back(&cell.Add<DayItemMono>());
   }
-  DailySignItems.push_back(&Resources().Instantiate("dayspecialitem", SpecialHolder).Add<DayItemMono>());
+  DailySignItems.push_back(
+      &Resources().Instantiate(RewardCenterManager::GetItem(true), SpecialHolder).Add<DayItemMono>());
 }
 
 void PanelPopRewardCenter::ShowToday() {

@@ -41,7 +41,7 @@ int RewardCenterManager::CurRewardIndex() const {
   AdoptEarlierStreak();
   const DateTime last_seen = TimeTool::GetDatetimeFromUtcsecond(Contains::LastDailySignTime.Get());
   const DateTime now = Clock().Now();
-  Contains::LastDailySignTime.Set(NowStamp());
+  SaveSignTime();
 
   int streak = Contains::ContinueLoginDay.Get();
   if (!TimeTool::IsSameDay(last_seen, now)) {
@@ -57,8 +57,12 @@ bool RewardCenterManager::NormalRewardByDay() {
 
 void RewardCenterManager::SetNormalRewardByDay(bool claimed) {
   Contains::SetPlayerPrefsBoolByDay(Contains::IsNormalDailyGiftRewardByDay, claimed);
-  Contains::LastDailyGiftRewardTime.Set(NowStamp());
+  SaveRewardedTime();
 }
+
+void RewardCenterManager::SaveSignTime() { Contains::LastDailySignTime.Set(NowStamp()); }
+
+void RewardCenterManager::SaveRewardedTime() { Contains::LastDailyGiftRewardTime.Set(NowStamp()); }
 
 void RewardCenterManager::SetClickMoreGameToday() {
   Contains::SetPlayerPrefsBoolByDay(Contains::MoreGameClickedToday, true);

@@ -1,6 +1,7 @@
 // The daily gift: coins that grow with each day in a row on which the gift is looked at, claimed or not.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Singleton.h"
@@ -17,11 +18,16 @@ class RewardCenterManager final : public Singleton<RewardCenterManager> {
   int CurRewardIndex() const;
   int GetMaxCount() const { return static_cast<int>(coins_by_day_.size()); }
   int GetRewardSignCoinNumByDay(int day) const { return coins_by_day_.at(day); }
+  // The template of a day's cell. The last day is the special one.
+  static std::string_view GetItem(bool isSpecial) { return isSpecial ? "dayspecialitem" : "daynormalitem"; }
 
   // Whether today's gift is claimed.
   static bool NormalRewardByDay();
   static void SetNormalRewardByDay(bool claimed);
   static void SetClickMoreGameToday();
+  // Note the present time as that of the last look at the streak, and of the last claim.
+  static void SaveSignTime();
+  static void SaveRewardedTime();
 
   bool HasCompleteOneGame = false;  // since the launch
 

@@ -40,7 +40,10 @@ void Use(const ThemeData& theme) {
 void BuySkin(const ThemeData& theme) {
   if (!Pay(PriceOf(theme))) return;
   ItemTool::GetUnConsumableItem(IsBoard(theme) ? ItemType::BG : ItemType::CardBack, theme.SkinName, true, true,
-                                [theme] { Use(theme); });
+                                [theme] {
+                                  Use(theme);
+                                  Events().Send(GEvent::Theme_Page_Update_Info);
+                                });
 }
 
 void BuyCard(int skinId, std::string_view cardUID) {

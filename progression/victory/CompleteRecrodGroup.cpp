@@ -1,58 +1,23 @@
 #include "progression/victory/CompleteRecrodGroup.h"
 
-#include <array>
-
 #include "foundation/l10n/LanguageManager.h"
-#include "foundation/time/TimeTool.h"
 #include "game/stats/BestRecordManager.h"
 
 namespace solitaire {
-namespace {
 
 using GEnum::BestRecordContent;
+using GEnum::BestRecordType;
 
-constexpr std::array PERIOD_KEYS = {GLanguageKey::COMPLETE_PAGE_TODAY_BEST, GLanguageKey::COMPLETE_PAGE_WEEK_BEST,
-                                    GLanguageKey::COMPLETE_PAGE_MONTH_BEST, GLanguageKey::COMPLETE_PAGE_YEAR_BEST,
-                                    GLanguageKey::COMPLETE_PAGE_ALLTIME_BEST};
-constexpr int TODAY = static_cast<int>(GEnum::BestRecordType::Today);
-
-constexpr std::string_view TRUMPET_START_CLIP_NAME = "Decoration_Start";
-constexpr std::string_view TRUMPET_SPRAY_CLIP_NAME = "Decoration_Spray";
-constexpr std::string_view TRUMPET_END_CLIP_NAME = "Decoration_End";
-
-constexpr double MAX_SCALE = 2;
-constexpr double STABLE_SCALE = 1.78;
-constexpr double MIN_SCALE = 0.8;
-constexpr double NORMAL_MIN_SECOND_SCALE = 1.05;
-constexpr double NORMAL_SCALE = 1;
-constexpr double TO_MAX_TIME = 0.5;
-constexpr double TO_STABLE_TIME = 0.08;
-constexpr double STABLE_WAIT_BASE_TIME = 0.5;
-constexpr double TO_MIN_TIME = 0.2;
-constexpr double TO_NORMAL_TIME = 0.15;
-
-constexpr double SIGNLE_HEIGHT = 100;
-constexpr double MOVE_WAIT_TIME = 0.1;
-constexpr double MOVE_BASE_TIME = 0.5;
-constexpr double MOVE_OFFSET_TIME = 0.1;
-
-// The strip's height at which a period's row is in view.
-constexpr double HeightOf(int period) { return (period + 0.5) * SIGNLE_HEIGHT; }
-
-}  // namespace
-
-CompleteRecrodGroup::CompleteRecrodGroup(const Node& node, BestRecordContent content, Node trumpets)
-    : Component(node), content_(content), trumpets_(std::move(trumpets)) {
+CompleteRecrodGroup::CompleteRecrodGroup(const Node& node, BestRecordContent content, const Node& trumpets)
+    : Component(node), content_(content), RollItem(Attach<CompleteRecordItem>("BreakRecordStateRect", trumpets)) {
   NormalStateRect.SetActive(false);
-  BreakRecordStateRect.SetActive(false);
+  RollItem.node().SetActive(false);
 }
 
 void CompleteRecrodGroup::OnLanguageChange() const {
   UIExtension::LocalizationText(TitleTxt, GLanguageKey::COMPLETE_PAGE_CURRENT);
-  UIExtension::LocalizationText(DescribeTxt, PERIOD_KEYS[TODAY]);
-  for (std::size_t period = 0; period < Items.size(); ++period) {
-    UIExtension::LocalizationText(Items[period].Find<Text>("DescribeTxt"), PERIOD_KEYS.at(period));
-  }
+  UIExtension::LocalizationText(DescribeTxt, GLanguageKey::COMPLETE_PAGE_TODAY_BEST);
+  RollItem.OnLanguageChange();
 }
 
 Routine CompleteRecrodGroup::TakeEffect(int value) {
@@ -62,45 +27,26 @@ Routine CompleteRecrodGroup::TakeEffect(int value) {
 
 Routine CompleteRecrodGroup::RollValue(int value) {
   NormalStateRect.SetActive(true);
-  ValueTxt.SetText(BestText(TODAY));
-  ValueScroller.SetValue(ValueText(value)).StartRoll();
+  ValueTxt.SetText(
+      CompleteRecordItem::BestText(content_, BestRecordManager::GetValue(BestRecordType::Today, content_)));
+  ValueScroller.SetValue(CompleteRecordItem::ValueText(content_, value)).StartRoll();
   QWaitUntil settled([this] { return !ValueScroller.IsRolling(); });
   co_await settled;
 }
 
 Routine CompleteRecrodGroup::RollStrip(int period) {
-  for (int row = 0; const Node& item : Items) item.Find<Text>("ValueTxt").SetText(BestText(row++));
-  BreakRecordStateRect.SetActive(true);
-  Mover.SetLocalY(HeightOf(TODAY));
-  Mover.LocalMoveYTo(HeightOf(period), MOVE_BASE_TIME + MOVE_OFFSET_TIME * period).SetDelay(MOVE_WAIT_TIME);
-
-  Scaler.SetScale(0);
-  trumpets_.Play(TRUMPET_START_CLIP_NAME);
-  const Tween pop = Sequence(*this)
-                        .Then(Scaler.ScaleTo(MAX_SCALE, TO_MAX_TIME))
-                        .Then(Scaler.ScaleTo(STABLE_SCALE, TO_STABLE_TIME))
-                        .Call([this] { trumpets_.Play(TRUMPET_SPRAY_CLIP_NAME); })
-                        .Wait(STABLE_WAIT_BASE_TIME)
-                        .Call([this] { trumpets_.Play(TRUMPET_END_CLIP_NAME); })
-                        .Then(Scaler.ScaleTo(MIN_SCALE, TO_MIN_TIME).SetEase(Ease::InQuad))
-                        .Then(Scaler.ScaleTo(NORMAL_MIN_SECOND_SCALE, TO_NORMAL_TIME));
-  co_await pop;
-  Scaler.ScaleTo(NORMAL_SCALE, TO_NORMAL_TIME).OnComplete([effect = Effect] { effect.SetActive(true); });
+  using enum BestRecordType;
+  for (const BestRecordType type : {Today, Week, Month, Year, AllTime}) {
+    RollItem.SetValue(type, content_, BestRecordManager::GetValue(type, content_));
+  }
+  RollItem.node().SetActive(true);
+  return RollItem.StartRolling(period);
 }
 
 int CompleteRecrodGroup::LongestPeriodBeaten() const {
   const BestRecordManager& records = BestRecordManager::Instance();
   if (content_ == BestRecordContent::Time) return records.RecordTimeSymbol;
   return content_ == BestRecordContent::Moves ? records.RecordMovesSymbol : records.RecrodScoreSymbol;
-}
-
-std::string CompleteRecrodGroup::ValueText(int value) const {
-  return content_ == BestRecordContent::Time ? TimeTool::FormatSecondToMMSS(value) : std::to_string(value);
-}
-
-std::string CompleteRecrodGroup::BestText(int period) const {
-  const int best = BestRecordManager::GetValue(static_cast<GEnum::BestRecordType>(period), content_);
-  return best > 0 ? ValueText(best) : "-";
 }
 
 }  // namespace solitaire

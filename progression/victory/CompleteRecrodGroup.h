@@ -8,13 +8,14 @@
 #include "engine/time/Routine.h"
 #include "foundation/ui/NumbersScroller.h"
 #include "game/rules/GEnum.h"
+#include "progression/victory/CompleteRecordItem.h"
 
 namespace solitaire {
 
 class CompleteRecrodGroup final : public Component {
  public:
   // `trumpets` has the clips that salute a new best.
-  CompleteRecrodGroup(const Node& node, GEnum::BestRecordContent content, Node trumpets);
+  CompleteRecrodGroup(const Node& node, GEnum::BestRecordContent content, const Node& trumpets);
 
   void OnLanguageChange() const;
   // Shows the game's value, which the best records must already hold. Ends when the next group may begin.
@@ -24,23 +25,15 @@ class CompleteRecrodGroup final : public Component {
   Routine RollValue(int value);
   Routine RollStrip(int period);
   int LongestPeriodBeaten() const;
-  std::string ValueText(int value) const;
-  std::string BestText(int period) const;
 
   GEnum::BestRecordContent content_;
-  Node trumpets_;
+  CompleteRecordItem& RollItem;
 
   Node NormalStateRect = Find("NormalStateRect");
   Text TitleTxt = Find<Text>("NormalStateRect/TitleTxt");
   Text DescribeTxt = Find<Text>("NormalStateRect/DescribeTxt");
   Text ValueTxt = Find<Text>("NormalStateRect/ValueTxt");
   NumbersScroller& ValueScroller = Attach<NumbersScroller>("ValueScroller");
-
-  Node BreakRecordStateRect = Find("BreakRecordStateRect");
-  Node Scaler = Find("Scaler");
-  Node Mover = Find("Mover");
-  Node Effect = Find("Effect");
-  std::vector<Node> Items = Mover.Children();  // by BestRecordType
 };
 
 }  // namespace solitaire

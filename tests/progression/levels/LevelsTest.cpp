@@ -84,16 +84,18 @@ TEST_F(LevelsTest, TheBarFillsCrossesALevelAndStaysFullAtTheHighest) {
     int level, held, gain;
     const char* bar;
     const char* shown_level;
+    double extra_seconds = 0;
   } cases[] = {{1, 100, 0, "100/585", "TextLevelOne"},
                {1, 100, 200, "300/585", "TextLevelOne"},
                {1, 385, 200, "0/590", "TextLevelTwo"},
                {2, 500, 240, "150/595", "TextLevelTwo"},
+               {HIGHEST_LEVEL - 1, 8559, 200, "8600/8600", "TextLevelTwo", 1},
                {HIGHEST_LEVEL, 0, 580, "8600/8600", "TextLevelOne"}};
-  for (const auto& [level, held, gain, bar, shown_level] : cases) {
+  for (const auto& [level, held, gain, bar, shown_level, extra_seconds] : cases) {
     SCOPED_TRACE(bar);
     Reach(level, held);
     const Node panel = Panels().Open<PanelPopAddExp>({.AddExp = gain}).node();
-    Do("wait 3.15");
+    pilot().Wait(3.15 + extra_seconds);
     EXPECT_EQ(TextOf("TextExpPro"), bar);
     EXPECT_EQ(panel.Find(shown_level).Alpha(), 1);
     Do("wait 0.6");

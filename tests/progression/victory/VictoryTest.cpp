@@ -2,7 +2,7 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
-#include "foundation/config/Templates.h"
+#include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
@@ -33,16 +33,23 @@ class VictoryTest : public GameTest {
     pilot().WaitUntil([&] { return IsShown(panel, object); }, 40);
   }
 
-  // Presses on as a player would, up to and including the victory panel's button. Answers the panels seen.
-  std::vector<std::string> PassThePanels() {
+  // Presses on as a player would. Answers the panels seen.
+  std::vector<std::string> PressOnUntil(const std::function<bool()>& is_there) {
     std::vector<std::string> seen;
-    for (int step = 0; step < 400 && !IsShown("PanelPopComplete", "BtnNext"); ++step) {
+    for (int step = 0; !is_there(); ++step) {
       const std::string top = TopPanel();
+      if (step == 400) throw PilotError("stuck in " + top);
       if (top != "PanelGame" && (seen.empty() || seen.back() != top)) seen.push_back(top);
       if (top == "PanelPopLevelUp") Do("tap PanelPopLevelUp/BtnOk");
-      if (IsShown("PanelPopReward", "BtnCollect")) Do("tap PanelPopReward/BtnCollect");
+      if (top == "PanelPopReward" && IsShown(top, "BtnCollect")) Do("tap PanelPopReward/BtnCollect");
       Do("wait 0.1");
     }
+    return seen;
+  }
+
+  // Up to and including the victory panel's button.
+  std::vector<std::string> PassThePanels() {
+    std::vector<std::string> seen = PressOnUntil([] { return IsShown("PanelPopComplete", "BtnNext"); });
     Do("tap PanelPopComplete/BtnNext");
     return seen;
   }
@@ -60,10 +67,55 @@ class VictoryTest : public GameTest {
     return offers;
   }
 
-  void LaunchNextDay() {
-    Clock().SetWallClock(Clock().Now().AddDays(1));
+  void LaunchAfterDays(int days) {
+    Clock().SetWallClock(Clock().Now().AddDays(days));
     Do("restart");
+  }
+
+  void LaunchNextDay() {
+    LaunchAfterDays(1);
     AwaitDeal();
+  }
+
+  int Coins() { return Do("state")["coins"]; }
+
+  // Waits for an offer, takes it and goes on to the deal. Answers the coins gained.
+  int Claim(const std::string& panel) {
+    WaitFor(panel, "BtnClaim");
+    Do("wait 1");
+    const int before = Coins();
+    Do("tap " + panel + "/BtnClaim");
+    pilot().WaitUntil([&] { return !Panels().IsOpen(panel); }, 30);
+    AwaitDeal();
+    return Coins() - before;
+  }
+  int ClaimGift() { return Claim("PanelPopRewardCenter"); }
+
+  void TapAndWait(std::initializer_list<std::string> paths) {
+    for (const std::string& path : paths) {
+      pilot().Tap(path);
+      Do("wait 1");
+    }
+  }
+
+  void Buy(const std::string& cell) {
+    TapAndWait({"PanelPopSkin/" + cell, "PanelPopReward/BtnCollect"});
+    Do("wait 1.5");
+  }
+
+  // The board on the screen, the back in use, and how many cards have a face of another skin than the default.
+  static Json TableLooks() {
+    const auto faces = ThemeManager::Instance().GetCardsData();
+    return {Panels().Get("PanelGame")->node().Find<Image>("ImgBaseBg").GetSprite().Name(),
+            ThemeManager::Instance().GetCurCardBackImg().Name(),
+            std::ranges::count_if(faces, [](const auto& face) { return face->CardSkinId != 0; })};
+  }
+
+  // Answers the total experience.
+  static int StandJustBelow(int level) {
+    LevelUpManager& levels = LevelUpManager::Instance();
+    levels.AddExp(TemplateManager::Instance().GetLevelupTemplate().Rows().at(level - 1).TotalExp - 1 - levels.TotalExp);
+    return levels.TotalExp;
   }
 
   static std::string CrownOn(int cell) {
@@ -78,30 +130,103 @@ class VictoryTest : public GameTest {
   }
 };
 
-TEST_F(VictoryTest, ANewPlayerWinsGameAfterGameAndKeepsWhatItBrought) {
+// Nothing is set up behind the player's back: every coin spent here has been earned by taps and wins.
+TEST_F(VictoryTest, ANewPlayerPlaysForDaysAndKeepsAllThatItBrought) {
   Win();
   EXPECT_THAT(PassThePanels(), ElementsAre("PanelPopComboWin", "PanelPopAddExp", "PanelPopComplete"));
-  EXPECT_THAT(AwaitDeal(), ElementsAre("PanelPopRewardCenter"));
-
+  EXPECT_EQ(ClaimGift(), 100);
   Win();
   EXPECT_THAT(PassThePanels(), ElementsAre("PanelPopAddExp", "PanelPopLevelUp", "PanelPopReward", "PanelPopComplete"));
   EXPECT_THAT(AwaitDeal(), ElementsAre());
 
+  // The second day: today's challenge, then yesterday's.
+  LaunchAfterDays(1);
+  EXPECT_EQ(ClaimGift(), 150);
+  OpenCalendar();
+  Do("tap PanelPopDailyChallenge/BtnStartBase");
+  AwaitDeal();
+  const Json todays_deal = Do("state")["codes"];
+  Win();
+  PassThePanels();
+  EXPECT_EQ(CrownOn(10), "") << "it has yet to fly there";
+  Do("wait 5");
+  EXPECT_EQ(CrownOn(10), "img_crown");
+  Do("tap PanelPopDailyChallenge/BtnStartBase");
+  AwaitDeal();
+  EXPECT_NE(Do("state")["codes"], todays_deal);
+  Win();
+  PassThePanels();
+  Do("wait 5");
+  Do("tap PanelPopDailyChallenge/BtnClose");
+  AwaitDeal();
+  EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Normal);
+
+  // The third day keeps the streak and the fifth begins a new one. Both bring the bonus for the first win.
+  for (const auto& [days, gift] : {std::pair(1, 200), {2, 100}}) {
+    LaunchAfterDays(days);
+    EXPECT_EQ(ClaimGift(), gift);
+    Win();
+    PassThePanels();
+    const int bonus = 15 * GStaticDefine::Instance().LevelRewardCoin;
+    EXPECT_EQ(Claim("PanelPopFirstComplete"), bonus);
+  }
+
+  const int earned = Coins();
+  TapAndWait({"PanelGame/BtnMenu", "PanelPopMenu/BtnTheme"});
+  Buy("BoardsScroll/Cell9");
+  TapAndWait({"PanelPopSkin/BtnBacks"});
+  Buy("BacksScroll/Cell4");
+  TapAndWait({"PanelPopSkin/BtnFronts"});
+  Buy("FrontsScroll/Cell3/BtnBuy");
+  const Json looks = TableLooks();
+  EXPECT_THAT(looks, ElementsAre("bg_10", "ic_card_back05", 1));
+
   const int experience = LevelUpManager::Instance().TotalExp;
+  const int level = Do("state")["level"];
   Do("restart");
+  AwaitDeal();
+  EXPECT_EQ(TableLooks(), looks);
+  EXPECT_EQ(Coins(), earned - 2200);
   EXPECT_EQ(LevelUpManager::Instance().TotalExp, experience);
-  EXPECT_EQ(LevelUpManager::Instance().CurLevelId, 2);
-  EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), ElementsAre("bg_05"));
+  EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), testing::IsSupersetOf({"bg_05", "bg_10"}));
+  OpenCalendar();
+  EXPECT_THAT((std::vector{CrownOn(8), CrownOn(9), CrownOn(10)}), ElementsAre("", "img_crown_normal", "img_crown"));
+  EXPECT_EQ(TextOf("TextCrownDefault"), "2/31");
+  TapAndWait({"PanelPopDailyChallenge/BtnClose", "PanelGame/BtnMenu", "PanelPopMenu/ImgLevelIconBg"});
+  EXPECT_EQ(TextOf("TextLevelIndex"), std::to_string(level));
+  TapAndWait({"PanelPopLevelCrown/BtnClose", "PanelPopMenu/BtnLevelTitle"});
+  EXPECT_EQ(TextOf("TextLevelTitle"), "???");
 }
 
-TEST_F(VictoryTest, QuittingBeforeTheExperienceIsAddedKeepsItAndTheLevelsReward) {
-  LevelUpManager::Instance().AddExp(500);
+TEST_F(VictoryTest, QuittingInAnyPanelGrantsTheExperienceAndTheLevelsRewardOnce) {
+  // Each of these levels gives 200 coins.
+  const std::pair<int, const char*> cases[] = {{3, "PanelPopComboWin"},
+                                               {7, "PanelPopAddExp"},
+                                               {9, "PanelPopLevelUp"},
+                                               {11, "PanelPopReward"},
+                                               {13, "PanelPopComplete"}};
+  for (const auto& [level, panel] : cases) {
+    SCOPED_TRACE(panel);
+    const int experience = StandJustBelow(level);
+    const int coins = Coins();
+    GameManager::Instance().FastWining();
+    PressOnUntil([name = panel] { return Panels().IsOpen(name); });
+    Do("restart");
+    AwaitDeal();
+    EXPECT_EQ(LevelUpManager::Instance().TotalExp, experience + 520);
+    EXPECT_EQ(Coins(), coins + 200);
+  }
+}
+
+TEST_F(VictoryTest, ALevelNeverGivesTheThemeThatHasJustBeenPaidFor) {
+  StandJustBelow(2);  // its reward is the first board not owned
+  Do("pref CoinCount 1000");
+  Do("open PanelPopSkin");
+  TapAndWait({"PanelPopSkin/BoardsScroll/Cell4"});
   GameManager::Instance().FastWining();
-  WaitFor("PanelPopAddExp", "TextAddExp");
-  Do("restart");
-  Do("restart");
-  EXPECT_EQ(LevelUpManager::Instance().TotalExp, 1020);
-  EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), ElementsAre("bg_05"));
+  Do("wait 10");
+  PassThePanels();
+  EXPECT_THAT(ThemeManager::Instance().GetAllGotBoardImg(), ElementsAre("bg_05", "bg_06"));
 }
 
 TEST_F(VictoryTest, ANewBestRollsToItsLongestPeriodAndOtherResultsStandBesideTodaysBest) {
@@ -159,42 +284,9 @@ TEST_F(VictoryTest, TheBonusIsOfferedForTheFirstWinOfALaterDayAndHoldsBackTheDea
   ASSERT_TRUE(is_offered_after_a_win());
   EXPECT_EQ(TextOf("TextTotalCoin"), "+1845");
   EXPECT_EQ(GameManager::Instance().GetGameState(), GEnum::GameState::Pause);
-  const int coins = Do("state")["coins"];
-  Do("tap PanelPopFirstComplete/BtnClaim");
-  Do("wait 6");
-  pilot().WaitUntil([] { return !Panels().IsOpen("PanelPopFirstComplete"); }, 20);
-  EXPECT_EQ(Do("state")["coins"], coins + 1845);
-  AwaitDeal();
+  EXPECT_EQ(Claim("PanelPopFirstComplete"), 1845);
 
   EXPECT_FALSE(is_offered_after_a_win()) << "for the day's second win";
-}
-
-TEST_F(VictoryTest, ADailyChallengeEarnsAGoldCrownOnTimeAndASilverOneLate) {
-  OpenCalendar();
-  Do("tap PanelPopDailyChallenge/BtnStartBase");
-  AwaitDeal();
-  const Json todays_deal = Do("state")["deal"];
-  Win();
-  PassThePanels();
-  EXPECT_EQ(CrownOn(9), "") << "it has yet to fly there";
-  Do("wait 5");
-  EXPECT_EQ(CrownOn(9), "img_crown");
-
-  Do("tap PanelPopDailyChallenge/BtnStartBase");  // yesterday has been selected
-  AwaitDeal();
-  EXPECT_NE(Do("state")["deal"], todays_deal);
-  Win();
-  PassThePanels();
-  Do("wait 5");
-  Do("tap PanelPopDailyChallenge/BtnClose");
-  AwaitDeal();
-  EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Normal);
-
-  Do("restart");
-  AwaitDeal();
-  OpenCalendar();
-  EXPECT_THAT((std::vector{CrownOn(7), CrownOn(8), CrownOn(9)}), ElementsAre("", "img_crown_normal", "img_crown"));
-  EXPECT_EQ(TextOf("TextCrownDefault"), "2/31");
 }
 
 TEST_F(VictoryTest, BrowsingTheCalendarDuringADailyGameCostsNeitherCrownNorCup) {
