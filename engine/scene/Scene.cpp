@@ -3,6 +3,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -24,10 +25,19 @@ class GameWindow final : public QQuickWindow {
  public:
   explicit GameWindow(bool headless) : headless_(headless) {}
 
+  bool DrawIfAsked() {
+    QEvent request(QEvent::UpdateRequest);
+    if (!std::exchange(is_draw_asked_, false)) return false;
+    QQuickWindow::event(&request);
+    return true;
+  }
+
  protected:
   bool event(QEvent* event) override {
     const bool draws = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
-    return (headless_ && draws) || QQuickWindow::event(event);
+    if (!headless_ || !draws) return QQuickWindow::event(event);
+    is_draw_asked_ = true;
+    return true;
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -43,6 +53,7 @@ class GameWindow final : public QQuickWindow {
 
  private:
   bool headless_;
+  bool is_draw_asked_ = false;
 };
 
 void RegisterItems() {
@@ -141,6 +152,11 @@ Vec2 Scene::WorldToWindow(Vec2 world) const {
 }
 
 double Scene::DevicePixelsPerCanvasPixel() const { return scale_ * window_->effectiveDevicePixelRatio(); }
+
+bool Scene::DrawIfChanged() const {
+  QCoreApplication::processEvents();  // Qt asks for a frame through the event loop
+  return static_cast<GameWindow&>(*window_).DrawIfAsked();
+}
 
 void Scene::DeliverInput() {
   for (const Action& action : std::exchange(input_, {})) action();

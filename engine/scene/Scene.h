@@ -41,6 +41,8 @@ class Scene {
   Vec2 WindowToWorld(Vec2 point) const;
   Vec2 WorldToWindow(Vec2 world) const;
   double DevicePixelsPerCanvasPixel() const;
+  // Has a headless window draw the frame that a real one would draw now. False when there is none.
+  bool DrawIfChanged() const;
 
   void QueueInput(Action action) { input_.push_back(std::move(action)); }
   void DeliverInput();

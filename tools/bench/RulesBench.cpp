@@ -1,20 +1,17 @@
 // The hint search and the deal database, against their targets.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 
 #include "game/deals/DealDatabase.h"
 #include "game/rules/HintManager.h"
+#include "tools/bench/Scenarios.h"
 #include "tools/dealgen/DealList.h"
 #include "tools/dealgen/Solver.h"
+#include "tools/pilot/TemporaryFolder.h"
 
-namespace solitaire {
+namespace solitaire::bench {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace dealgen;
 
 // Games that are half-way to a win.
@@ -32,49 +29,40 @@ std::vector<Referee> MidGames() {
   return games;
 }
 
-void HintSearch(benchmark::State& state) {
-  static const std::vector<Referee> games = MidGames();
-  std::vector<double> microseconds;
-  for (auto _ : state) {
-    const Referee& game = games[microseconds.size() % games.size()];
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(HintManager::GetHintPath(game.GetBoard(), game.GetHintMemory()));
-    microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+double HintSearchMilliseconds() {
+  constexpr int ROUNDS = 50;
+  const std::vector<Referee> games = MidGames();
+  Samples searches;
+  for (int round = 0; round < ROUNDS; ++round) {
+    for (const Referee& game : games) {
+      searches.Time([&] { benchmark::DoNotOptimize(HintManager::GetHintPath(game.GetBoard(), game.GetHintMemory())); });
+    }
   }
-  const auto median = microseconds.begin() + std::ssize(microseconds) / 2;
-  std::ranges::nth_element(microseconds, median);
-  state.counters["median_us"] = *median;
-  state.SetLabel("target: median at most 50 us");
+  return searches.Median();
 }
-BENCHMARK(HintSearch)->Unit(benchmark::kMicrosecond);
-
-// Times the queries on a copy of the shipped database, as a player has it.
-void FetchDeals(benchmark::State& state, std::string (*queryNumber)(int)) {
-  const fs::path prefix = fs::canonical("/proc/self/exe").parent_path().parent_path();
-  const fs::path copy = fs::temp_directory_path() / ("solitaire-bench-deals-" + std::to_string(getpid()));
-  const DealDatabase database(prefix / "share/solitaire/Data/games_v1", copy);
-  database.Install();
-  int count = 0;
-  for (auto _ : state) {
-    if (!database.Fetch(queryNumber(count++ % DEAL_COUNT))) state.SkipWithError("no deal found");
-  }
-  fs::remove(copy);
-}
-
-void DealById(benchmark::State& state) {
-  FetchDeals(state, [](int number) {
-    constexpr int STRIDE = 7919;  // a prime, so that one fetch does not warm the next one's pages
-    return DealDatabase::QueryById(GConstDefine::FIRST_DEAL_ID + number * STRIDE % DEAL_COUNT);
-  });
-  state.SetLabel("target: at most 1 ms");
-}
-BENCHMARK(DealById)->Unit(benchmark::kMillisecond);
-
-void RandomDeal(benchmark::State& state) {
-  FetchDeals(state, [](int number) { return DealDatabase::QueryAtRandom(ListedDrawCount(number), false); });
-  state.SetLabel("target: at most 40 ms");
-}
-BENCHMARK(RandomDeal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace solitaire
+
+Figures MeasureRules() {
+  constexpr int FETCHES = 100;
+  constexpr int STRIDE = 7919;  // a prime, so that one fetch does not warm the next one's pages
+
+  // A copy of the shipped database, as a player has it.
+  const TemporaryFolder data;
+  const DealDatabase database(ProgramFolder() / "../share/solitaire/Data/games_v1", data.Path() / "deals");
+  database.Install();
+  const auto fetch = [&](const std::string& query) {
+    if (!database.Fetch(query)) throw std::runtime_error("no deal found");
+  };
+  Samples by_id;
+  Samples at_random;
+  for (int i = 0; i < FETCHES; ++i) {
+    by_id.Time([&] { fetch(DealDatabase::QueryById(GConstDefine::FIRST_DEAL_ID + i * STRIDE % DEAL_COUNT)); });
+    at_random.Time([&] { fetch(DealDatabase::QueryAtRandom(ListedDrawCount(i), false)); });
+  }
+  return {{"Hint search", HintSearchMilliseconds() * 1000, 50, "µs", "median over 200 mid-game boards"},
+          {"Deal by id", by_id.Mean(), 1, "ms", "mean"},
+          {"Random deal", at_random.Mean(), 40, "ms", "mean"}};
+}
+
+}  // namespace solitaire::bench

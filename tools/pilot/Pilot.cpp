@@ -98,7 +98,9 @@ void Pilot::Frame() {
     std::this_thread::sleep_for(200us);
     PumpEvents();
   }
+  if (BeforeStep) BeforeStep();
   application_->Step(FRAME);
+  if (AfterStep) AfterStep();
 }
 
 void Pilot::Wait(double seconds) {

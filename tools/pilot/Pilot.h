@@ -53,6 +53,10 @@ class Pilot {
   void Type(const std::string& path, const std::string& text);
   void Shot(const std::string& file);
 
+  // Run around the game's own part of every frame, for whoever times or draws it.
+  std::function<void()> BeforeStep;
+  std::function<void()> AfterStep;
+
  private:
   void SendMouse(int type, Vec2 world);
   static void PumpEvents();

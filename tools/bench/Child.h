@@ -1,0 +1,30 @@
+// A program that the benchmarks start and talk to through its standard input and output. It ends with this object.
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace solitaire::bench {
+
+class Child {
+ public:
+  explicit Child(std::vector<std::string> command, const std::map<std::string, std::string>& environment = {});
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child();
+
+  pid_t Id() const { return id_; }
+  void Write(char byte) const;
+  // Waits for output; empty once the program has ended.
+  std::string Read() const;
+  bool HasOutput() const;
+
+ private:
+  pid_t id_ = 0;
+  int socket_ = -1;
+};
+
+}  // namespace solitaire::bench

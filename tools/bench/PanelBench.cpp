@@ -1,0 +1,65 @@
+// Opens every panel over the table. An opening is timed from the call that opens it, through that frame's logic and
+// layout, to the end of the first frame drawn with it, which repaints all that lies under its backdrop too.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "foundation/startup/PanelPreload.h"
+#include "table/screens/PanelGame.h"
+#include "tools/bench/DrawnGame.h"
+#include "tools/bench/Scenarios.h"
+
+namespace solitaire::bench {
+namespace {
+
+constexpr int LATER_ROUNDS = 5;
+
+struct Opening {
+  double total = 0;
+  double drawing = 0;
+};
+
+Opening Open(DrawnGame& game, const std::string& name) {
+  double start = 0;
+  game.pilot.BeforeStep = [&] {
+    start = NowMilliseconds();
+    OpenPanelByName(name);
+  };
+  game.pilot.Frame();
+  const double laid_out = NowMilliseconds();
+  game.Draw();
+  const double drawn = NowMilliseconds();
+  game.pilot.BeforeStep = nullptr;
+
+  game.Skip(1);
+  game.ClosePopUps();
+  game.table.Start(ANY_DEAL_ID);  // as between two openings in play, the table is dealt anew
+  game.Draw();
+  return {drawn - start, drawn - laid_out};
+}
+
+Figure ToFigure(const std::string& name, Opening opening, double limit) {
+  return {name, opening.total, limit, "ms", fmt::format("{:.1f} ms of it drawing", opening.drawing)};
+}
+
+}  // namespace
+
+Figures MeasurePanels() {
+  std::vector<std::string> names = PanelNames();
+  // These two open once, as part of the launch.
+  std::erase(names, PanelPreload::NAME);
+  std::erase(names, PanelGame::NAME);
+
+  DrawnGame game;
+  Figures figures;
+  for (const std::string& name : names) {
+    figures.push_back(ToFigure(name + ", first", Open(game, name), 33));
+    std::vector<Opening> later(LATER_ROUNDS);
+    std::ranges::generate(later, [&] { return Open(game, name); });
+    std::ranges::sort(later, {}, &Opening::total);
+    figures.push_back(ToFigure(name + ", again", later[LATER_ROUNDS / 2], 16));
+  }
+  return figures;
+}
+
+}  // namespace solitaire::bench

@@ -1,0 +1,158 @@
+// The frames of play: their logic, the celebration's drawing, a drag and a table at rest.
+#include <fmt/core.h>
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ResourceKit.h"
+#include "engine/scene/Scene.h"
+#include "game/flow/GameManager.h"
+#include "table/cards/CardBehaviour.h"
+#include "table/effects/AutoCollectAni.h"
+#include "table/piles/Table.h"
+#include "tools/bench/DrawnGame.h"
+#include "tools/bench/Scenarios.h"
+
+namespace solitaire::bench {
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 60;
+
+// The game's own board and card back, each scaled once to the size at which it is shown.
+constexpr const char* BARE_SCENE = R"(
+import QtQuick
+Window {
+    id: scene
+    property real turn
+    width: 750; height: 1334; visible: true
+    Image { anchors.fill: parent; sourceSize: Qt.size(width, height); source: "file:%1" }
+    Repeater {
+        model: 52
+        Image {
+            x: 40 + index % 7 * 95; y: 150 + Math.floor(index / 7) * 120
+            width: 102; height: 148; rotation: scene.turn + index * 7
+            sourceSize: Qt.size(width, height); source: "file:%2"
+        }
+    }
+})";
+
+class BareScene {
+ public:
+  BareScene() {
+    const auto file = [](const Node& picture) {
+      return QString::fromStdString(Resources().PathOf("art/" + picture.GetText("sprite") + ".png"));
+    };
+    const Node& back = Table::Pile(GamePos::FoundA).Top()->node();
+    qml_.loadData(
+        QString(BARE_SCENE).arg(file(Stage().Canvas().Find("ImgBaseBg")), file(back.Find("ImgCard"))).toUtf8());
+    window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().value(0));
+    if (!window_) throw std::runtime_error("the bare scene does not load");
+    QObject::connect(window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
+    Frame();
+  }
+
+  void Frame() {
+    window_->setProperty("turn", frames_ + 0.5);
+    for (const int before = frames_; frames_ == before;) QCoreApplication::processEvents();
+  }
+
+ private:
+  QQmlApplicationEngine qml_;
+  QQuickWindow* window_ = nullptr;
+  int frames_ = 0;
+};
+
+Figure DraggedCard(DrawnGame& game) {
+  const CardBehaviour& card = *Table::Pile(GamePos::TableA).Top();
+  const Vec2 start = card.node().Position();
+  const auto on_spiral = [&](int step) { return start + Vec2{1 - std::cos(step * 0.2), -std::sin(step * 0.1)}; };
+  game.pilot.Press(start);
+  double worst = 0;
+  for (int step = 1; step <= FRAMES_PER_SECOND; ++step) {
+    game.pilot.Move(on_spiral(step));
+    worst = std::max(worst, Distance(card.node().Position(), on_spiral(step)) * PIXELS_PER_UNIT);
+  }
+  game.pilot.Move(start);
+  game.pilot.Release(start);
+  game.table.Settle();
+  return {"Dragged card from the pointer, one frame on", worst, 0.5, "px", "the worst of 60 moves"};
+}
+
+Figure UntouchedTable(DrawnGame& game) {
+  constexpr int SECONDS = 15;  // over before the first hint shows by itself
+  game.table.TapStock();
+  game.table.Settle();
+  game.Skip(1);
+  int frames = 0;
+  int changes = 0;
+  int needless = 0;
+  Json texts = ShownTexts(Stage().Canvas());
+  for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
+    game.pilot.Frame();
+    const bool is_changed = std::exchange(texts, ShownTexts(Stage().Canvas())) != texts;
+    const bool is_drawn = Stage().DrawIfChanged();
+    changes += is_changed;
+    frames += is_drawn;
+    needless += is_drawn && !is_changed;
+  }
+  return {"Frames of an untouched table with no text changed", double(needless), 0, "",
+          fmt::format("{} frames for {} changes in {} s", frames, changes, SECONDS)};
+}
+
+// Whole games, each from the call that deals it to the end of its celebration.
+Figure GameLogic(DrawnGame& game) {
+  constexpr int GAMES = 4;
+  constexpr int FRAMES_PER_DRAW = 10;  // drawing is not timed here, but it leaves the caches as they are in play
+  Samples steps;
+  double start = 0;
+  game.pilot.BeforeStep = [&] { start = NowMilliseconds(); };
+  game.pilot.AfterStep = [&] {
+    steps.Add(NowMilliseconds() - start);
+    if (steps.Count() % FRAMES_PER_DRAW == 0) game.Draw();
+  };
+  for (int number = 0; number < GAMES; ++number) {
+    Owner dealer;
+    dealer.After(0, [&] { GameManager::Instance().StartGame(GConstDefine::FIRST_DEAL_ID + number); });
+    game.pilot.Frame();
+    game.table.Win(number % 2 == 0 ? TablePilot::Finish::ByHand : TablePilot::Finish::ByAutoCollection);
+    game.pilot.WaitUntil([] { return !AutoCollectAni::Instance().IsPlayingAni(); });
+  }
+  game.pilot.BeforeStep = game.pilot.AfterStep = nullptr;
+  return {"Game logic per frame, 99th percentile", steps.Percentile(99), 0.5, "ms",
+          fmt::format("{} frames of {} won games; median {:.3f} ms, longest {:.1f} ms", steps.Count(), GAMES,
+                      steps.Median(), steps.Longest())};
+}
+
+// One second of every figure, when all its cards are out, in turns with the bare scene.
+Figure Celebration(DrawnGame& game) {
+  using enum GEnum::AutoCollectAniType;
+  constexpr double UNTIL_ALL_ARE_OUT = 4.5;
+  game.table.Start(GConstDefine::FIRST_DEAL_ID);
+  game.table.Win(TablePilot::Finish::ByAutoCollection);
+  BareScene scene;
+  Samples ours;
+  Samples bare;
+  for (const auto figure : {Heart, Parabola, Club, Diamond, Hearts, Spade, Crown, Star, Gift}) {
+    AutoCollectAni::Instance().KillAni();
+    AutoCollectAni::Instance().PlayAni(figure);
+    game.Skip(UNTIL_ALL_ARE_OUT);
+    for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) {
+      ours.Time([&] { game.Skip(Pilot::FRAME); });
+      bare.Time([&] { scene.Frame(); });
+    }
+  }
+  return {"Drawn celebration frame, against a bare scene", ours.Mean() / bare.Mean(), 1.5, "×",
+          fmt::format("{:.1f} ms against {:.1f} ms", ours.Mean(), bare.Mean())};
+}
+
+}  // namespace
+
+Figures MeasureTable() {
+  DrawnGame game;
+  game.table.Start(GConstDefine::FIRST_DEAL_ID);
+  return {DraggedCard(game), UntouchedTable(game), GameLogic(game), Celebration(game)};
+}
+
+}  // namespace solitaire::bench
