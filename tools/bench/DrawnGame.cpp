@@ -1,5 +1,6 @@
 #include "tools/bench/DrawnGame.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/panels/PanelKit.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/startup/PanelPreload.h"
+#include "game/rules/Deal.h"
 #include "table/screens/PanelGame.h"
 #include "tools/bench/DrawnGame.h"
 #include "tools/bench/Scenarios.h"
