@@ -61,7 +61,7 @@ void Application::Configure() {
   config.URL_Privacy = Link("privacy");
   config.URL_Terms = Link("terms");
   config.URL_STORE = Link("store");
-  config.URL_Social = Link("social");
+  config.URL_FACEBOOK_LIKE = Link("social");
   config.URL_Partners = Link("partners");
   config.AdUnitIds = settings_.ad_units;
   config.CheatCode = settings_.theme_shop_taps;

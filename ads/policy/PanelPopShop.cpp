@@ -1,19 +1,19 @@
 #include "ads/policy/PanelPopShop.h"
 
 #include "foundation/wallet/ItemTool.h"
+#include "game/rules/GConstDefine.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {
 namespace {
 
-constexpr int FREE_COINS = 300;
 // The balance appears once the sheet has slid in.
 constexpr double BALANCE_DELAY = 0.5;
 
 }  // namespace
 
 void PanelPopShop::OnInit() {
-  TextItemNameFreeCoin.SetText(Format("+{0}", FREE_COINS));
+  TextItemNameFreeCoin.SetText(Format("+{0}", GConstDefine::RV_REWARD_COIN));
   BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, OnFreeCoinBtnClickCallBack, /*haveAdAnimal=*/false);
   BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {
@@ -35,7 +35,7 @@ void PanelPopShop::OnLanguageChange() {
 
 void PanelPopShop::OnFreeCoinBtnClickCallBack(bool reward) {
   if (!reward) return;
-  ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, FREE_COINS)}});
+  ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, GConstDefine::RV_REWARD_COIN)}});
 }
 
 }  // namespace solitaire

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "game/rules/GConstDefine.h"
 #include "game/rules/GEnum.h"
 
 namespace solitaire::Contains {
@@ -56,7 +57,6 @@ int GetToalCompleteLevelCount();
 // The install version without its dots: "1.7.2" gives 172.
 int InstallVersionToCode();
 inline constexpr int CheckedLocalSkinVersion = 172;
-inline constexpr int DefaultVegasScore = -52;
 
 // Kept for this run only.
 struct Transient final : Singleton<Transient> {
@@ -110,10 +110,10 @@ inline constexpr BoolProperty IsShowMoveTime{"IsShowMoveTime", true};
 inline constexpr BoolProperty IsAutoHideToolbar{"IsAutoHideToolbar", true};
 
 // Wallet and play
-inline constexpr IntProperty CoinCount{"CoinCount", 480};
-inline constexpr IntProperty MagicCount{"MagicCount", 2};
+inline constexpr IntProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount};
+inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount};
 inline constexpr IntProperty HintCount{"HintCount", 5};
-inline constexpr IntProperty VegasScore{"CurVegasScore", DefaultVegasScore};
+inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
 
 // What has been shown or agreed to

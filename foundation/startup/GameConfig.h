@@ -25,7 +25,7 @@ struct GameConfig final : Singleton<GameConfig> {
   std::string URL_Privacy;
   std::string URL_Terms;
   std::string URL_STORE;
-  std::string URL_Social;
+  std::string URL_FACEBOOK_LIKE;
   std::string URL_Partners;
 
   // The request-signing constant. It is never logged or shown.

@@ -60,9 +60,6 @@ inline constexpr float DISTANCE_SORT_HINT_CARDS = 0.25f;
 inline constexpr std::string_view ADD_SYMBOL = "+";
 inline constexpr std::string_view COLON_SYMBOL = ":";
 
-inline constexpr std::string_view URL_STORE = "https://store.example.com/solitaire";
-inline constexpr std::string_view URL_FACEBOOK_LIKE = "https://social.example.com/solitaire";
-
 // The deal database holds every id from the first to the last.
 inline constexpr int FIRST_DEAL_ID = 500001;
 inline constexpr int LAST_DEAL_ID = 579940;

@@ -104,7 +104,7 @@ void PanelPopSetting::BindLinks() {
   AddLink("SettingItemHowToPlay", SETTING_HOW_TO_PLAY, OpenPopUp<PanelPopHowToPlay>);
   AddLink("SettingItemAbout", SETTING_ABOUT, OpenPopUp<PanelPopAbout>);
   AddLink("SettingItemPrivacy", SETTING_PRIVACY, [] { AdManager::Instance().ShouldShowConsentDialog(true); });
-  AddLink("SettingItemFacebook", SETTING_FACEBOOK, [] { System().OpenUrl(GameConfig::Instance().URL_Social); });
+  AddLink("SettingItemFacebook", SETTING_FACEBOOK, [] { System().OpenUrl(GameConfig::Instance().URL_FACEBOOK_LIKE); });
   AddLink("SettingItemContactUs", RATE_FEEDBACK_TITLE, OpenPopUp<PanelPopFeedback>);
   AddLink("SettingItemShare", SETTING_SHARE, OnShareClick);
   AddLink("SettingItemExit", SETTING_EXIT, OpenPopUp<PanelPopQuit>);
