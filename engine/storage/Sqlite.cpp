@@ -16,7 +16,9 @@ void CreatePrivately(const std::filesystem::path& file) {
 std::string FrozenUri(const std::filesystem::path& file) {
   std::string uri = "file:";
   for (const char c : file.string()) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
-  return uri + "?immutable=1";
+  // An immutable file is read without its log, which after a crash holds the latest transactions.
+  std::error_code ignored;
+  return uri + (std::filesystem::exists(file.string() + "-wal", ignored) ? "?vfs=unix-none" : "?immutable=1");
 }
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
@@ -67,6 +69,10 @@ Sqlite::Sqlite(const std::filesystem::path& file, Access access) : connection_(n
   const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
   connection_.reset(opened);
   Check(code);
+  if (access != Access::Frozen) return;
+  // The log's index then stays in memory, and the log itself stays as it is.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 std::vector<SqlRow> Sqlite::Run(const std::string& sql, const std::vector<SqlValue>& parameters) {

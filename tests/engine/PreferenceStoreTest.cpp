@@ -16,6 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Permissions do not bind root, so root acts as nobody while this lives.
+class Unprivileged {
+ public:
+  Unprivileged() { EXPECT_EQ(seteuid(user_ == 0 ? NOBODY : user_), 0); }
+  ~Unprivileged() { EXPECT_EQ(seteuid(user_), 0); }
+
+ private:
+  static constexpr uid_t NOBODY = 65534;
+  uid_t user_ = geteuid();
+};
+
 class PreferenceStoreTest : public testing::Test {
  protected:
   TemporaryFolder folder;
@@ -76,6 +87,24 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
   }
   const PreferenceStore store(file);
   EXPECT_EQ(store.GetInt("before") + store.GetInt("during"), 3);
+}
+
+TEST_F(PreferenceStoreTest, WhatACrashLeftInTheLogIsReadFromAReadOnlyDisk) {
+  const fs::path frozen = folder.Path() / "frozen";
+  {
+    PreferenceStore store(file);
+    store.SetInt("coins", 7);
+    ASSERT_TRUE(store.Commit());
+    fs::copy(file.parent_path(), frozen);  // while the store is open, as a crash would leave it
+  }
+  for (const auto& entry : fs::directory_iterator(frozen)) fs::permissions(entry, fs::perms(0444));
+  fs::permissions(frozen, fs::perms(0555));
+  fs::permissions(folder.Path(), fs::perms(0755));
+  {
+    const Unprivileged user;
+    EXPECT_EQ(PreferenceStore(frozen / file.filename()).GetInt("coins"), 7);
+  }
+  fs::permissions(frozen, fs::perms::owner_all);
 }
 
 TEST_F(PreferenceStoreTest, AKilledProcessLeavesSomeWholeFrame) {
