@@ -16,8 +16,10 @@
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
+#include "progression/victory/PanelPopComplete.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseManager.h"
+#include "table/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {
@@ -37,19 +39,29 @@ void On(const Owner& owner, AdType type, Kind kind, std::function<void(const AdR
 
 std::string ErrorOf(const AdReport& report) { return report.error.value_or(""); }
 
-bool IsPaused() { return Panels().IsOpen("PanelPopPause"); }
+bool IsPaused() { return Panels().IsOpen<PanelPopPause>(); }
+
+std::string GetAdAdjustToken(std::string_view event) {
+  const AdanalyticTemplate* row = TemplateManager::Instance().GetAdanalyticTemplate().Find(event);
+  return row ? row->AndroidWord : "";
+}
+
+ZythAdjustTokens GetAdjustTokens() {
+  ZythAdjustTokens::Builder builder;
+  for (const auto& slot : ZythAdjustTokens::SLOTS) builder.TokenOf(slot.event, GetAdAdjustToken(slot.event));
+  return builder.Build();
+}
 
 void SendAdjustTokens() {
-  ZythAdjustTokens::Builder builder;
-  for (const ZythAdjustTokens::Slot& slot : ZythAdjustTokens::SLOTS) {
-    const AdanalyticTemplate* row = TemplateManager::Instance().GetAdanalyticTemplate().Find(slot.event);
-    builder.TokenOf(slot.event, row ? row->AndroidWord : "");
-  }
   try {
-    ZythAdSdk::SetAdjustTokens(builder.Build());
+    ZythAdSdk::SetAdjustTokens(GetAdjustTokens());
   } catch (const std::invalid_argument& error) {
     RuvoLog::StaticLogError(TAG, "{0}", error.what());  // ads work without attribution
   }
+}
+
+void OnIdfaTrackStateCallBack(const std::string& result) {
+  GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]";
 }
 
 int DaysSinceInstall() {
@@ -171,7 +183,12 @@ bool AdManager::IsSubjectToGdpr() const { return ZythAdSdk::IsSubjectToGdpr(); }
 
 void AdManager::SetHasUserConsent(bool GDPR) const { ZythAdSdk::SetHasUserConsent(GDPR); }
 
-bool AdManager::ShouldShowConsentDialog(bool force) const { return ZythAdSdk::ShowConsentDialog(force); }
+bool AdManager::ShouldShowConsentDialog(bool force) const {
+  const bool is_asking = ZythAdSdk::ShowConsentDialog(force);
+  // Coming back from the plug-in's dialog must not open the pause panel.
+  GameManager::Instance().IsAppPauseByUser = is_asking;
+  return is_asking;
+}
 
 void AdManager::ListenToFullScreenAds() {
   constexpr AdType INTERSTITIAL = AdType::Interstitial;
@@ -220,7 +237,7 @@ void AdManager::ListenToFullScreenAds() {
 
 void AdManager::ListenToBannerAndMrec() {
   On(*this, AdType::Banner, Kind::Loaded, [this](const AdReport&) {
-    const bool is_covered = IsPaused() || Panels().IsOpen<PanelPopGDPR>() || Panels().IsOpen("PanelPopComplete");
+    const bool is_covered = IsPaused() || Panels().IsOpen<PanelPopGDPR>() || Panels().IsOpen<PanelPopComplete>();
     GStaticDefine::Instance().IsEnterGameScene && !is_covered ? ShowBanner() : HideBanner();
   });
   On(*this, AdType::Banner, Kind::LoadFailed, [this](const AdReport& report) {
@@ -234,15 +251,10 @@ void AdManager::ListenToBannerAndMrec() {
 
 void AdManager::ListenToConsent() {
   Handler().ConsentCheckResultCallback.Connect(*this, [this](bool isSubjectToGdpr) {
-    if (!isSubjectToGdpr) return;
-    const bool is_asking = ShouldShowConsentDialog(/*force=*/false);
-    // Coming back from the plug-in's dialog must not open the pause panel.
-    GameManager::Instance().IsAppPauseByUser = is_asking;
-    RuvoLog::Log(*this, TAG, "gdpr state :{0}", is_asking);
+    if (isSubjectToGdpr) RuvoLog::Log(*this, TAG, "gdpr state :{0}", ShouldShowConsentDialog(/*force=*/false));
   });
   Handler().ConsentDialogDismissCallback.Connect(*this, [] { GameManager::Instance().IsAppPauseByUser = false; });
-  RuvoManager::Instance().IdfaTrackStateCallBack.Connect(
-      *this, [](const std::string& result) { GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]"; });
+  RuvoManager::Instance().IdfaTrackStateCallBack.Connect(*this, OnIdfaTrackStateCallBack);
 }
 
 }  // namespace solitaire

@@ -74,13 +74,14 @@ void logLtvValue(AdEvent& adEvent, int total) {
   check(remote.GetAdValueTop10(), flags.top10, ZythAdEvents::EventTop10);
 }
 
+void LogDuzezaTroasFirebaseAdRevenueEvent(double dollars) {
+  AnalyticManager::Instance().TrackRevenue(ZythAdEvents::EventTotalAdsRevenue,
+                                           {{S_VALUE, dollars}, {S_REVENUE, dollars}, {S_CURRENCY, S_USD}});
+}
+
 void LogDuzezaTroasValue(int iaaValue) {
   auto cache = static_cast<float>(iaaValue / AD_UNIT_VALUE + Prefs().GetFloat(PREF_DuzezaTroasCache));
-  if (cache >= ONE_CENT) {
-    const double dollars = std::exchange(cache, 0);
-    AnalyticManager::Instance().TrackRevenue(ZythAdEvents::EventTotalAdsRevenue,
-                                             {{S_VALUE, dollars}, {S_REVENUE, dollars}, {S_CURRENCY, S_USD}});
-  }
+  if (cache >= ONE_CENT) LogDuzezaTroasFirebaseAdRevenueEvent(std::exchange(cache, 0));
   Prefs().SetFloat(PREF_DuzezaTroasCache, cache);
 }
 

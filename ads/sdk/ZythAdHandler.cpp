@@ -38,6 +38,11 @@ std::optional<LoadAdStatus> StatusAfter(const AdReport& report) {
   return std::nullopt;
 }
 
+// A listener that asks for the unit again on one of these two failures is refused by the load gate.
+bool IsRaisedBeforeItsStatus(const AdReport& report) {
+  return report.kind == (report.type == AdType::Banner ? Kind::LoadFailed : Kind::DisplayFailed);
+}
+
 }  // namespace
 
 void ZythAdHandler::InitSDK() {
@@ -49,7 +54,7 @@ void ZythAdHandler::InitSDK() {
 
   _isInitSuccess = false;
   DedaRorCallbacks::Instance().OnSdkInitializedCallback.Connect(*this, [this] { OnSdkInitialized(); });
-  DedaRorBridge().InitializeSdk(ToMediation(DedaRorBridge().GetRcInt(ZythRemoteConfigKeys::AdSdkMediation, 0)));
+  DedaRorBridge().InitializeSdk(Rc2Mediation(DedaRorBridge().GetRcInt(ZythRemoteConfigKeys::AdSdkMediation, 0)));
 }
 
 void ZythAdHandler::InitConsentManager(GdprTool defaultGdprTool, const std::string& privacyPolicyLink) {
@@ -164,10 +169,11 @@ void ZythAdHandler::OnReport(const AdReport& report) {
   ZythLogger::D(DebugLine(report));
   if (report.kind == Kind::Closed) return OnClosed(report);
 
-  if (const std::optional<LoadAdStatus> status = StatusAfter(report)) SetStatusBydId(report.ad_id, *status);
   if (report.kind == Kind::Rewarded) _tempRvRewardedGotten = true;
-  Reports.Raise(report);
-
+  const bool is_raised_first = IsRaisedBeforeItsStatus(report);
+  if (is_raised_first) Reports.Raise(report);
+  if (const std::optional<LoadAdStatus> status = StatusAfter(report)) SetStatusBydId(report.ad_id, *status);
+  if (!is_raised_first) Reports.Raise(report);
   if (report.type == AdType::Banner && (report.kind == Kind::Loaded || report.kind == Kind::LoadFailed)) {
     TryToLoadOtherAdsAfterBannerResult();
   } else if (report.type == AdType::Interstitial && report.kind == Kind::Opened) {

@@ -47,7 +47,7 @@ class ZythAdHandler final : public Singleton<ZythAdHandler> {
   Signal<> OnSdkInitSuccessCallBack;
   Signal<bool> ConsentCheckResultCallback;
   Signal<> ConsentDialogDismissCallback;
-  // Raised once the unit's status has followed the report.
+  // Raised once the unit's status has followed the report, except for a display failure and a banner's load failure.
   AdSignals Reports;
 
  private:

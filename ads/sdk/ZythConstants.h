@@ -33,8 +33,9 @@ constexpr int ToInt(GdprTool tool) { return tool == GdprTool::GoogleUmp ? 1 : 0;
 constexpr int ToInt(CountedEvent event) {
   return event >= CountedEvent::Top10 && event <= CountedEvent::Top60 ? static_cast<int>(event) + 1 : -1;
 }
-// From the plug-in's answer as well as from the remote value.
 constexpr Mediation ToMediation(int code) { return code == 1 ? Mediation::Admob : Mediation::Max; }
+// The remote configuration uses the same codes as the plug-in.
+constexpr Mediation Rc2Mediation(int value) { return ToMediation(value); }
 
 namespace ZythRemoteConfigKeys {
 inline constexpr std::string_view AdSdkMediation = "ad_md_style";

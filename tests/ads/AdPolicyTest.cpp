@@ -175,8 +175,13 @@ TEST_F(AdPolicyTest, ThePluginsConsentDialogKeepsTheAnswer) {
   LaunchToTable();
   ASSERT_TRUE(Ads().ShouldShowConsentDialog(/*force=*/true));
   Do("wait 0.1");
+  Do("background 5");  // reading the privacy page
+  EXPECT_FALSE(Panels().IsOpen("PanelPopPause"));
   Do("tap AdConsentDialog/BtnAllow");
   EXPECT_FALSE(IsOnScreen("AdConsentDialog"));
+  Do("wait 0.1");
+  Do("background 5");
+  EXPECT_TRUE(Panels().IsOpen("PanelPopPause"));
   Do("restart");
   ASSERT_TRUE(Ads().ShouldShowConsentDialog(/*force=*/true));
   EXPECT_TRUE(Stage().Canvas().Find("AdConsentDialog").GetBool("hasConsent"));
