@@ -20,6 +20,8 @@ namespace solitaire {
 namespace {
 
 constexpr std::size_t SIGNING_KEY_DIGITS = 16;
+// Long enough to outlast the preload screen and still be read at the table.
+constexpr double PROBLEM_SECONDS = 6;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ Application::~Application() = default;
 
 void Application::Step(double seconds) {
   engine_.Step(seconds);
-  if (const auto problem = Prefs().TakeProblem()) ToastSystem::Instance().ShowToast(*problem);
+  if (const auto problem = Prefs().TakeProblem()) ToastSystem::Instance().ShowToast(*problem, PROBLEM_SECONDS);
 }
 
 void Application::Configure() {

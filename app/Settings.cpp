@@ -90,7 +90,10 @@ class TomlReader {
     } else if (key == "links") {
       settings_.links = TableOf(node, {"privacy", "terms", "store", "social", "partners"}, ToLink);
     } else if (key == "ad_units") {
-      settings_.ad_units = TableOf(node, {}, [](std::string id) { return id; });
+      settings_.ad_units = TableOf(node,
+                                   {"max-banner", "max-mrec", "max-interstitial", "max-rewarded", "admob-banner",
+                                    "admob-mrec", "admob-interstitial", "admob-rewarded"},
+                                   [](std::string id) { return id; });
     } else {
       throw std::invalid_argument("is not a setting");
     }
@@ -121,15 +124,13 @@ class TomlReader {
     return taps;
   }
 
-  // Any name will do when `names` is empty.
   std::map<std::string, std::string> TableOf(const toml::node& node, const Names& names,
                                              std::string (*check)(std::string)) {
     if (!node.is_table()) throw std::invalid_argument("must be a table");
     std::map<std::string, std::string> values;
     for (const auto& [key, entry] : *node.as_table()) {
       const std::string name = Enter(key);
-      if (!names.empty() && std::ranges::find(names, name) == names.end())
-        throw std::invalid_argument("is not a setting");
+      if (std::ranges::find(names, name) == names.end()) throw std::invalid_argument("is not a setting");
       if (std::string value = check(TextOf(entry)); !value.empty()) values[name] = std::move(value);
     }
     return values;

@@ -22,11 +22,12 @@ Action Remover(Node& view) {
 
 }  // namespace
 
-void ToastSystem::ShowToast(std::string_view msg) {
+void ToastSystem::ShowToast(std::string_view msg, double linger) {
   const Node body = Show(_toast, UILevel::Top, "ImgToast");
   body.Find<Text>("TextMessage").SetText(msg);
   body.SetLocalPosition({0, 200});
   Sequence(_toast.Life())
+      .Wait(linger)
       .Then(body.FadeTo(0, 1).SetDelay(1))
       .With(body.LocalMoveYTo(0, 1.5).SetDelay(0.8))
       .Call(Remover(_toast));

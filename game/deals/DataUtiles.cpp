@@ -21,6 +21,9 @@ void DataUtiles::Init() {
   try {
     database_.Install();
   } catch (const std::runtime_error& error) {
+    // A broken installation would otherwise deal nothing but shuffled decks, and nobody would know why.
+    const std::filesystem::path packed = Resources().PathOf(DATABASE_NAME);
+    if (!std::filesystem::exists(packed)) throw std::runtime_error(packed.string() + ": the asset is missing");
     RuvoLog::StaticLogError(LOG_TAG, "The deal database cannot be opened: {0}", error.what());
   }
 }

@@ -39,6 +39,7 @@ TEST_F(SettingsTest, EveryFaultIsOneLineThatNamesItsPlace) {
       {"signing-key = 'SECRET'", {}, "s.toml:1: \"signing-key\" must be 16"},
       {"dev = 1", {}, "s.toml:1: \"dev\""},
       {"[links]\nstore = 'file:///etc/passwd'", {}, "s.toml:2: \"store\""},
+      {"[ad_units]\nmax-baner = 'x'", {}, "s.toml:2: \"max-baner\" is not a setting"},
       {"theme-shop-taps = [1, 4]", {}, "s.toml:1:"},
       {"\n\nsevrer = ''", {}, "s.toml:3: \"sevrer\" is not a setting"},
   };

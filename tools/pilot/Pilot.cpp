@@ -185,7 +185,8 @@ Node Pilot::Reveal(const std::string& path) {
 
 void Pilot::Type(const std::string& path, const std::string& text) {
   Tap(path);
-  if (!Stage().Window().activeFocusItem()->inherits("QQuickTextInput")) throw PilotError(path + " takes no text");
+  const QQuickItem* focus = Stage().Window().activeFocusItem();
+  if (!focus || !focus->inherits("QQuickTextInput")) throw PilotError(path + " takes no text");
   QKeyEvent select_all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
   QCoreApplication::sendEvent(&Stage().Window(), &select_all);
   PressKey(Qt::Key_Backspace);
