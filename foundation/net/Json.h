@@ -22,12 +22,16 @@ using TextPairs = std::vector<std::pair<std::string, std::string>>;
 namespace JsonUtlis {
 
 // The members of a JSON object, each value as text. A failure is logged and gives none.
-TextPairs JsonToDic(std::string_view json);
+// A key that is no TKey (int, unsigned or std::string) is logged too, and gives the pairs before it.
+template <typename TKey = std::string>
+std::vector<std::pair<TKey, std::string>> JsonToDic(std::string_view json);
 
 }  // namespace JsonUtlis
 
 // A dictionary in the form {"keys":[...],"values":[...]}.
 struct Serialization {
+  // Keys or values without a partner are left out. Throws a std::exception on any other form.
+  static Serialization FromJson(std::string_view text);
   std::string ToJson() const;
 
   TextPairs target;

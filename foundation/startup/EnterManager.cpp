@@ -4,6 +4,7 @@
 #include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/native/NotificationUtil.h"
+#include "foundation/native/ObrinNativeInterface.h"
 #include "foundation/native/RuvoManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/LaunchManager.h"
@@ -29,6 +30,7 @@ void InitGUI() {
 
 void Start() {
   RuvoManager::InitManager();
+  ObrinNativeInterface::Instance();
   RewardLedger::Instance();
   if (!TestManager::Instance().product) {
     Contains::IsLog2File.Set(true);

@@ -12,8 +12,6 @@ struct MobleInfoManager final : Singleton<MobleInfoManager> {
   void Init() {
     UUID = PlatformUtil::GetUUIDInKeychain();
     IDFV = PlatformUtil::GetIDFV();
-    Java().Receive(*this, "ObrinNativeInterface", "SetDeviceToken",
-                   [this](const std::string& token) { DeviceToken = token; });
   }
 
   std::string UUID;

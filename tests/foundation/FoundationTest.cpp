@@ -4,6 +4,7 @@
 #include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/log/RuvoLog.h"
+#include "foundation/net/Json.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/MobleInfoManager.h"
@@ -92,6 +93,13 @@ TEST_F(FoundationTest, TheLoggerNamesItsCallerAndSurvivesABadPattern) {
   EXPECT_EQ(Logged(),
             "[Ruvo-Obrin] [Tag] [Owner] 1 of {two}\n"
             "Format exception while logging message { [Ruvo-Obrin] {1} } with arguments { x }\n");
+}
+
+TEST_F(FoundationTest, DictionariesKeepThePairsThatCanBeRead) {
+  EXPECT_THAT(JsonUtlis::JsonToDic<int>(R"({"7":"a","x":"b","8":"c"})"), ElementsAre(std::pair(7, "a")));
+  EXPECT_THAT(Logged(), HasSubstr("@JsonUtlis parse json error !@"));
+  EXPECT_EQ(Serialization::FromJson(R"({"keys":["b","a","c"],"values":["1","2"]})").ToJson(),
+            R"({"keys":["b","a"],"values":["1","2"]})");
 }
 
 TEST(DesignTable, SkipsHeadersAndCommentsAndNamesTheLineOfAFault) {

@@ -14,7 +14,7 @@ Item {
         loops: Animation.Infinite
         onStopped: lift.y = 0
 
-        NumberAnimation { target: lift; property: "y"; to: -bob.distance; duration: bob.time * 1000; easing.type: Easing.InOutSine }
-        NumberAnimation { target: lift; property: "y"; to: 0; duration: bob.time * 1000; easing.type: Easing.InOutSine }
+        NumberAnimation { target: lift; property: "y"; to: -bob.distance; duration: bob.time * 1000; easing.type: Easing.OutQuad }
+        NumberAnimation { target: lift; property: "y"; to: 0; duration: bob.time * 1000; easing.type: Easing.OutQuad }
     }
 }
