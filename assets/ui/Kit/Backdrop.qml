@@ -2,8 +2,20 @@
 import QtQuick
 
 Rectangle {
+    property bool coversScreen: true
+    property bool isCounted: false
+
+    function count(isShown) {
+        Backdrops.shown += isShown - isCounted
+        isCounted = isShown
+    }
+
     anchors.fill: parent
     color: Theme.backdrop
+
+    onVisibleChanged: count(visible && coversScreen)
+    Component.onCompleted: count(visible && coversScreen)
+    Component.onDestruction: count(false)
 
     MouseArea {
         anchors.fill: parent

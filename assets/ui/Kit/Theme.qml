@@ -17,7 +17,7 @@ QtObject {
     readonly property color gold: "#F5B82E"
     readonly property color red: "#C8202F"
     readonly property color backdrop: "#99000000"
-    readonly property color stage: "#D9000000"    // behind rewards, which stand on no sheet
+    readonly property color stage: "#F5050B18"    // behind rewards, which stand on no sheet
 
     readonly property string fontFamily: host.fontFamily
     readonly property int titleSize: 40

@@ -8,6 +8,7 @@ Backdrop {
     property color light: Theme.blue
     property color dark: Theme.navy
 
+    coversScreen: false
     gradient: Gradient {
         GradientStop { position: 0; color: paper.light }
         GradientStop { position: 1; color: paper.dark }

@@ -3,7 +3,7 @@ import Kit
 
 Dialog {
     closable: false
-    title: "Your privacy"
+    title: "Your Privacy"
 
     Medallion { icon: "ic_shield" }
     Label {

@@ -5,7 +5,7 @@ Dialog {
     sheetWidth: 680
     closable: false
     spacing: 16
-    title: "Ad choices"
+    title: "Ad Choices"
 
     Label {
         objectName: "TextDes"
@@ -52,7 +52,7 @@ Dialog {
             }
         }
     }
-    LinkButton { objectName: "BtnPrivacy"; width: parent.width; text: "Privacy policy" }
+    LinkButton { objectName: "BtnPrivacy"; width: parent.width; text: "Privacy Policy" }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24

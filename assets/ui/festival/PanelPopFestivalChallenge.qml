@@ -7,17 +7,6 @@ PanelRoot {
     property int page
     property int pageCount  // 0 while the pages are loading
 
-    component Arrow: PointerArea {
-        id: arrow
-        property alias sprite: picture.sprite
-
-        y: 16
-        width: 88
-        height: width
-
-        Picture { id: picture; anchors.centerIn: parent; scale: arrow.pressed ? 0.9 : 1 }
-    }
-
     useAnimation: true
 
     Backdrop {}
@@ -56,7 +45,7 @@ PanelRoot {
 
                 Rectangle { width: parent.width; height: parent.radius; color: parent.color }
                 Rectangle { width: parent.width; height: 4; color: Theme.gold }
-                Arrow { objectName: "BtnLeft"; x: 20; sprite: "btn_next_page_gray_left" }
+                PageArrow { objectName: "BtnLeft"; x: 20; y: 16; sprite: "btn_next_page_gray_left" }
                 Label {
                     objectName: "TextNewble"
                     x: 116
@@ -68,7 +57,7 @@ PanelRoot {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
-                Arrow { objectName: "BtnRight"; x: parent.width - width - 20; sprite: "btn_next_page_gray_right" }
+                PageArrow { objectName: "BtnRight"; x: parent.width - width - 20; y: 16; sprite: "btn_next_page_gray_right" }
 
                 Item {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -118,21 +107,10 @@ PanelRoot {
                         MoveAni { x: -10; y: 28; distance: 14; time: 0.5; Picture { sprite: "img_help_hand" } }
                     }
                 }
-                Row {
+                PageDots {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-                    spacing: 16
-
-                    Repeater {
-                        model: panel.pageCount
-
-                        Rectangle {
-                            required property int index
-                            width: 16
-                            height: width
-                            radius: width / 2
-                            color: index === panel.page ? Theme.blue : Theme.disabled
-                        }
-                    }
+                    count: panel.pageCount
+                    current: panel.page
                 }
             }
             Picture {

@@ -1,4 +1,4 @@
-// A level's badge over a plate with the word "Level" and its number.
+// A level's badge with a seal that bears the word "Level" and its number.
 import QtQuick
 import Kit
 
@@ -8,20 +8,15 @@ Picture {
     oversample: 1.25
 
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -8 }
-        width: lettering.width + 56
-        height: 56
-        radius: height / 2
+        x: parent.width - 96
+        y: 8
+        width: 120
+        height: width
+        radius: width / 2
         color: Theme.navy
-        border { width: 3; color: Theme.gold }
+        border { width: 4; color: Theme.gold }
 
-        Row {
-            id: lettering
-            anchors.centerIn: parent
-            spacing: 10
-
-            Label { objectName: "TextWord"; height: 48; bold: true; color: Theme.light }
-            Label { objectName: "TextNumber"; height: 48; size: 34; bold: true; color: Theme.gold }
-        }
+        Label { objectName: "TextWord"; x: 8; y: 24; width: 104; height: 30; size: Theme.smallestSize; color: Theme.light }
+        Label { objectName: "TextNumber"; x: 16; y: 48; width: 88; height: 56; size: 44; bold: true; color: Theme.gold }
     }
 }

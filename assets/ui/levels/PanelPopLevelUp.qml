@@ -3,10 +3,10 @@ import Kit
 
 Popup {
     Radiance { anchors.centerIn: badge; width: 740 }
-    Ribbon { id: ribbon; objectName: "TextTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 170 }
-    LevelBadge { id: badge; objectName: "ImgLevelTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 370; width: 360 }
-    Headline { objectName: "TextLevelUp"; x: 75; y: 816; width: 600; height: 96; size: 76 }
-    Label { objectName: "TextLevelUpDes"; x: 55; y: 912; width: 640; height: 80; size: 32; color: Theme.light }
+    Ribbon { id: ribbon; objectName: "TextTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 200 }
+    LevelBadge { id: badge; objectName: "ImgLevelTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 410; width: 360 }
+    Headline { objectName: "TextLevelUp"; x: 75; y: 800; width: 600; height: 96; size: 76 }
+    Label { objectName: "TextLevelUpDes"; x: 55; y: 904; width: 640; height: 80; size: 32; color: Theme.light }
     StandardButton { objectName: "BtnOk"; anchors.horizontalCenter: parent.horizontalCenter; y: 1040 }
     Confetti { anchors.centerIn: badge; burst: 60; spread: 150; speed: 760 }
 

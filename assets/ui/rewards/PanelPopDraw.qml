@@ -2,6 +2,8 @@ import QtQuick
 import Kit
 
 PrizeGame {
+    component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: width }
+
     Item {
         objectName: "ImgDiaMain"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -22,6 +24,7 @@ PrizeGame {
                 Item {
                     id: slot
                     required property int index
+                    readonly property bool isMixed: amount.text.includes("+")  // coins and magic
 
                     objectName: "DialRewardItem" + index
                     anchors.fill: parent
@@ -29,13 +32,13 @@ PrizeGame {
 
                     Picture { objectName: "ImgChoose"; anchors.horizontalCenter: parent.horizontalCenter; sprite: "img_dial_choose"; visible: false }
                     Picture { objectName: "ImgRewardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 102 }
-                    Headline {
-                        objectName: "TextAmount"
+                    Row {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 48
-                        size: 46
-                        colors: ["white", "#FFF6CF"]
-                        outlineColor: Theme.navy
+                        y: 52
+
+                        Unit { visible: slot.isMixed; sprite: "img_coin" }
+                        Headline { id: amount; objectName: "TextAmount"; size: 42; colors: ["white", "#FFF6CF"]; outlineColor: Theme.navy }
+                        Unit { visible: slot.isMixed; sprite: "img_magic" }
                     }
                 }
             }

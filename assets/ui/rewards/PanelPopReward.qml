@@ -5,13 +5,13 @@ Popup {
     component Counter: Rectangle {
         property alias labelName: amount.objectName
 
-        y: 72
-        width: 200
-        height: 60
+        y: 66
+        width: 216
+        height: 72
         radius: height / 2
         color: "#33FFFFFF"
 
-        Label { id: amount; anchors { fill: parent; leftMargin: 60; rightMargin: 16 } bold: true; color: Theme.light }
+        Label { id: amount; anchors { fill: parent; leftMargin: 72; rightMargin: 16 } bold: true; color: Theme.light }
     }
 
     component Sparks: Particles {
@@ -37,8 +37,6 @@ Popup {
         Picture { id: prize; objectName: "Prize"; anchors.centerIn: parent; width: 176; height: width; oversample: 2 }
         Headline { objectName: "TextDes"; anchors.horizontalCenter: parent.horizontalCenter; y: 216; size: 52 }
     }
-
-    backdropColor: "#F0050B18" // it often stands on a bright sheet
 
     Item {
         id: lights
@@ -75,22 +73,22 @@ Popup {
         Headline { objectName: "TextTitle"; anchors.centerIn: parent; size: 72; scale: Math.min(1, 680 / width) }
     }
     Counter {
-        x: 296
+        x: 280
         labelName: "TextMagic"
 
-        Picture { objectName: "ImgTarBag"; x: -20; y: -12; width: 84; height: width; sprite: "img_magic"; Sparks {} }
+        Picture { objectName: "ImgTarBag"; x: 14; y: 8; width: 56; height: width; sprite: "img_magic"; Sparks {} }
     }
     Rectangle {
         objectName: "ImgTarTheme"
-        x: 614
-        y: 58
-        width: 88
+        x: 622
+        y: 62
+        width: 80
         height: width
         radius: width / 2
         color: Theme.blue
         border { width: 3; color: "#80FFFFFF" }
 
-        Icon { anchors.centerIn: parent; width: 54; sprite: "ic_palette"; tint: Theme.light }
+        Icon { anchors.centerIn: parent; sprite: "ic_palette"; tint: Theme.light }
         Sparks {}
     }
     Item {
@@ -113,10 +111,10 @@ Popup {
 
         property int totalCount: 20
 
-        x: 56
+        x: 48
         labelName: "TextCoin"
 
-        Picture { id: purse; objectName: "PosAdd"; x: -14; y: -6; width: 72; height: width; sprite: "img_coin" }
+        Picture { id: purse; objectName: "PosAdd"; x: 6; y: 6; width: 60; height: width; sprite: "img_coin" }
         Item { objectName: "Flock" }
         Clip {
             objectName: "Landed"

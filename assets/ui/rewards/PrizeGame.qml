@@ -3,8 +3,6 @@ import QtQuick
 import Kit
 
 Popup {
-    backdropColor: "#EB07060F"
-
     Item {
         objectName: "PanelTitle"
         y: 136

@@ -51,7 +51,8 @@ PanelRoot {
     // A tap on the bare board hides or shows the toolbars.
     PointerArea { objectName: "BtnPureMode"; anchors.fill: parent }
     Rectangle {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: stage.top; bottomMargin: -110 }
+        width: parent.width
+        height: 110
         color: screen.glass
 
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: screen.glassEdge }
@@ -64,32 +65,38 @@ PanelRoot {
         height: Theme.canvasHeight
 
         Picture { objectName: "ImgGroundBg"; anchors.horizontalCenter: parent.horizontalCenter; y: 600; visible: false }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 16
+        // On the strip, which stays at the top of a tall window.
+        Item {
+            y: -stage.y
+            width: parent.width
 
-            Reading { captionName: "ScoreTxt"; valueName: "ScoreValueTxt" }
-            Reading { captionName: "MovesTxt"; valueName: "MovesValueTxt"; visible: screen.showsMovesAndTime }
-            Reading { captionName: "TimeTxt"; valueName: "TimeValueTxt"; visible: screen.showsMovesAndTime }
-        }
-        Label {
-            objectName: "TxtIQ"
-            x: 14; y: 31; width: 116; height: 48
-            visible: false
-            size: 25
-            bold: true
-            color: Theme.gold
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 16
 
-            Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: screen.glass; border { width: 2; color: Theme.gold } }
+                Reading { captionName: "ScoreTxt"; valueName: "ScoreValueTxt" }
+                Reading { captionName: "MovesTxt"; valueName: "MovesValueTxt"; visible: screen.showsMovesAndTime }
+                Reading { captionName: "TimeTxt"; valueName: "TimeValueTxt"; visible: screen.showsMovesAndTime }
+            }
+            Label {
+                objectName: "TxtIQ"
+                x: 14; y: 31; width: 116; height: 48
+                visible: false
+                size: 25
+                bold: true
+                color: Theme.gold
+
+                Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: screen.glass; border { width: 2; color: Theme.gold } }
+            }
+            IconButton { objectName: "BtnFastWin"; x: 662; y: 19; icon: "ic_wrench"; visible: false }
         }
-        IconButton { objectName: "BtnFastWin"; x: 662; y: 19; icon: "ic_wrench"; visible: false }
 
         Item { objectName: "Desk"; anchors.fill: parent }
 
         Item {
             anchors.fill: parent
-            opacity: 1 - screen.toolbarsAway
-            visible: opacity > 0
+            opacity: Backdrops.shown > 0 ? 0 : 1 - screen.toolbarsAway
+            visible: screen.toolbarsAway < 1
             enabled: screen.toolbarsEnabled
 
             Rectangle {

@@ -4,15 +4,6 @@ import Kit
 Dialog {
     id: dialog
 
-    component Arrow: PointerArea {
-        property alias sprite: picture.sprite
-
-        width: 88
-        height: Theme.touchSize
-
-        Picture { id: picture; anchors.centerIn: parent; scale: parent.pressed ? 0.9 : 1 }
-    }
-
     property int pageCount: 5
     property int pageIndex: 0
 
@@ -37,38 +28,19 @@ Dialog {
         }
     }
     Label { objectName: "TextDes"; width: parent.width; height: 140 }
-    Rectangle {
+    Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 400
-        height: 80
-        radius: height / 2
-        color: Theme.line
+        width: 416
+        height: 88
 
-        Arrow { objectName: "BtnLeft"; x: -4; y: 4 }
-        Row {
-            objectName: "ImgWhiteDotHolder"
-            anchors.centerIn: parent
-            spacing: 16
-
-            Repeater {
-                model: dialog.pageCount
-
-                Rectangle {
-                    required property int index
-
-                    width: 20
-                    height: width
-                    radius: width / 2
-                    color: index === dialog.pageIndex ? Theme.blue : "white"
-                }
-            }
-        }
-        Arrow { objectName: "BtnRight"; x: parent.width - width + 4; y: 4 }
+        PageArrow { objectName: "BtnLeft" }
+        PageDots { objectName: "ImgWhiteDotHolder"; anchors.centerIn: parent; count: dialog.pageCount; current: dialog.pageIndex }
+        PageArrow { objectName: "BtnRight"; anchors.right: parent.right }
     }
     Column {
         objectName: "Footer"
         anchors.horizontalCenter: parent.horizontalCenter
-        topPadding: 16
+        topPadding: 8
 
         StandardButton { objectName: "BtnClose"; width: 400 }
     }

@@ -2,22 +2,15 @@ import QtQuick
 import Kit
 
 Dialog {
-    id: dialog
-
-    // Mid grey, on which the pure green and the dark red of the verdicts can both be read.
-    readonly property color ground: "#9AA1AE"
-
     component EventList: Column {
         property alias title: heading.text
         property alias listName: rows.objectName
-        property alias color: well.color
 
         width: parent.width
         spacing: 4
 
         Label { id: heading; size: Theme.captionSize; bold: true }
         Rectangle {
-            id: well
             width: parent.width
             height: 264
             radius: 16
@@ -40,11 +33,11 @@ Dialog {
         width: parent.width
         height: 64
         radius: 16
-        color: dialog.ground
+        color: Theme.well
 
-        Label { objectName: "TxtRst"; anchors.fill: parent; size: 36; bold: true }
+        Verdict { objectName: "TxtRst"; anchors.fill: parent; size: 36; bold: true }
     }
-    EventList { title: "Vital events"; listName: "ContentMustLog"; color: dialog.ground }
+    EventList { title: "Vital events"; listName: "ContentMustLog" }
     EventList { title: "Sent"; listName: "ContentLoged" }
     EventList { title: "Not sent yet"; listName: "ContentUnlog" }
 }

@@ -2,8 +2,9 @@
 import QtQuick
 import Kit
 
-Label {
+Verdict {
     width: parent ? parent.width : 0
+    leftPadding: 8
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.WrapAnywhere
     size: Theme.smallestSize

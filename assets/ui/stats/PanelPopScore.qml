@@ -4,12 +4,21 @@ import Kit
 Dialog {
     id: dialog
 
-    // Best first; the places beyond them stay open.
+    // Best first; the first three places show even while they are open.
     property var scores: []
     property var dates: []
 
     spacing: 8
 
+    // It fills the room of a list that is still short.
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: dialog.scores.length <= 7
+        width: 216
+        height: width
+        sprite: "icon_cup_3_on"
+        grey: dialog.scores.length === 0
+    }
     Repeater {
         model: 10
 
@@ -17,6 +26,7 @@ Dialog {
             id: row
             required property int index
 
+            visible: index < Math.max(3, dialog.scores.length)
             width: dialog.contentWidth
             height: 76
             radius: 20

@@ -2,8 +2,6 @@ import QtQuick
 import Kit
 
 Popup {
-    backdropColor: Theme.backdrop
-
     Confetti { anchors.centerIn: parent; width: 400; burst: 50; spread: 140; life: 1.5 }
     Ribbon {
         objectName: "TextTitle"

@@ -4,7 +4,7 @@ import Kit
 Popup {
     Radiance { anchors.centerIn: heap }
     Ribbon { objectName: "TextTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 210 }
-    IconButton { objectName: "BtnClose"; x: 640; y: 120; width: 80; icon: "ic_close"; color: "#40FFFFFF" }
+    IconButton { objectName: "BtnClose"; x: parent.width - width - 24; y: 40; width: 88; icon: "ic_close" }
     Picture {
         id: heap
         anchors.horizontalCenter: parent.horizontalCenter

@@ -6,14 +6,24 @@ Item {
     component Caption: Label { y: 4; width: 216; height: 32; size: 22; color: "#C9D8F5" }
     component Best: Item {
         property alias icon: prize.sprite
+        readonly property real stripWidth: parent.parent.width
 
         x: -width / 2
-        width: 360
+        width: 264
         height: 100
 
-        Picture { id: prize; x: 14; y: 12; width: 76; height: width }
-        Label { objectName: "DescribeTxt"; x: 96; y: 6; width: 244; height: 32; size: 24; bold: true }
-        Label { objectName: "ValueTxt"; x: 96; y: 34; width: 244; height: 62; size: 48; bold: true }
+        Rectangle {
+            x: (parent.width - parent.stripWidth) / 2 + 12
+            y: 12
+            width: 76
+            height: width
+            radius: width / 2
+            color: Theme.navy
+
+            Picture { id: prize; anchors { fill: parent; margins: 9 } }
+        }
+        Label { objectName: "DescribeTxt"; y: 6; width: parent.width; height: 32; size: 24; bold: true }
+        Label { objectName: "ValueTxt"; y: 34; width: parent.width; height: 62; size: 48; bold: true }
     }
 
     anchors.horizontalCenter: parent.horizontalCenter

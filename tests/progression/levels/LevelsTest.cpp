@@ -124,7 +124,7 @@ TEST_F(LevelsTest, TheRewardArrivesOnceWheneverThePlayerQuits) {
 TEST_F(LevelsTest, TheListsRunFromTheNewestAndHideTheNextTitle) {
   Reach(4);
   Do("open PanelPopLevelCrown");
-  EXPECT_THAT(Rows("PanelPopLevelCrown", "TextLevelTitle"), ElementsAre("Level 4", "Level 3", "Level 2", "Level 1"));
+  EXPECT_THAT(Rows("PanelPopLevelCrown", "TextLevelTitle"), ElementsAre("Badge 4", "Badge 3", "Badge 2", "Badge 1"));
   Do("open PanelPopLevelTitle");
   EXPECT_THAT(Rows("PanelPopLevelTitle", "TextLevelTitle"), ElementsAre("???", "Novice", "Beginner"));
   EXPECT_THAT(Rows("PanelPopLevelTitle", "TextLevelIndex"), ElementsAre("LV 5", "LV 3", "LV 1"));

@@ -1,0 +1,7 @@
+// A text of the analytics check. The bright green of a pass cannot be read on paper, so it brings a dark ground.
+import QtQuick
+import Kit
+
+Label {
+    Rectangle { z: -1; anchors.fill: parent; visible: parent.color.g > 0.9; radius: height / 4; color: Theme.navy }
+}
