@@ -8,8 +8,8 @@ Picture {
     oversample: 1.25
 
     Rectangle {
-        x: parent.width - 96
-        y: 8
+        x: parent.width - 112
+        y: 24
         width: 120
         height: width
         radius: width / 2

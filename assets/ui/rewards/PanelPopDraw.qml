@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 PrizeGame {
-    component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: width }
+    component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 46; height: width }
 
     Item {
         objectName: "ImgDiaMain"
@@ -34,10 +34,11 @@ PrizeGame {
                     Picture { objectName: "ImgRewardIcon"; anchors.horizontalCenter: parent.horizontalCenter; y: 102 }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 52
+                        y: 58
 
                         Unit { visible: slot.isMixed; sprite: "img_coin" }
-                        Headline { id: amount; objectName: "TextAmount"; size: 42; colors: ["white", "#FFF6CF"]; outlineColor: Theme.navy }
+                        // Not a Headline, whose edges turn jagged when it is rotated.
+                        Label { id: amount; objectName: "TextAmount"; height: 52; size: 40; bold: true; color: Theme.light; style: Text.Outline; styleColor: Theme.navy }
                         Unit { visible: slot.isMixed; sprite: "img_magic" }
                     }
                 }

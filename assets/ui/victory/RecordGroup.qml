@@ -78,13 +78,14 @@ Item {
         Particles {
             id: effect
             objectName: "Effect"
+            z: -1  // around the strip, never over its figures
             anchors.centerIn: parent
-            width: 420
-            height: 100
+            width: 500
+            height: 136
             visible: false
             sprite: "img_sparkle"
-            burst: 6
-            rate: 4
+            burst: 14
+            rate: 10
             size: 28
             speed: 24
             endScale: 0.2

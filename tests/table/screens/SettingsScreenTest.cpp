@@ -160,6 +160,7 @@ TEST_F(SettingsScreenTest, ALanguageReachesTheOpenScreensAtOnce) {
   EXPECT_EQ(Pref("IsUsingLanguage"), 7);
   EXPECT_EQ(TextOf("TextTitle"), "설정");
   EXPECT_THAT(Object("SettingItemLanguage").GetText("icon"), testing::EndsWith("img_korean"));
+  Tap("PanelPopSetting/BtnClose");
   EXPECT_EQ(TextOf("TxtSetting", "PanelGame"), "설정");
   Restart();
   EXPECT_EQ(TextOf("TxtSetting"), "설정");
