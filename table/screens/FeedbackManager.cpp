@@ -1,11 +1,14 @@
 #include "table/screens/FeedbackManager.h"
 
+#include "engine/core/Text.h"
 #include "engine/panels/PanelKit.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
 #include "table/screens/FeedbackUIPanel.h"
 
 namespace solitaire {
+
+std::string FeedbackManager::GetFeedback(int index) { return Format("HOW_TO_PLAY_FEEDBACK_DES_{0}", index); }
 
 void FeedbackManager::OnSingletonInit() {
   if (Contains::IsFeedbackNoMorePrompt.Get()) return;

@@ -1,6 +1,8 @@
 // Answers a drop that breaks a rule with a banner that explains the rule.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Singleton.h"
 #include "engine/scene/Node.h"
 #include "table/cards/FeedType.h"
@@ -8,6 +10,10 @@
 namespace solitaire {
 
 class FeedbackManager final : public Singleton<FeedbackManager> {
+ public:
+  // The language key of tip page `index`.
+  static std::string GetFeedback(int index);
+
  private:
   void OnSingletonInit() override;
   void ShowFeedback(FeedType rule);

@@ -3,6 +3,7 @@
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/ui/CheckBoxButton.h"
+#include "table/screens/FeedbackManager.h"
 
 namespace solitaire {
 namespace {
@@ -38,7 +39,7 @@ void FeedbackUIPanel::showContent(int index) {
 void FeedbackUIPanel::refreshLanguage() const {
   using UIExtension::LocalizationText;
   LocalizationText(TextTitle, GLanguageKey::HOW_TO_PLAY_DES_TITLE);
-  LocalizationText(TextDes, Format("HOW_TO_PLAY_FEEDBACK_DES_{0}", _index));
+  LocalizationText(TextDes, FeedbackManager::GetFeedback(_index));
   LocalizationText(TextNoFeedback, GLanguageKey::HOW_TO_PLAY_FEEDBACK_NO_MORE_PROMPT);
   LocalizationText(TextNext, GLanguageKey::HOW_TO_PLAY_FEEDBACK_NEXT_PAGE);
   LocalizationText(TextClose, GLanguageKey::COMMOM_CLOSE);

@@ -19,14 +19,14 @@ void PanelPopChangeScoreMode::OnInit() {
   BindCloseButton();
   OnButton(BtnDone.btn, [this] { OnDoneClick(); });
   for (int mode = 0; mode < std::ssize(items_); ++mode) {
-    OnButton(items_.at(mode)->GetButton(), [this, mode] { Select(mode); });
+    OnButton(items_.at(mode)->GetButton(), [this, mode] { OnItemClick(mode); });
   }
 }
 
 void PanelPopChangeScoreMode::OnOpen() {
   _curScoreMode = StoredMode();
   RuvoLog::Log(*this, "TestCase", "now current game mode :{0}", _curScoreMode);
-  Select(_curScoreMode);
+  OnItemClick(_curScoreMode);
 }
 
 void PanelPopChangeScoreMode::OnLanguageChange() {
@@ -37,7 +37,7 @@ void PanelPopChangeScoreMode::OnLanguageChange() {
   }
 }
 
-void PanelPopChangeScoreMode::Select(int mode) {
+void PanelPopChangeScoreMode::OnItemClick(int mode) {
   _curSelectScoreMode = mode;
   for (int item = 0; item < std::ssize(items_); ++item) items_.at(item)->SetSelectState(item == mode);
 }

@@ -24,7 +24,7 @@ class PanelPopChangeScoreMode final : public Panel<PanelPopChangeScoreModeData> 
   void OnInit() override;
   void OnOpen() override;
   void OnLanguageChange() override;
-  void Select(int mode);
+  void OnItemClick(int mode);
   void OnDoneClick();
 
   Text TextTitle = Find<Text>("TextTitle");

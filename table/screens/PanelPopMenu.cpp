@@ -23,7 +23,7 @@ constexpr double HEADER_TRAVEL = 300;
 constexpr double BOTTOM_TRAVEL = -600;
 
 void OnThemeClick() {
-  if (!GameManager::Instance().IsGameReady()) return;
+  if (!GameManager::Instance().IsTakingMoves()) return;
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Panels().Open<PanelPopSkin>();
 }
@@ -45,7 +45,7 @@ void PanelPopMenu::OnInit() {
   Events().On(*this, GEvent::Daily_Gift_Update, &PanelPopMenu::OnDailyGiftUpdate);
   Events().On(*this, GEvent::Theme_Update_Info, &PanelPopMenu::OnThemeUpdateInfo);
   ShowLevel();
-  Find("ObjRedPointDailyChallenge").SetActive(!DailyChallengeManager::Instance().IsCompletedToday());
+  Find("ObjRedPointDailyChallenge").SetActive(!DailyChallengeManager::IsCompletedToday());
 }
 
 void PanelPopMenu::OnOpen() {

@@ -17,7 +17,10 @@ constexpr double COIN_BADGE_DELAY_SECONDS = 0.5;
 
 void PanelPopStuck::OnInit() {
   CoinBadge.Add<ComCoinItem>();
-  BindCloseButton();
+  OnButton(Find<Button>("BtnClose"), [this] {
+    CoinBadge.SetActive(false);
+    CloseSelf();
+  });
   OnButton(BtnUseCoin.btn, [this] { OnBtnCoinClick(); });
   OnButton(BtnUseMagic.btn, [this] {
     if (ItemTool::UseItemCount(GEnum::ItemType::Magic, 1)) CloseAndDoMagic();
@@ -36,7 +39,7 @@ void PanelPopStuck::OnOpen() {
                                        on_video_end, true);
 
   CoinBadge.SetActive(false);
-  After(COIN_BADGE_DELAY_SECONDS, [this] { CoinBadge.SetActive(true); });
+  After(COIN_BADGE_DELAY_SECONDS, [this] { CoinBadge.SetActive(Panels().Get<PanelPopStuck>() == this); });
   AnalyticManager::Instance().LogEvent(GAnalyticKey::RewardedVideoLog(RewardedVideoType::Magic, AdStatus::UIShow));
 }
 

@@ -36,6 +36,18 @@ TEST_F(MenuTest, AChallengeClosesTheMenuSurvivesAReplayAndEndsWithANewGame) {
   EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Normal);
 }
 
+TEST_F(MenuTest, TheThemeShopWaitsForAMagicMoveToEnd) {
+  Do("tap PanelGame/BtnMagic");
+  Tap("PanelGame/BtnMenu");
+  ASSERT_TRUE(GameManager::Instance().IsUsingMagic);
+  Tap("PanelPopMenu/BtnTheme");
+  ASSERT_FALSE(Panels().IsOpen("PanelPopSkin"));
+
+  pilot().WaitUntil([] { return !GameManager::Instance().IsUsingMagic; }, 10);
+  Tap("PanelPopMenu/BtnTheme");
+  EXPECT_TRUE(Panels().IsOpen("PanelPopSkin"));
+}
+
 TEST_F(MenuTest, OnlyATapOnTheBackgroundClosesItAndNothingCanBePressedOnTheWayOut) {
   const Json codes = State()["codes"];
   Tap("PanelGame/BtnMenu");

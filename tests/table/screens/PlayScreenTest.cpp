@@ -1,3 +1,4 @@
+#include "engine/native/JavaBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "foundation/prefs/Contains.h"
@@ -74,7 +75,18 @@ TEST_F(PlayScreenTest, EachToolbarButtonOpensItsPanel) {
     Panels().Close(Panels().Get(panel));
     Do("wait 2");
   }
+}
+
+TEST_F(PlayScreenTest, TheDeveloperButtonNeedsADeveloperRunOrTheShopsSecret) {
   EXPECT_FALSE(Part("BtnFastWin").IsShown());
+  Events().Send(GEvent::SHOW_CHEAT_BUTTON);
+  EXPECT_TRUE(Part("BtnFastWin").IsShown());
+
+  Quit();
+  options.settings.dev = true;
+  LaunchToTable();
+  Do("tap PanelGame/BtnFastWin");
+  EXPECT_EQ(TopPanel(), "PanelPopCheat");
 }
 
 TEST_F(PlayScreenTest, PopUpsComeOneAfterAnotherBeforePlayAndEachOnlyOnce) {
@@ -90,6 +102,24 @@ TEST_F(PlayScreenTest, PopUpsComeOneAfterAnotherBeforePlayAndEachOnlyOnce) {
   Do("pref CompleteLevelCount 5");
   Do("clock 2026-03-12T09:00:00");
   EXPECT_THAT(PopUpsOfNextDeal(), ElementsAre("PanelPopUpdate", "PanelPopRewardCenter", "PanelPopRate"));
+  EXPECT_THAT(PopUpsOfNextDeal(), IsEmpty());
+}
+
+TEST_F(PlayScreenTest, NotificationsAreAskedForOnceFromTheSixthWinUnlessTheyArePermitted) {
+  Contains::IsShowRate.Set(true);
+  Do("pref CompleteLevelCount 6");
+  EXPECT_THAT(PopUpsOfNextDeal(), IsEmpty()) << "the desktop permits them";
+
+  Java().New("com.dunmorrow.ruvosdk.ObrinHelper")->Define("HaveNotificatoinLimits", [](const JavaArguments&) {
+    return false;
+  });
+  Do("pref CompleteLevelCount 5");
+  EXPECT_THAT(PopUpsOfNextDeal(), IsEmpty());
+
+  Contains::IsShowRate.Set(false);
+  Do("pref CompleteLevelCountHARD 1");
+  EXPECT_THAT(PopUpsOfNextDeal(), ElementsAre("PanelPopRate", "PanelPopNotification"));
+  EXPECT_EQ(Do("pref ShowedNotificationDialogFirst")["value"], 1);
   EXPECT_THAT(PopUpsOfNextDeal(), IsEmpty());
 }
 
@@ -159,6 +189,26 @@ TEST_F(PlayScreenTest, MagicWithoutAnItemCostsCoinsOrLeadsToTheShop) {
 
   Do("start 0");
   EXPECT_FALSE(Part("ObjMagicPartical").IsShown());
+}
+
+TEST_F(PlayScreenTest, OnlyAVideoWatchedToItsEndPaysForMagic) {
+  Quit();
+  options.settings.ads = AdMode::Rewarded;
+  LaunchToTable();
+  Do("pref MagicCount 0");
+  Do("tap PanelGame/BtnMagic");
+  Do("wait 1");
+  Do("tap PanelPopStuck/BtnWatchAds");
+  Do("wait 2");
+  Do("tap HouseVideo/BtnClose");
+  Do("wait 3");
+  EXPECT_EQ(TopPanel(), "PanelPopStuck");
+  EXPECT_FALSE(GameManager::Instance().IsUsingMagic);
+
+  Do("tap PanelPopStuck/BtnWatchAds");
+  pilot().WaitUntil([] { return GameManager::Instance().IsUsingMagic; }, 10);
+  EXPECT_EQ(TopPanel(), "PanelGame");
+  EXPECT_EQ(Do("state")["magic"], 0);
 }
 
 TEST_F(PlayScreenTest, TipsPageLeaveByThemselvesAndCanBeSwitchedOff) {
