@@ -89,7 +89,7 @@ void Pilot::Restart() {
   Frame();
 }
 
-void Pilot::Frame() {
+void Pilot::Frame(double seconds) {
   PumpEvents();
   if (std::exchange(requests_seen_, Http().SentCount()) != Http().SentCount()) {
     network_patience_ = std::chrono::steady_clock::now() + NETWORK_PATIENCE;
@@ -99,7 +99,7 @@ void Pilot::Frame() {
     PumpEvents();
   }
   if (BeforeStep) BeforeStep();
-  application_->Step(FRAME);
+  application_->Step(seconds);
   if (AfterStep) AfterStep();
 }
 

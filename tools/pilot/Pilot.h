@@ -30,7 +30,7 @@ class Pilot {
   Json Run(const std::string& line);
 
   // The rest throws PilotError when it cannot do what is asked.
-  void Frame();
+  void Frame(double seconds = FRAME);
   void Wait(double seconds);
   // Runs frames until the condition holds.
   void WaitUntil(const std::function<bool()>& condition, double limit_seconds = 120);

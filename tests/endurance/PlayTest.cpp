@@ -1,0 +1,55 @@
+// Long play: by a player who does anything, and by one who makes no mistake.
+#include "engine/panels/PanelKit.h"
+#include "game/deals/DataUtiles.h"
+#include "tests/endurance/Endurance.h"
+
+namespace solitaire {
+namespace {
+
+TEST_F(EnduranceTest, RandomInput) {
+  LaunchAsAnyone();
+  for (int left = EnduranceSize(1500); left > 0 && !HasFailure();) {
+    const int inputs = std::min(left, dice.Range(20, 300));
+    Fumble(inputs);
+    ReturnToTable();
+    left -= inputs;
+  }
+}
+
+TEST_F(EnduranceTest, WonDeals) {
+  options.seed = EnduranceSeed();
+  options.settings.ads = OneIn(2) ? AdMode::All : AdMode::Rewarded;
+  Launch();
+  UncoverTable();
+
+  for (int game = 0; game < EnduranceSize(2) && !HasFailure(); ++game) {
+    const bool draws_three = game % 2 == 1;
+    int id = 0;
+    do {
+      id = dice.Range(GConstDefine::FIRST_DEAL_ID, GConstDefine::LAST_DEAL_ID + 1);
+    } while (draws_three && !DataUtiles::Instance().GetSourceCards(1, id).is3Card);
+    SCOPED_TRACE(id);
+    Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, draws_three);
+    table().Start(id);
+    UncoverTable();
+    ASSERT_EQ(Game().GetCurLevelId(), id);
+    ASSERT_EQ(Game().GameMode, draws_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy);
+
+    const int wins = Contains::GetToalCompleteLevelCount();
+    const int experience = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
+    int victories = 0;
+    const Owner watcher;
+    watcher.EveryFrame([&, was_open = false]() mutable {
+      const bool is_open = Panels().IsOpen("PanelPopComplete");
+      if (!std::exchange(was_open, is_open) && is_open) ++victories;
+    });
+    WinCurrentDeal(OneIn(2) ? TablePilot::Finish::ByHand : TablePilot::Finish::ByAutoCollection);
+    ReturnToTable();
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(Contains::GetToalCompleteLevelCount(), wins + 1);
+    EXPECT_GT(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), experience);
+  }
+}
+
+}  // namespace
+}  // namespace solitaire
