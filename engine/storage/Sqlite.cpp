@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <random>
+
 namespace solitaire {
 namespace {
 
@@ -73,6 +75,17 @@ Sqlite::Sqlite(const std::filesystem::path& file, Access access) : connection_(n
   // The log's index then stays in memory, and the log itself stays as it is.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Run("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+void Sqlite::SeedRandom(std::uint64_t seed) {
+  using Generator = std::mt19937_64;
+  const auto draw = [](sqlite3_context* call, int /*count*/, sqlite3_value** /*arguments*/) {
+    Generator& generator = *static_cast<Generator*>(sqlite3_user_data(call));
+    sqlite3_result_int64(call, static_cast<sqlite3_int64>(generator()));
+  };
+  // SQLite owns the generator, even when the call fails.
+  Check(sqlite3_create_function_v2(connection_.get(), "random", 0, SQLITE_UTF8, new Generator(seed), draw, nullptr,
+                                   nullptr, [](void* generator) { delete static_cast<Generator*>(generator); }));
 }
 
 std::vector<SqlRow> Sqlite::Run(const std::string& sql, const std::vector<SqlValue>& parameters) {

@@ -52,6 +52,9 @@ class Sqlite {
 
   Sqlite(const std::filesystem::path& file, Access access);
 
+  // Makes RANDOM() on this connection follow from `seed`; SQLite's own differs in every run.
+  void SeedRandom(std::uint64_t seed);
+
   // Runs one statement and answers its rows.
   std::vector<SqlRow> Run(const std::string& sql, const std::vector<SqlValue>& parameters = {});
 

@@ -1,5 +1,6 @@
 #include "game/deals/DataUtiles.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Random.h"
@@ -35,7 +36,11 @@ const LevelData& DataUtiles::GetSourceCards(int cardsNum, int matchid, bool isVe
   }
 
   try {
-    LoadRow(matchid == ANY_DEAL_ID ? DealDatabase::QueryAtRandom(cardsNum, isVegas) : DealDatabase::QueryById(matchid));
+    if (matchid == ANY_DEAL_ID) {
+      LoadRow(DealDatabase::QueryAtRandom(cardsNum, isVegas), Rng().Range(0, std::numeric_limits<int>::max()));
+    } else {
+      LoadRow(DealDatabase::QueryById(matchid));
+    }
   } catch (const std::runtime_error& error) {
     RuvoLog::StaticLogError(LOG_TAG, "Dealing a shuffled deck in place of deal {0}: {1}", matchid, error.what());
     CardList deck = SortedDeck();
@@ -46,9 +51,9 @@ const LevelData& DataUtiles::GetSourceCards(int cardsNum, int matchid, bool isVe
   return cards_;
 }
 
-void DataUtiles::LoadRow(const std::string& query) {
+void DataUtiles::LoadRow(const std::string& query, std::uint64_t seed) {
   Log::Warning(query);
-  if (std::optional<LevelData> row = database_.Fetch(query)) {
+  if (std::optional<LevelData> row = database_.Fetch(query, seed)) {
     if (!ParseDeal(row->deck)) throw std::runtime_error("its row is not 52 different cards");
     cards_ = std::move(*row);
     isStandIn_ = false;

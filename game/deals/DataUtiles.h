@@ -27,7 +27,7 @@ class DataUtiles final : public Singleton<DataUtiles> {
   static std::optional<CardList> PraseCardSource(std::string_view text);
 
  private:
-  void LoadRow(const std::string& query);
+  void LoadRow(const std::string& query, std::uint64_t seed = 0);
 
   DealDatabase database_;
   LevelData cards_;

@@ -40,17 +40,19 @@ std::string DealDatabase::QueryAtRandom(int cardsNum, bool isVegas) {
 
 void DealDatabase::Install() const { Fetch(QueryById(GConstDefine::LAST_DEAL_ID)); }
 
-std::optional<LevelData> DealDatabase::Fetch(const std::string& query) const {
+std::optional<LevelData> DealDatabase::Fetch(const std::string& query, std::uint64_t seed) const {
   try {
-    return Read(query);
+    return Read(query, seed);
   } catch (const SqliteError&) {
     WriteCopy();
-    return Read(query);
+    return Read(query, seed);
   }
 }
 
-std::optional<LevelData> DealDatabase::Read(const std::string& query) const {
-  const std::vector<SqlRow> rows = Sqlite(copy_, Sqlite::Access::Frozen).Run(query);
+std::optional<LevelData> DealDatabase::Read(const std::string& query, std::uint64_t seed) const {
+  Sqlite connection(copy_, Sqlite::Access::Frozen);
+  connection.SeedRandom(seed);
+  const std::vector<SqlRow> rows = connection.Run(query);
   if (rows.empty()) return std::nullopt;
   return ReadFromSQLite(rows.front());
 }

@@ -4,6 +4,7 @@
 // id keeps its cards through updates of the game. No connection stays open between queries.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,12 +24,12 @@ class DealDatabase {
   // Makes sure that there is a copy which can be read. Throws as Fetch does.
   void Install() const;
 
-  // The deal that one of the queries above finds, if any.
+  // The deal that one of the queries above finds, if any. The same `seed` draws the same random deal.
   // Throws a std::runtime_error when even a fresh copy fails, or none can be written.
-  std::optional<LevelData> Fetch(const std::string& query) const;
+  std::optional<LevelData> Fetch(const std::string& query, std::uint64_t seed = 0) const;
 
  private:
-  std::optional<LevelData> Read(const std::string& query) const;
+  std::optional<LevelData> Read(const std::string& query, std::uint64_t seed) const;
   void WriteCopy() const;
 
   std::filesystem::path packed_;

@@ -39,6 +39,12 @@ TEST_F(DealDatabaseTest, FindsDealsByIdAndByDrawCount) {
   }
 }
 
+TEST_F(DealDatabaseTest, ARandomDealFollowsFromItsSeed) {
+  const auto drawn = [&](int seed) { return database_.Fetch(DealDatabase::QueryAtRandom(1, false), seed).value().id; };
+  EXPECT_EQ(drawn(1), drawn(1));
+  EXPECT_NE(drawn(1), drawn(2));
+}
+
 TEST_F(DealDatabaseTest, AGoodCopyIsNeverReplaced) {
   database_.Install();
   Sqlite(copy_, Sqlite::Access::ReadWrite).Run("UPDATE games SET step = 7 WHERE id = 500001");
