@@ -122,7 +122,7 @@ void HidenCardsController::Draw() {
   RefreshCards();
 
   if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
-    After(LUCKY_CARD_DELAY, [] { Events().Send(GEvent::DiaOrFlipUsed); });
+    game.CurrentDeal().After(LUCKY_CARD_DELAY, [] { Events().Send(GEvent::DiaOrFlipUsed); });
   }
   if (stock_.IsEmpty()) {
     game.CheckGameResult();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/log/RuvoLog.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/IQManager.h"
@@ -59,6 +60,12 @@ void PlayingCardsController::InitData() {
 
 void PlayingCardsController::SortCards() const {
   for (const CardPile& column : columns_) Helper::SortUnlockedCards(column);
+}
+
+Vec2 PlayingCardsController::GetHolderPos(int index) const {
+  if (index >= 0 && index < std::ssize(columns_)) return columns_[index].Anchor().Position();
+  RuvoLog::LogError(*this, "PlayingCardsManager", "The index is out rangle:{0}", index);
+  return {};
 }
 
 bool PlayingCardsController::IsHaveCards() const { return !std::ranges::all_of(columns_, &CardPile::IsEmpty); }

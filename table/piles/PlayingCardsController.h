@@ -19,7 +19,8 @@ class PlayingCardsController final : public Component, public SceneSingleton<Pla
 
   CardPile& Column(int index) { return columns_.at(index); }
   const std::vector<CardPile>& Columns() const { return columns_; }
-  Vec2 GetHolderPos(int index) const { return columns_.at(index).Anchor().Position(); }
+  // An index out of range is logged and answers the origin.
+  Vec2 GetHolderPos(int index) const;
   bool IsHaveCards() const;
   // The number of face-down cards.
   int GetLockCardInTable() const;

@@ -1,6 +1,7 @@
 #include "table/piles/ResultCardsController.h"
 
 #include "foundation/events/GEvent.h"
+#include "foundation/log/RuvoLog.h"
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
 #include "table/piles/PileLayout.h"
@@ -27,6 +28,12 @@ void ResultCardsController::SortCards() const {
   for (const CardPile& foundation : foundations_) Helper::SortCards(foundation);
 }
 
+Vec2 ResultCardsController::GetHolderPos(int index) const {
+  if (index >= 0 && index < std::ssize(foundations_)) return foundations_[index].Anchor().Position();
+  RuvoLog::LogError(*this, "ResultCardsManager", "The index is out rangle:{0}", index);
+  return {};
+}
+
 int ResultCardsController::CardCount() const {
   int count = 0;
   for (const CardPile& foundation : foundations_) count += static_cast<int>(foundation.Cards().size());
@@ -49,7 +56,7 @@ void ResultCardsController::OnCardLanded() {
 
 void ResultCardsController::OnNewCardToResultHolder() {
   const GameManager& game = GameManager::Instance();
-  if (!game.IsTakingMoves()) return;
+  // Even a tap that is refused counts as a touch, which keeps the idle countdown out of an auto-collection.
   if (const auto move = game.GetGameData()->NextChainMove()) game.FindCards(move->cards).front()->OnPointerClick();
 }
 

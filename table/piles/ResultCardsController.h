@@ -20,7 +20,8 @@ class ResultCardsController final : public Component, public SceneSingleton<Resu
   CardPile& Foundation(int index) { return foundations_.at(index); }
   const CardViews& GetAllCardsInHolder(int index) const { return foundations_.at(index).Cards(); }
   const Node& GetHolderCardsTransform(int index) const { return foundations_.at(index).Anchor(); }
-  Vec2 GetHolderPos(int index) const { return GetHolderCardsTransform(index).Position(); }
+  // An index out of range is logged and answers the origin.
+  Vec2 GetHolderPos(int index) const;
   int CardCount() const;
   // The top card that `cardCompare` continues. An ace continues none.
   CardBehaviour* GetCardResult(const CardBehaviour& cardCompare) const;

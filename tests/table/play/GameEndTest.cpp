@@ -75,6 +75,16 @@ TEST_F(GameEndTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
   EXPECT_TRUE(IsShown("BtnAutoCollect"));
 }
 
+TEST_F(GameEndTest, TheIdleCountdownStaysOutOfAnAutoCollection) {
+  Arrange({.tables = {"KS", "QH"}});
+  Drag("QH", TableA);
+  pilot().Wait(47);
+  pilot().Tap("PanelGame/BtnAutoCollect");
+  pilot().Wait(4);
+  ASSERT_TRUE(Game().IsAutoCollecting());
+  EXPECT_FALSE(Panels().IsOpen("PanelPopCountDown"));
+}
+
 TEST_F(GameEndTest, AnUndoThatIsStillRunningLeavesAWonGameAlone) {
   ArrangeLastKing();
   pilot().Tap("PanelGame/BtnUndo");
