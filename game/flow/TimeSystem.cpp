@@ -16,6 +16,12 @@ namespace {
 constexpr double IDLE_SECONDS = 50;
 constexpr double STARTED_AFTER_SECONDS = 1;
 
+DateTime StartOfWeek(const DateTime& time) {
+  constexpr int DAYS_IN_WEEK = 7;
+  constexpr int MONDAY = 1;
+  return time.Date().AddDays(-((time.DayOfWeek() - MONDAY + DAYS_IN_WEEK) % DAYS_IN_WEEK));
+}
+
 }  // namespace
 
 void TimeSystem::OnSingletonInit() {
@@ -43,6 +49,26 @@ GameTimeData TimeSystem::GetTimeData() const {
 int TimeSystem::GetTimeSecond() const { return static_cast<int>(GameTime + TIME_TOLERANCE); }
 
 std::int64_t TimeSystem::GetTimeStamp() { return Clock().Now().LocalSeconds(); }
+
+bool TimeSystem::IsSameTimeZone(std::int64_t stamp, GEnum::BestRecordType period) {
+  using enum GEnum::BestRecordType;
+  if (stamp <= 0) return true;
+  const DateTime then = DateTime::FromLocalSeconds(stamp);
+  const DateTime now = Clock().Now();
+  switch (period) {
+    case Today:
+      return then.Date() == now.Date();
+    case Week:
+      return StartOfWeek(then) == StartOfWeek(now);
+    case Month:
+      return then.year == now.year && then.month == now.month;
+    case Year:
+      return then.year == now.year;
+    case AllTime:
+      break;
+  }
+  return true;
+}
 
 bool TimeSystem::IsCounting() const {
   if (_isPause || Panels().IsPopOpen()) return false;

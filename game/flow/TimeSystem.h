@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Singleton.h"
+#include "game/rules/GEnum.h"
 
 namespace solitaire {
 
@@ -26,6 +27,9 @@ class TimeSystem final : public Singleton<TimeSystem> {
 
   // Seconds since 1970 on the local clock.
   static std::int64_t GetTimeStamp();
+  // Whether such a stamp lies in the current period. Weeks start on Monday.
+  // A stamp of 0 or less lies in every period.
+  static bool IsSameTimeZone(std::int64_t stamp, GEnum::BestRecordType period);
 
   double GameTime = 0;
 

@@ -36,7 +36,6 @@ namespace {
 
 using GEnum::GameState;
 
-constexpr double COLLECT_STEP_SECONDS = 0.15;
 constexpr double SECONDS_BEFORE_PANELS = 0.3;
 
 constexpr int VEGAS_COINS = 52;
@@ -120,7 +119,7 @@ Routine GameManager::AutoCollect() {
   co_await at_rest;
   while (!IsTableCleared()) {
     if (PlayingCardsController::Instance().CollectCardsToResultHolder()) {
-      co_await Seconds(COLLECT_STEP_SECONDS);
+      co_await Seconds(GConstDefine::DURATION_AUTO_COLLECT);
     } else {
       co_await NextFrame();
     }

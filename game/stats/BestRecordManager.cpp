@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/time/Clock.h"
 #include "foundation/prefs/Contains.h"
+#include "game/flow/TimeSystem.h"
 
 namespace solitaire {
 namespace {
@@ -36,7 +36,7 @@ void Clear(Period period) {
 void ClearPassedPeriods() {
   const std::int64_t stamp = Contains::GetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, 0);
   for (const Period period : PERIODS) {
-    if (!BestRecordManager::IsSameTimeZone(stamp, period)) Clear(period);
+    if (!TimeSystem::IsSameTimeZone(stamp, period)) Clear(period);
   }
 }
 
@@ -62,12 +62,6 @@ void SeedAllTimeRecords() {
   }
 }
 
-DateTime StartOfWeek(const DateTime& time) {
-  constexpr int DAYS_IN_WEEK = 7;
-  constexpr int MONDAY = 1;
-  return time.Date().AddDays(-((time.DayOfWeek() - MONDAY + DAYS_IN_WEEK) % DAYS_IN_WEEK));
-}
-
 }  // namespace
 
 void BestRecordManager::BestRecord(const BestRecordInfoStruct& info) {
@@ -75,7 +69,7 @@ void BestRecordManager::BestRecord(const BestRecordInfoStruct& info) {
   RecrodScoreSymbol = Enter(Content::Score, info.Score);
   RecordMovesSymbol = Enter(Content::Moves, info.Moves);
   RecordTimeSymbol = Enter(Content::Time, info.Time);
-  Contains::SetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, Clock().Now().LocalSeconds());
+  Contains::SetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, TimeSystem::GetTimeStamp());
 }
 
 bool BestRecordManager::IsBreakRecord() const {
@@ -100,25 +94,6 @@ std::string BestRecordManager::KeyHandle(Period type, Content content) {
   const auto keys = std::ranges::find(CONTENTS, content, &ContentKeys::content);
   if (keys == std::end(CONTENTS)) return {};
   return std::string(keys->record).append("_").append(PERIOD_NAMES[static_cast<int>(type)]);
-}
-
-bool BestRecordManager::IsSameTimeZone(std::int64_t stamp, Period period) {
-  if (stamp <= 0) return true;
-  const DateTime then = DateTime::FromLocalSeconds(stamp);
-  const DateTime now = Clock().Now();
-  switch (period) {
-    case Period::Today:
-      return then.Date() == now.Date();
-    case Period::Week:
-      return StartOfWeek(then) == StartOfWeek(now);
-    case Period::Month:
-      return then.year == now.year && then.month == now.month;
-    case Period::Year:
-      return then.year == now.year;
-    case Period::AllTime:
-      break;
-  }
-  return true;
 }
 
 }  // namespace solitaire

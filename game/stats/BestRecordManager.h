@@ -1,7 +1,6 @@
 // The best score, moves and time of today, this week, this month, this year and all time, whatever the draw mode.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Singleton.h"
@@ -37,10 +36,6 @@ class BestRecordManager final : public Singleton<BestRecordManager> {
   static int GetValue(GEnum::BestRecordType type, GEnum::BestRecordContent content);
   static void ResetData();
   static std::string KeyHandle(GEnum::BestRecordType type, GEnum::BestRecordContent content);
-
-  // Whether a stamp, in seconds since 1970 on the local clock, lies in the current period. Weeks start on Monday.
-  // A stamp of 0 or less lies in every period.
-  static bool IsSameTimeZone(std::int64_t stamp, GEnum::BestRecordType period);
 
   // For each value, the longest period (a BestRecordType) whose record the last game entered has set.
   int RecrodScoreSymbol = NO_PERIOD;

@@ -15,8 +15,6 @@ namespace {
 
 constexpr double HALF_FLIP_SECONDS = 0.1;
 constexpr double HALF_DRAW_FLIP_SECONDS = 0.15;
-constexpr double MOVE_SECONDS = 0.2;
-constexpr double AUTO_SOLVE_SECONDS = 0.15;
 constexpr double DEAL_SECONDS = 0.25;
 constexpr double SHORTEST_MOVE_SAVING = 0.01;  // seconds, against the longest move
 constexpr double EUREKA_SECONDS = 0.6;
@@ -122,11 +120,12 @@ void CardBehaviour::ResetForDeal() {
 double CardBehaviour::MoveTime(Vec2 position, const MoveOptions& options) const {
   if (options.isDisCard) return DEAL_SECONDS;
   if (options.stockToWaste) return *options.stockToWaste;
-  if (options.isAutoSolve) return AUTO_SOLVE_SECONDS;
-  if (options.isDefaultMoveTime) return MOVE_SECONDS;
+  if (options.isAutoSolve) return GConstDefine::AUTO_SOLVE_MOVE_TIME;
+  if (options.isDefaultMoveTime) return GConstDefine::DURATION_MOVING_TIME;
   const GameManager& game = GameManager::Instance();
   const double short_by = game.MaxMoveDistance - Distance(node().Position(), position);
-  return MOVE_SECONDS - SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance - game.MinMoveDistance);
+  return GConstDefine::DURATION_MOVING_TIME -
+         SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance - game.MinMoveDistance);
 }
 
 void CardBehaviour::MovingToPosition(Vec2 position, Action OnCompletedMoving, const MoveOptions& options) {

@@ -8,8 +8,8 @@
 namespace solitaire {
 namespace {
 
-constexpr int DECK = 52;
-constexpr int FOUNDATIONS = 4;
+constexpr int DECK = GConstDefine::MAX_CARDS_NUM;
+constexpr int FOUNDATIONS = GConstDefine::MAX_FOUND_NUM;
 constexpr double DEPARTURE_GAP_SECONDS = 0.1;
 constexpr double GLIDE_SECONDS = 0.3;
 constexpr double LOOP_SECONDS = 6.3;

@@ -45,8 +45,7 @@ Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
   for (;;) {
     node().SetActive(true);
     Ghost.SetPosition(start);
-    Faces.SetAlpha(1);
-    Faces.FadeTo(GHOST_ALPHA, GLIDE_SECONDS).SetEase(Ease::InQuad);
+    Faces.FadeTo(GHOST_ALPHA, GLIDE_SECONDS);
     const Tween glide = Ghost.MoveTo(end, GLIDE_SECONDS);
     co_await glide;
     node().SetActive(false);

@@ -1,5 +1,7 @@
 #include "table/effects/LinePathPrefab.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "foundation/util/Util.h"
 
 namespace solitaire {
@@ -12,6 +14,13 @@ constexpr double SPIN_DEGREES = -2 * FULL_TURN;
 constexpr double SPIN_SECONDS = 14;
 
 int SlotsOnEach(const std::vector<WinFigure::Line>& lines) { return SLOT_COUNT / static_cast<int>(lines.size()); }
+
+void LogPoints(const WinFigure::Line& line, int used) {
+  Log::Info(Format("count {0}", line.size()));
+  for (int i = 0; i < used; ++i) {
+    Log::Info(Format("_linePathArray[{0}],{1}", i, fmt::format("({:.2f}, {:.2f})", line.at(i).x, line.at(i).y)));
+  }
+}
 
 void Spin(const Node& node, double degrees) { node.RotateTo(degrees, SPIN_SECONDS).SetEase(Ease::Linear); }
 
@@ -28,7 +37,10 @@ LinePathPrefab::LinePathPrefab(const Node& node, const WinFigure& figure)
       Spin(node, SPIN_DEGREES);
       break;
     case LineType::Circle:
-      for (const WinFigure::Line& line : figure.lines) LayAsFan(node, line, SlotsOnEach(figure.lines));
+      for (const WinFigure::Line& line : figure.lines) {
+        LogPoints(line, SlotsOnEach(figure.lines));
+        LayAsFan(node, line, SlotsOnEach(figure.lines));
+      }
       Spin(node, SPIN_DEGREES);
       break;
     case LineType::TwoCircle:
