@@ -59,7 +59,19 @@ Item {
     }
     Anchor { id: stock; objectName: "Stock"; x: table.lane(table.rightHanded ? 6 : 0); y: table.topRow }
     // Its fan of three sits midway between the foundations and the stock.
-    Anchor { objectName: "Waste"; x: table.lane(3) + (table.rightHanded ? 126 : -126); y: table.topRow }
+    Anchor {
+        readonly property bool fansLeft: !table.rightHanded
+        property Item topCard
+
+        function findTopCard() { topCard = children[children.length - 1] ?? null }
+
+        objectName: "Waste"
+        x: table.lane(3) + (fansLeft ? -126 : 126)
+        y: table.topRow
+
+        // Later, because a card that returns to the middle of the pile is sorted in after it arrives.
+        onChildrenChanged: Qt.callLater(findTopCard)
+    }
 
     PointerArea {
         objectName: "PressRegion"

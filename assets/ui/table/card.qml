@@ -4,6 +4,10 @@ import Engine
 import Kit
 
 PointerArea {
+    id: card
+
+    readonly property bool isCoveredFromLeft: parent?.fansLeft === true && parent.topCard !== card
+
     width: 102
     height: 148
     draggable: true
@@ -20,7 +24,7 @@ PointerArea {
 
             Picture { objectName: "ImgShadow"; anchors.centerIn: parent; sprite: "img_card_shadow" }
             Picture { objectName: "ImgCard"; anchors.fill: parent }
-            CardFrontItem { objectName: "CardFrontItem"; visible: false }
+            CardFrontItem { objectName: "CardFrontItem"; visible: false; isRankAtRight: card.isCoveredFromLeft }
             Rectangle {
                 objectName: "ImgChooseFG"
                 anchors { fill: parent; margins: -1 }
