@@ -28,6 +28,13 @@ const std::string& requestHead() {
 
 std::string Sign(const std::string& values) { return Utilities::CalculateMD5Hash(values + MD5Key()); }
 
+HttpBody SignedForm(HttpFields fields) {
+  std::string values;
+  for (const auto& field : fields) values += field.second;
+  fields.emplace_back("md5", Sign(values));
+  return HttpBody::Form(fields);
+}
+
 void SendRequest(const Owner& owner, const HttpRequest& request, std::function<const ResponseData&(const Json&)> read,
                  std::function<void(bool)> done) {
   RuvoLog::StaticLog(TAG, request.body ? "网络调试————发送请求：{0}" : "Send request:{0}", request.url);

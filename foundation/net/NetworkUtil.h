@@ -30,6 +30,8 @@ const std::string& MD5Key();
 const std::string& requestHead();
 // The digest of a request's values, already joined in their fixed order, and the signing constant.
 std::string Sign(const std::string& values);
+// The fields, followed by "md5" with the signature of their values.
+HttpBody SignedForm(HttpFields fields);
 
 // `read` gets the reply's JSON object and may throw; `done` learns whether all went well.
 void SendRequest(const Owner& owner, const HttpRequest& request, std::function<const ResponseData&(const Json&)> read,

@@ -159,9 +159,7 @@ void GameManager::FastWining(int time, int moves, int score) {
 void GameManager::RecordWin(int addExp, int spendTimes) {
   SettleWinnings();
   Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
-  if (GameType == GEnum::GameType::FastivalChallenge) {
-    FestivalChallengeManager::Instance().IsCompletedFastivalChallenge = true;
-  }
+  if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
   if (GameType == GEnum::GameType::Daily) RecordDailyWin();
   RewardCenterManager::Instance().HasCompleteOneGame = true;
 

@@ -95,13 +95,6 @@ constexpr auto CAPTIONS = std::to_array<Caption>({
     {"BestItemTimeTxt", GLanguageKey::STATISTICS_BEST_PAGE_TIME_DES},
 });
 
-// The day of the first launch is the first.
-std::int64_t DaysPlayed() {
-  const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
-  return std::max<std::int64_t>(0, Clock().Now().LocalSeconds() - first_launch.LocalSeconds()) / TimeTool::DAY_SECOND +
-         1;
-}
-
 }  // namespace
 
 void PanelPopStatistics::OnInit() {
@@ -123,10 +116,7 @@ void PanelPopStatistics::OnLanguageChange() {
     mode_rows_[i]->SetContentByKey(MODE_ROWS.at(i).title_key, MODE_ROWS.at(i).second_line_key);
   for (std::size_t i = 0; i < BEST_ROWS.size(); ++i) best_rows_[i]->SetContentByKey(BEST_ROWS.at(i).key);
   BtnReset.LocalizationText(GLanguageKey::STATISTICS_RESET);
-
-  const std::int64_t days = DaysPlayed();
-  UIExtension::LocalizationText(Find<Text>("TextDays"), GLanguageKey::ACHIEVE_CONTENT, days,
-                                Localize(days > 1 ? GLanguageKey::ACHIEVE_DAYS : GLanguageKey::ACHIEVE_DAY));
+  Find<Text>("TextDays").SetMarkup(Statistics::DaysPlayedText());
 }
 
 void PanelPopStatistics::ChangeTag(Tag tag) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "foundation/events/GEvent.h"
+#include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/time/TimeTool.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/stats/BestRecordManager.h"
 #include "game/stats/ScoreRankManager.h"
@@ -64,6 +66,14 @@ void Reset() {
   }
   BestRecordManager::ResetData();
   GStaticDefine::Instance().IsResetStatisticsInThisLevel = true;
+}
+
+std::string DaysPlayedText() {
+  const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
+  const std::int64_t seconds = Clock().Now().LocalSeconds() - first_launch.LocalSeconds();
+  const std::int64_t days = std::max<std::int64_t>(0, seconds) / TimeTool::DAY_SECOND + 1;
+  return Localize(GLanguageKey::ACHIEVE_CONTENT, days,
+                  Localize(days > 1 ? GLanguageKey::ACHIEVE_DAYS : GLanguageKey::ACHIEVE_DAY));
 }
 
 }  // namespace solitaire::Statistics

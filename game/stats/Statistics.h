@@ -1,6 +1,8 @@
 // The statistics kept for each draw mode: games started and won, bests, and the last ten times and scores.
 #pragma once
 
+#include <string>
+
 #include "game/rules/GEnum.h"
 
 namespace solitaire::Statistics {
@@ -15,5 +17,8 @@ void RecordWin(GEnum::GameMode mode, bool isVegas, int seconds);
 // Clears what the statistics screen shows, and keeps the game in progress out of it. The count of all games won, which
 // unlocks things, and the top ten stay.
 void Reset();
+
+// The line that tells for how many days the game has been played. The day of the first launch is the first.
+std::string DaysPlayedText();
 
 }  // namespace solitaire::Statistics

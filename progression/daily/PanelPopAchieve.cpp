@@ -1,12 +1,12 @@
 #include "progression/daily/PanelPopAchieve.h"
 
 #include "engine/scene/ResourceKit.h"
+#include "engine/time/Clock.h"
 #include "foundation/log/RuvoLog.h"
-#include "foundation/prefs/Contains.h"
-#include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/stats/PanelPopScore.h"
 #include "game/stats/PanelPopStatistics.h"
+#include "game/stats/Statistics.h"
 #include "progression/daily/AwardCells.h"
 #include "progression/daily/DailyChallengeManager.h"
 #include "progression/festival/FestivalChallengeManager.h"
@@ -44,7 +44,7 @@ void PanelPopAchieve::OnLanguageChange() {
   UIExtension::LocalizationText(Find<Text>("TextCollection"), GLanguageKey::ACHIEVE_COLLECTION);
   BtnScore.LocalizationText(GLanguageKey::SCORE_TITLE);
   BtnStatitics.LocalizationText(GLanguageKey::STATISTICS_TITLE);
-  ShowDaysPlayed();
+  Find<Text>("TextDays").SetMarkup(Statistics::DaysPlayedText());
 }
 
 void PanelPopAchieve::ShowTrophies() const {
@@ -67,14 +67,6 @@ void PanelPopAchieve::ShowCollection() const {
   std::ranges::reverse(badges);
   AwardSectionItem::AddRows(Emptied(Find("ObjChallengeItemBg")), badges);
   Find("ObjCollectionEmpty").SetActive(badges.empty());
-}
-
-void PanelPopAchieve::ShowDaysPlayed() const {
-  const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
-  const auto seconds = Clock().Now().LocalSeconds() - first_launch.LocalSeconds();
-  const auto days = std::max<std::int64_t>(0, seconds / TimeTool::DAY_SECOND) + 1;
-  UIExtension::LocalizationText(Find<Text>("TextDays"), GLanguageKey::ACHIEVE_CONTENT, days,
-                                Localize(days > 1 ? GLanguageKey::ACHIEVE_DAYS : GLanguageKey::ACHIEVE_DAY));
 }
 
 void PanelPopAchieve::SelectTab(Tab tab) {

@@ -23,7 +23,6 @@ class PanelPopAchieve final : public Panel<PanelPopAchieveData> {
 
   void ShowTrophies() const;
   void ShowCollection() const;
-  void ShowDaysPlayed() const;
   void SelectTab(Tab tab);
   void PanelSet() const;
 

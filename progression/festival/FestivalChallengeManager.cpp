@@ -50,8 +50,10 @@ void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
     if (_retryTime-- > 0) RequestInfo();
     return;
   }
-  // The last challenge's puzzles would be cached, and its deals counted, under the new id.
-  if (reply->challengeId != CurChallengeId()) _levelResponseData.reset();
+  if (reply->challengeId != CurChallengeId()) {
+    KeepUnshownWin();
+    _levelResponseData.reset();  // or its puzzles would be cached, and its deals counted, under the new id
+  }
   _infoResponseData = *reply;
   RefreshCountDown();
   if (reply->challengeId < 0) return Events().Send(GEvent::FESTIVAL_INFO_REQUEST_SUCCESS);
@@ -174,10 +176,14 @@ bool FestivalChallengeManager::CompleteFinishedSections() const {
   return completed_one;
 }
 
-// A win is stored when the panel turns its piece, several screens later. A player who quits before then keeps it too.
+void FestivalChallengeManager::RecordWin() {
+  IsCompletedFastivalChallenge = true;
+  last_won_piece_ = LastClickPuzzleItem;
+}
+
 void FestivalChallengeManager::KeepUnshownWin() const {
-  const FestivalPiece& piece = LastClickPuzzleItem;
-  if (!IsCompletedFastivalChallenge || piece.index < 0 || piece.challengeId != CurChallengeId()) return;
+  const FestivalPiece& piece = last_won_piece_;
+  if (piece.index < 0 || piece.challengeId != CurChallengeId() || IsCompleteLevel(piece.sectionId, piece.index)) return;
   CompleteLevel(piece.sectionId, piece.index);
   CompleteFinishedSections();
 }

@@ -66,6 +66,14 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   // Completes, in order and with their badges, the sections whose levels are all done. True when there was one.
   bool CompleteFinishedSections() const;
 
+  // The deal of the piece that was tapped last has been won. The level is stored when the panel turns that piece,
+  // several screens later.
+  void RecordWin();
+  // Not always the piece tapped last: the player may have started another during the celebration.
+  const FestivalPiece& LastWonPiece() const { return last_won_piece_; }
+  // Stores the last win, with any section that it completes, for when its piece will not be turned after all.
+  void KeepUnshownWin() const;
+
   // The badges of all challenges, oldest first.
   static void GotFastivalChallengeAchieve(int challengeId, int sectionId);
   static std::vector<std::string> FastivalChallengeAchieves();
@@ -86,7 +94,6 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   void RefreshCountDown();
   void StopRepeatNode() const { _repeatNode.Cancel(); }
   void Tick();
-  void KeepUnshownWin() const;
 
   std::optional<InfoResponseData> _infoResponseData;
   std::optional<LevelResponseData> _levelResponseData;
@@ -99,6 +106,8 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   std::int64_t seconds_left_ = 0;
   std::string _countdownStr;
   Job _repeatNode;
+
+  FestivalPiece last_won_piece_;
 };
 
 }  // namespace solitaire

@@ -54,18 +54,14 @@ SectionData SectionOf(const Json& json) {
 
 AwardData AwardOf(const Json& json) { return {NumberAt(json, "sectionId"), TextAt(json, "imageUrl")}; }
 
-// Every request starts with the device's id and ends with the signature of all that came before.
+// Every request starts with the device's id.
 template <typename Reply>
 void Request(const Owner& owner, std::string_view route, HttpFields fields,
              NetworkUtil::ReplyCallback<Reply> callback) {
   fields.emplace(fields.begin(), "uid", MobleInfoManager::Instance().UUID);
-  std::string values;
-  for (const auto& [name, value] : fields) values += value;
-  fields.emplace_back("md5", NetworkUtil::Sign(values));
-
   const std::string_view path = TestManager::Instance().product ? PRODUCT_PATH : TEST_PATH;
   NetworkUtil::SendPostRequest<Reply>(
-      owner, fmt::format("{}{}{}", NetworkUtil::requestHead(), path, route), HttpBody::Form(fields),
+      owner, fmt::format("{}{}{}", NetworkUtil::requestHead(), path, route), NetworkUtil::SignedForm(fields),
       [callback = std::move(callback)](const Reply* reply) { callback(reply && reply->result ? reply : nullptr); });
 }
 

@@ -63,6 +63,10 @@ void PanelPopFestivalChallenge::OnOpen() {
   Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, true);
 }
 
+void PanelPopFestivalChallenge::OnClose() {
+  if (mUIData.IsCompletedLevel) Festival().KeepUnshownWin();  // its page may never have got its picture
+}
+
 void PanelPopFestivalChallenge::AddPage(std::string_view name, int piece_count) {
   Page& page = pages_.emplace_back(Page{.node = Find(name)});
   for (int index = 0; index < piece_count; ++index) {
@@ -158,7 +162,7 @@ void PanelPopFestivalChallenge::PointAtNextPiece(bool may_show) const {
 
 PuzzleItem* PanelPopFestivalChallenge::WonPiece(const Page& page) const {
   if (!mUIData.IsCompletedLevel) return nullptr;
-  const auto won = std::ranges::find(page.pieces, Festival().LastClickPuzzleItem, &PuzzleItem::Piece);
+  const auto won = std::ranges::find(page.pieces, Festival().LastWonPiece(), &PuzzleItem::Piece);
   return won == page.pieces.end() || (*won)->GetShowState() ? nullptr : *won;
 }
 

@@ -10,7 +10,7 @@
 namespace solitaire {
 
 struct PanelPopFestivalChallengeData {
-  bool IsCompletedLevel = false;  // the piece that was last tapped has just been won
+  bool IsCompletedLevel = false;  // a piece has just been won
 };
 
 class PanelPopFestivalChallenge final : public Panel<PanelPopFestivalChallengeData> {
@@ -28,6 +28,7 @@ class PanelPopFestivalChallenge final : public Panel<PanelPopFestivalChallengeDa
   void OnInit() override;
   void OnOpen() override;
   void OnLanguageChange() override { RefreshCountdown(); }
+  void OnClose() override;
 
   void AddPage(std::string_view name, int piece_count);
   void RefreshCountdown();

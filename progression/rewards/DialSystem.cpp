@@ -32,10 +32,14 @@ RewardData DialItemData::ToReward(bool isDouble) const {
 std::vector<DialItemData> DialSystem::GetDialItemDatas() {
   std::vector<DialItemData> slots;
   for (const DialTemplate& row : TemplateManager::Instance().GetDialTemplate()) {
-    slots.push_back({Resources().LoadSprite("dial", row.ImgName), static_cast<ItemType>(row.AwardType), row.AwardCnt,
+    slots.push_back({GetRewardSpriteByImgName(row.ImgName), static_cast<ItemType>(row.AwardType), row.AwardCnt,
                      static_cast<ItemType>(row.AwardTypeTwo), row.AwardCntTwo});
   }
   return slots;
+}
+
+Sprite DialSystem::GetRewardSpriteByImgName(std::string_view imgName) {
+  return Resources().FindSprite("dial", imgName);
 }
 
 int DialSystem::RandomReward(bool isUseTimes) {

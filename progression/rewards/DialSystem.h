@@ -29,6 +29,8 @@ class DialSystem final : public Singleton<DialSystem> {
   static constexpr Contains::BoolProperty IsCompleteTutorialDial{"IsCompleteTutorialDial"};
 
   static std::vector<DialItemData> GetDialItemDatas();
+  // Empty when the wheel has no picture of that name.
+  static Sprite GetRewardSpriteByImgName(std::string_view imgName);
   static bool CanUseDial() { return PlayerPlayDialTimesByDay.Get() < SPINS_PER_DAY; }
   // Picks a slot by the table's weights. With `isUseTimes` it counts as one of today's spins.
   int RandomReward(bool isUseTimes);

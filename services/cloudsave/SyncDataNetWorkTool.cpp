@@ -12,6 +12,7 @@ namespace solitaire::SyncDataNetWorkTool {
 namespace {
 
 using NetworkUtil::ResponseData;
+using NetworkUtil::SignedForm;
 
 constexpr std::string_view UNKNOWN_TOKEN = "unknown token";
 
@@ -45,13 +46,6 @@ struct RemoteResponseData : ResponseData {
 
   std::string game_data;
 };
-
-HttpBody SignedForm(HttpFields fields) {
-  std::string values;
-  for (const auto& field : fields) values += field.second;
-  fields.emplace_back("md5", NetworkUtil::Sign(values));
-  return HttpBody::Form(fields);
-}
 
 bool IsAccepted(const ResponseData* reply) { return reply && reply->result; }
 

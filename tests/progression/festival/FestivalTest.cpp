@@ -49,10 +49,23 @@ class FestivalTest : public GameTest {
   }
   void TapPiece(const std::string& page, int index) { Tap(Format("{0}/{1}/PuzzleItem{2}", PANEL, page, index)); }
 
-  // Wins the deal and presses on as a player would, until the festival panel comes back.
+  // Returns as the celebration starts.
+  void WinPiece(const std::string& page, int index) {
+    Open(PANEL);
+    TapPiece(page, index);
+    Do("settle");
+    WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
+    pilot().WaitUntil([] { return Festival().IsCompletedFastivalChallenge; });
+  }
+
   void WinAndReturn() {
     Do("settle");
     WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
+    PressOnToThePanel();
+  }
+
+  // Through whatever pop-ups come first, as a player would.
+  void PressOnToThePanel() {
     for (int step = 0; step < 300 && TopPanel() != PANEL; ++step) {
       for (const char* button : {"BtnCollect", "BtnOk", "BtnNext", "BtnClose"}) {
         if (TopPanel() != "PanelGame" && IsShown(TopPanel() + "/" + button))
@@ -147,6 +160,18 @@ TEST_F(FestivalTest, ReplayingAFinishedPieceCompletesNoOther) {
   EXPECT_TRUE(IsShown(PANEL + "/ObjTutorial"));
 }
 
+TEST_F(FestivalTest, APieceStartedDuringTheCelebrationDoesNotTakeTheWin) {
+  LaunchAtLevelFive();
+  WinPiece("PageOne", 0);
+  Tap("PanelGame/BtnMenu");
+  Tap("PanelPopMenu/BtnFestive");
+  TapPiece("PageOne", 4);
+  ASSERT_FALSE(Panels().IsOpen(PANEL));
+  ASSERT_NO_FATAL_FAILURE(PressOnToThePanel());
+  Do("wait 3");
+  EXPECT_THAT(FaceUp("PageOne"), ElementsAre(0));
+}
+
 TEST_F(FestivalTest, GivingUpForANewGameCompletesNothing) {
   LaunchAtLevelFive();
   Open(PANEL);
@@ -164,11 +189,7 @@ TEST_F(FestivalTest, GivingUpForANewGameCompletesNothing) {
 TEST_F(FestivalTest, AWinIsKeptByAPlayerWhoQuitsBeforeItsPieceTurns) {
   LaunchAtLevelFive();
   CompleteLevels(1, 5);
-  Open(PANEL);
-  TapPiece("PageOne", 5);
-  Do("settle");
-  WinCurrentDeal(TablePilot::Finish::ByAutoCollection);
-  pilot().WaitUntil([] { return TopPanel() != "PanelGame"; });
+  WinPiece("PageOne", 5);
   Restart();
   EXPECT_TRUE(Festival().IsCompleteSection(1));
   EXPECT_THAT(Festival().FastivalChallengeAchieves(), ElementsAre("202603_1"));
@@ -348,6 +369,29 @@ TEST_F(ScriptedFestivalTest, TheNextChallengeInheritsNothing) {
   EXPECT_EQ(Toast(), "This challenge has ended");
   Open(PANEL);
   EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "8_1")));
+}
+
+TEST_F(ScriptedFestivalTest, AWinIsKeptWhenItsPageCannotBeShownOrItsChallengeEndsFirst) {
+  Answer(INFO, Info(7, 0, 0, 20));
+  LaunchAtLevelFive();
+  const auto win = [](int index) {
+    Festival().LastClickPuzzleItem = {.challengeId = 7, .sectionId = 1, .index = index};
+    Festival().RecordWin();
+  };
+
+  win(3);
+  Answer(PICTURE, "");
+  std::filesystem::remove(Cached("SectionImage", "7_1"));
+  Panels().Open<PanelPopFestivalChallenge>({.IsCompletedLevel = true});
+  Do("wait 1");
+  Tap(PANEL + "/BtnClose");
+  EXPECT_TRUE(Festival().IsCompleteLevel(1, 3));
+
+  win(4);
+  Answer(INFO, Info(8, 0, 0, 1000));
+  pilot().WaitUntil([] { return Festival().CurChallengeId() == 8; }, 20);
+  EXPECT_EQ(Do("pref CompleteFastivalChanllengeLevel_7_1_4")["value"], 0);
+  EXPECT_FALSE(Festival().IsCompleteLevel(1, 4));
 }
 
 TEST_F(ScriptedFestivalTest, NoChallengeShowsAsEndedAndAsksNoMore) {
