@@ -18,7 +18,7 @@ constexpr std::size_t STORY_LENGTH = 40;
 constexpr int STEPS_BACK_TO_TABLE = 400;
 constexpr int DAY_SECONDS = 24 * 60 * 60;
 
-constexpr std::string_view WAY_OUT = "(Close|Back|Cancel|No|Continue|Next|OK|Ok|Skip\\w*)$";
+constexpr std::string_view WAY_OUT = "/(Btn|Button)(Close|Back|Cancel|No|Continue|Next|OK|Ok|Skip\\w*)$";
 constexpr std::string_view WAY_OUT_OF_THE_GAME = "PanelPopQuit/BtnYes";
 
 // Something that a press at `at` reaches.
