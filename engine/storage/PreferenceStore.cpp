@@ -136,14 +136,7 @@ void PreferenceStore::Read(Sqlite& database) {
 
 void PreferenceStore::SetAside() {
   database_.reset();
-  std::string aside;
-  int number = 0;
-  do {
-    aside = Format("{0}.damaged-{1}", file_.string(), ++number);
-  } while (std::filesystem::exists(aside));
-  std::filesystem::rename(file_, aside);
-  std::error_code no_log;
-  std::filesystem::rename(file_.string() + "-wal", aside + "-wal", no_log);
+  const std::string aside = Sqlite::SetAside(file_);
   Report("Your saved progress was damaged. The game starts afresh.", "the damaged file is kept as " + aside);
 }
 

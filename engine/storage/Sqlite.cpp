@@ -88,6 +88,18 @@ void Sqlite::SeedRandom(std::uint64_t seed) {
                                    nullptr, [](void* generator) { delete static_cast<Generator*>(generator); }));
 }
 
+std::string Sqlite::SetAside(const std::filesystem::path& file) {
+  std::string aside;
+  int number = 0;
+  do {
+    aside = file.string() + ".damaged-" + std::to_string(++number);
+  } while (std::filesystem::exists(aside));
+  std::filesystem::rename(file, aside);
+  std::error_code no_log;
+  std::filesystem::rename(file.string() + "-wal", aside + "-wal", no_log);
+  return aside;
+}
+
 std::vector<SqlRow> Sqlite::Run(const std::string& sql, const std::vector<SqlValue>& parameters) {
   sqlite3_stmt* prepared = nullptr;
   Check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr));

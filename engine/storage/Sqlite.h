@@ -55,6 +55,9 @@ class Sqlite {
   // Makes RANDOM() on this connection follow from `seed`; SQLite's own differs in every run.
   void SeedRandom(std::uint64_t seed);
 
+  // Renames a damaged database that nobody has open, so that a new one can take its place. Answers the new name.
+  static std::string SetAside(const std::filesystem::path& file);
+
   // Runs one statement and answers its rows.
   std::vector<SqlRow> Run(const std::string& sql, const std::vector<SqlValue>& parameters = {});
 

@@ -28,6 +28,16 @@ std::string NewToken() {
   return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
+std::unique_ptr<Sqlite> Connect(const std::filesystem::path& file) {
+  auto database = std::make_unique<Sqlite>(file, Sqlite::Access::ReadWrite);
+  database->Run("PRAGMA foreign_keys = ON");
+  database->Run("PRAGMA secure_delete = ON");  // A deleted account's save does not linger in free pages.
+  database->Transaction([&] {
+    for (const char* table : SCHEMA) database->Run(table);
+  });
+  return database;
+}
+
 }  // namespace
 
 ServerStore::ServerStore(std::filesystem::path file, std::function<std::int64_t()> now)
@@ -37,13 +47,13 @@ ServerStore::~ServerStore() = default;
 
 Sqlite& ServerStore::Open() {
   if (database_) return *database_;
-  auto database = std::make_unique<Sqlite>(file_, Sqlite::Access::ReadWrite);
-  database->Run("PRAGMA foreign_keys = ON");
-  database->Run("PRAGMA secure_delete = ON");  // A deleted account's save does not linger in free pages.
-  database->Transaction([&] {
-    for (const char* table : SCHEMA) database->Run(table);
-  });
-  database_ = std::move(database);
+  try {
+    database_ = Connect(file_);
+  } catch (const SqliteError& error) {
+    if (!error.IsDamage()) throw;
+    Sqlite::SetAside(file_);
+    database_ = Connect(file_);
+  }
   return *database_;
 }
 

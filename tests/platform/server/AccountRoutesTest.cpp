@@ -130,5 +130,11 @@ TEST_F(AccountRoutes, ADiskThatCannotStoreGivesFailuresUntilItRecovers) {
   EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
 }
 
+TEST_F(AccountRoutes, ADamagedDatabaseIsSetAsideAndTheServerGoesOn) {
+  std::ofstream(dir_ / "server.db") << "this is not a database";
+  EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "server.db.damaged-1"));
+}
+
 }  // namespace
 }  // namespace solitaire::platform
