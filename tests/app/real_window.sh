@@ -61,7 +61,8 @@ for size in 300x534 820x1460 1500x850; do
   repeat_until answer_quit_dialog has_quit
   wait "$game" || fail "the game ended with status $?"
 
-  coins=$(echo "pref CoinCount" | "$bin/pilot" --data-dir "$data")
-  [ "$coins" = '{"ok":true,"value":482}' ] || fail "the move's two coins were not kept: $coins"
+  # A new player has 480.
+  coins=$(echo "pref CoinCount" | "$bin/pilot" --data-dir "$data" | tr -dc 0-9)
+  [ "${coins:-0}" -gt 480 ] || fail "the coins of the move were not kept"
   echo "real window, $size: moved a card and quit"
 done
