@@ -134,7 +134,23 @@ void EnduranceTest::Fumble(int inputs) {
     if (System().IsQuitRequested() && interrupts) Restart();
     EXPECT_GE(Contains::CoinCount.Get(), least_coins);
     EXPECT_GE(Contains::MagicCount.Get(), least_magic);
+    ExpectWholeDeck();
   }
+}
+
+// After every input, since the next deal would hide a fault before the table comes to rest.
+void EnduranceTest::ExpectWholeDeck() {
+  if (!Table::Exists() || Game().GetAllCards().empty()) return;
+  CardList cards;
+  for (const GamePos pos : AllPiles()) {
+    for (const CardBehaviour* card : Table::Pile(pos).Cards()) {
+      cards.push_back(GameUtils::RemoveVisible(card->GetCardValue()));
+    }
+  }
+  CardList deck = SortedDeck();
+  std::ranges::sort(cards);
+  std::ranges::sort(deck);
+  EXPECT_EQ(cards, deck) << "a card is lost or doubled";
 }
 
 void EnduranceTest::GiveInput() {

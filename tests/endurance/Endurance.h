@@ -55,6 +55,7 @@ class EnduranceTest : public TableTest {
   Vec2 AnyPoint();
   Vec2 AnyCard();
   static bool IsTableFree();
+  static void ExpectWholeDeck();
 
   std::vector<std::string> story_;
   std::set<std::string> panels_seen_;
