@@ -12,6 +12,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/qt/PictureLibrary.h"
+#include "engine/qt/WarmUp.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -45,6 +46,7 @@ struct Engine::Parts {
   HttpTransport http;
   Scene scene;
   ResourceKit resources;
+  WarmUp warm_up{scene.Window()};
   PanelKit panels;
   InstanceRegistry instances;
 };

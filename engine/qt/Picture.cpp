@@ -1,5 +1,8 @@
 #include "engine/qt/Picture.h"
 
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+
 #include <QSGImageNode>
 #include <cmath>
 
@@ -27,6 +30,12 @@ QRectF Centred(QSizeF size, const QRectF& within) {
 
 }  // namespace
 
+struct Picture::Showing {
+  PictureLibrary::Variant variant;
+  QRectF source;  // in the variant's pixels
+  QRectF target;
+};
+
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &Picture::lookChanged, this, &QQuickItem::update);
@@ -45,12 +54,21 @@ void Picture::setSprite(const QString& name) {
   Q_EMIT spriteChanged();
 }
 
-QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
-  std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
-  if (id_.empty() || !isVisible() || size().isEmpty() || region_.isEmpty()) return nullptr;
+void Picture::LoadChanged(QQuickWindow& window) {
+  std::set<PictureLibrary::Variant> variants;
+  QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
+  for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
+    const auto* picture = is_changed ? qobject_cast<Picture*>(item) : nullptr;
+    if (const auto showing = picture ? picture->WhatToShow() : std::nullopt) variants.insert(showing->variant);
+  }
+  Resources().Pictures().Load(variants, window);
+}
 
-  PictureLibrary& library = Resources().Pictures();
-  const QSizeF whole = library.SourceSize(id_).expandedTo({1, 1});
+std::optional<Picture::Showing> Picture::WhatToShow() const {
+  if (id_.empty() || !isVisible() || size().isEmpty() || region_.isEmpty()) return std::nullopt;
+
+  const QSizeF whole = Resources().Pictures().SourceSize(id_).expandedTo({1, 1});
   QRectF source = QTransform::fromScale(whole.width(), whole.height()).mapRect(region_);
   QRectF target = boundingRect();
   if (fill_mode_ == Fit) target = Centred(source.size().scaled(size(), Qt::KeepAspectRatio), target);
@@ -60,20 +78,27 @@ QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data
   const double wanted = shown * oversample_ * Stage().DevicePixelsPerCanvasPixel();
   const double factor = std::clamp(std::ceil(wanted * SIZE_STEPS - 0.01), 1.0, SIZE_STEPS) / SIZE_STEPS;
   const QSize baked = (whole * factor).toSize().expandedTo({1, 1});
+  return Showing{{id_, baked.width(), baked.height(), tint_.rgba(), grey_, qRound(radius_ / shown * factor)},
+                 QTransform::fromScale(baked.width() / whole.width(), baked.height() / whole.height()).mapRect(source),
+                 target};
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
+  std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
+  const std::optional<Showing> showing = WhatToShow();
+  if (!showing) return nullptr;
 
   if (!holder) {
     holder = std::make_unique<TextureHolder>();
     holder->appendChildNode(window()->createImageNode());
   }
-  auto texture = library.Texture(
-      {id_, baked.width(), baked.height(), tint_.rgba(), grey_, qRound(radius_ / shown * factor)}, *window());
+  auto texture = Resources().Pictures().Texture(showing->variant, *window());
   auto* image = static_cast<QSGImageNode*>(holder->firstChild());
   image->setTexture(texture.get());
   holder->texture = std::move(texture);
   image->setFiltering(QSGTexture::Linear);
-  image->setRect(target);
-  image->setSourceRect(
-      QTransform::fromScale(baked.width() / whole.width(), baked.height() / whole.height()).mapRect(source));
+  image->setRect(showing->target);
+  image->setSourceRect(showing->source);
   return holder.release();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <optional>
 #include <string>
 
 namespace solitaire {
@@ -27,6 +28,9 @@ class Picture : public QQuickItem {
 
   explicit Picture(QQuickItem* parent = nullptr);
 
+  // Loads together all that the window's next frame will show for the first time.
+  static void LoadChanged(QQuickWindow& window);
+
   QString sprite() const { return QString::fromStdString(id_); }
   void setSprite(const QString& name);
 
@@ -40,6 +44,11 @@ class Picture : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
+  struct Showing;
+
+  // Empty when there is nothing to draw.
+  std::optional<Showing> WhatToShow() const;
+
   std::string id_;
   QColor tint_ = Qt::white;
   bool grey_ = false;

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QtConcurrentMap>
 #include <span>
 
 #include "engine/qt/Convert.h"
@@ -10,8 +11,10 @@
 namespace solitaire {
 namespace {
 
-constexpr qsizetype UNUSED_BYTES_LIMIT = 8 << 20;
+constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
+
+std::string AddedId(const std::string& name) { return "decoded/" + name; }
 
 void Recolour(QImage& image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
@@ -56,10 +59,15 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
 }
 
 std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, QSize size) {
-  const std::string id = "decoded/" + name;
+  const std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
   sources_[id] = {size, std::move(bytes)};
   return id;
+}
+
+std::string PictureLibrary::FindAdded(const std::string& name, const QByteArray& bytes) const {
+  const auto found = sources_.find(AddedId(name));
+  return found != sources_.end() && found->second.bytes == bytes ? found->first : std::string();
 }
 
 QSize PictureLibrary::SourceSize(const std::string& id) {
@@ -69,14 +77,39 @@ QSize PictureLibrary::SourceSize(const std::string& id) {
 }
 
 std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQuickWindow& window) {
-  if (const auto found = textures_.find(variant); found != textures_.end()) return found->second;
-  if (UnusedBytes() > UNUSED_BYTES_LIMIT) UnloadUnused();
-  return textures_[variant] = std::shared_ptr<QSGTexture>(
-             window.createTextureFromImage(Bake(variant), QQuickWindow::TextureCanUseAtlas));
+  if (!textures_.contains(variant)) Load({variant}, window);
+  Loaded& loaded = textures_.at(variant);
+  loaded.last_use = ++uses_;
+  return loaded.texture;
+}
+
+void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& window) {
+  const auto is_loaded = [this](const Variant& variant) { return textures_.contains(variant); };
+  if (std::ranges::all_of(variants, is_loaded)) return;
+  UnloadUnused();
+
+  std::vector<std::pair<Variant, QImage>> missing;
+  for (const Variant& variant : variants) {
+    if (!is_loaded(variant)) missing.emplace_back(variant, QImage());
+  }
+  QtConcurrent::blockingMap(missing, [this](auto& picture) { picture.second = Bake(picture.first); });
+  for (const auto& [variant, image] : missing) {
+    textures_[variant] = {
+        std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
+  }
 }
 
 void PictureLibrary::UnloadUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::vector<decltype(textures_)::iterator> unused;
+  for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+    if (entry->second.texture.use_count() == 1) unused.push_back(entry);
+  }
+  std::ranges::sort(unused, std::greater(), [](const auto& entry) { return entry->second.last_use; });
+  qsizetype bytes = 0;
+  for (const auto& entry : unused) {
+    bytes += qsizetype{entry->first.width} * entry->first.height * qsizetype{sizeof(QRgb)};
+    if (bytes > UNUSED_BYTES_LIMIT) textures_.erase(entry);
+  }
 }
 
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
@@ -98,14 +131,6 @@ QImage PictureLibrary::Bake(const Variant& variant) const {
     Recolour(image, variant.tint, variant.grey);
   }
   return variant.corner_radius > 0 ? Rounded(image, variant.corner_radius) : image;
-}
-
-qsizetype PictureLibrary::UnusedBytes() const {
-  qsizetype bytes = 0;
-  for (const auto& [variant, texture] : textures_) {
-    if (texture.use_count() == 1) bytes += qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
-  }
-  return bytes;
 }
 
 }  // namespace solitaire

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -36,11 +37,15 @@ class PictureLibrary {
   std::string Resolve(const std::string& name) const;
   // Takes the bytes of a picture known to decode to `size`. They stay compressed, a fraction of the pixels' memory.
   std::string Add(const std::string& name, QByteArray bytes, QSize size);
+  // The id under which Add has taken these very bytes; empty when it has not.
+  std::string FindAdded(const std::string& name, const QByteArray& bytes) const;
   QSize SourceSize(const std::string& id);
   const std::filesystem::path& Folder() const { return folder_; }
 
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);
-  // Drops the textures that nothing shows.
+  // Makes the missing ones of these textures, side by side on all cores.
+  void Load(const std::set<Variant>& variants, QQuickWindow& window);
+  // Drops the textures that nothing shows, but for a few megabytes of those last asked for.
   void UnloadUnused();
   void UnloadAll() { textures_.clear(); }
 
@@ -50,14 +55,19 @@ class PictureLibrary {
     QByteArray bytes;  // only of a picture that has no file
   };
 
+  struct Loaded {
+    std::shared_ptr<QSGTexture> texture;
+    std::uint64_t last_use = 0;
+  };
+
   QString FileOf(const std::string& id) const;
   QImage Bake(const Variant& variant) const;
-  qsizetype UnusedBytes() const;
 
   std::filesystem::path folder_;
   std::unordered_map<std::string, Source> sources_;
   std::unordered_map<std::string, std::string> ids_by_name_;
-  std::map<Variant, std::shared_ptr<QSGTexture>> textures_;
+  std::map<Variant, Loaded> textures_;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace solitaire

@@ -38,7 +38,9 @@ ResourceKit::ResourceKit(std::filesystem::path folder, QQmlEngine& qml)
   if (!std::filesystem::is_directory(ui)) ThrowMissing(ui);
   qml_.addImportPath(ToQt(ui.string()));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
-    if (entry.path().extension() == ".qml") templates_[entry.path().stem()].file = entry.path();
+    // The theme is a set of values, which cannot be built.
+    if (entry.path().extension() == ".qml" && entry.path().stem() != "Theme")
+      templates_[entry.path().stem()].file = entry.path();
   }
 }
 
@@ -70,6 +72,7 @@ Sprite ResourceKit::DecodeSprite(const std::string& name, std::string_view bytes
   QByteArray data = ToBytes(bytes);
   const bool is_png = data.startsWith("\x89PNG");
   if (!is_png && !IsWholeJpeg(data)) return {};
+  if (Sprite known{pictures_->FindAdded(name, data)}) return known;
   QBuffer buffer(&data);
   QImageReader reader(&buffer, is_png ? "png" : "jpeg");
   reader.setAutoDetectImageFormat(false);

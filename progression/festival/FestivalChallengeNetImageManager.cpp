@@ -80,8 +80,8 @@ void FestivalChallengeNetImageManager::CheckPathExists() {
 }
 
 void FestivalChallengeNetImageManager::CheckImage(const std::string& url, const fs::path& file, Action onCached) const {
-  if (std::error_code unreadable; fs::exists(file, unreadable)) return onCached();
-  DownloadImage(url, file, [onCached = std::move(onCached)](const Sprite&) { onCached(); });
+  // Reading the file now spares the panel the wait for its check.
+  GetImage(url, file, [onCached = std::move(onCached)](const Sprite&) { onCached(); });
 }
 
 void FestivalChallengeNetImageManager::GetImage(const std::string& url, const fs::path& file,

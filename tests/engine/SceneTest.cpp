@@ -178,9 +178,7 @@ TEST_F(SceneTest, TypingReachesAFieldAndOutsideTextIsNeverMarkup) {
 }
 
 TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
-  for (const std::string& name : Resources().TemplateNames()) {
-    if (name != "Theme") Resources().Prepare(name);
-  }
+  for (const std::string& name : Resources().TemplateNames()) Resources().Prepare(name);
   Build(R"(Picture { sprite: "no_such_picture" })");
   EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture.png")));
 }

@@ -9,8 +9,15 @@
 #include "game/flow/GameManager.h"
 
 namespace solitaire::bench {
+namespace {
+
+constexpr double FIRST_VISIT_SECONDS = 1;  // enough to download the festival
+
+}  // namespace
 
 DrawnGame::DrawnGame() : pilot({.settings = {.data_dir = data_.Path()}, .seed = 1, .now = DateTime{2026, 3, 10, 9}}) {
+  pilot.Wait(FIRST_VISIT_SECONDS);
+  pilot.Restart();
   // The loading screen takes its real time, since the engine uses it to work ahead.
   for (auto next = std::chrono::steady_clock::now(); !GameManager::Instance().IsInited; pilot.Frame()) {
     Draw();

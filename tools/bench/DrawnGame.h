@@ -1,4 +1,4 @@
-// The whole game under the pilot, with a new player's data, drawn by the software renderer as in a real window.
+// The whole game under the pilot, at a new player's second launch, drawn by the software renderer as in a real window.
 #pragma once
 
 #include "tools/pilot/TablePilot.h"

@@ -34,7 +34,8 @@ Opening Open(DrawnGame& game, const std::string& name) {
 
   game.Skip(1);
   game.ClosePopUps();
-  game.table.Start(ANY_DEAL_ID);  // as between two openings in play, the table is dealt anew
+  game.Draw();
+  game.table.Start(ANY_DEAL_ID);  // a new deal lets go of unused pictures
   game.Draw();
   return {drawn - start, drawn - laid_out};
 }

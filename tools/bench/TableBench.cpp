@@ -84,7 +84,7 @@ Figure UntouchedTable(DrawnGame& game) {
   constexpr int SECONDS = 15;  // over before the first hint shows by itself
   game.table.TapStock();
   game.table.Settle();
-  game.Skip(1);
+  for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) game.Skip(Pilot::FRAME);
   int frames = 0;
   int changes = 0;
   int needless = 0;

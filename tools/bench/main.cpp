@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "tools/bench/Child.h"
 #include "tools/bench/Scenarios.h"
 
@@ -58,6 +59,14 @@ std::string MarkdownTable(const Figures& figures) {
          fmt::format("\n{} of {} targets met.\n", std::ranges::count_if(figures, &Figure::IsMet), figures.size());
 }
 
+// Keeps the text above the table, if the file has any.
+void ReplaceTable(const std::string& file, const std::string& table) {
+  const std::string old = Files::Read(file).value_or("");
+  if (!(std::ofstream(file) << old.substr(0, old.find("| Figure ")) << table << std::flush)) {
+    throw std::runtime_error("cannot write " + file);
+  }
+}
+
 void RunAll(const std::string& markdown_file) {
   Figures figures;
   for (const Scenario& scenario : SCENARIOS) {
@@ -70,9 +79,7 @@ void RunAll(const std::string& markdown_file) {
 
   const std::string table = MarkdownTable(figures);
   fmt::print("\n{}", table);
-  if (!markdown_file.empty() && !(std::ofstream(markdown_file) << table << std::flush)) {
-    throw std::runtime_error("cannot write " + markdown_file);
-  }
+  if (!markdown_file.empty()) ReplaceTable(markdown_file, table);
 }
 
 }  // namespace
