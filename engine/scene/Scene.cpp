@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <map>
 
 #include "engine/native/SystemShell.h"
@@ -17,6 +18,13 @@
 #include "engine/qt/Particles.h"
 #include "engine/qt/Picture.h"
 #include "engine/qt/PointerArea.h"
+
+// Qt 6.4 paints every shape as tall as a card on its thread pool and waits, unless it is on that pool already. With the
+// software renderer's hundreds of such shapes a frame, the hand-overs cost several times the painting. Qt has no switch
+// for it, so this takes the place of the function that it asks, which nothing else here calls.
+#if defined(Q_OS_LINUX) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+bool QThreadPool::contains(const QThread* /*thread*/) const { return true; }
+#endif
 
 namespace solitaire {
 namespace {

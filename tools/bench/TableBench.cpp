@@ -84,11 +84,12 @@ Figure UntouchedTable(DrawnGame& game) {
   constexpr int SECONDS = 15;  // over before the first hint shows by itself
   game.table.TapStock();
   game.table.Settle();
-  for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) game.Skip(Pilot::FRAME);
+  game.pilot.Wait(1);
+  Json texts = ShownTexts(Stage().Canvas());
+  game.Draw();  // the first reading of a label's natural size has it laid out and drawn again
   int frames = 0;
   int changes = 0;
   int needless = 0;
-  Json texts = ShownTexts(Stage().Canvas());
   for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
     game.pilot.Frame();
     const bool is_changed = std::exchange(texts, ShownTexts(Stage().Canvas())) != texts;

@@ -41,9 +41,16 @@ Item {
                     GradientStop { position: 1; color: "#1D4AA3" }
                 }
 
-                Rectangle { anchors { fill: parent; margins: 9 } radius: 6; color: "transparent"; border { width: 2; color: "#66FFFFFF" } }
-                Icon { anchors.centerIn: parent; width: parent.width * 0.72; sprite: "ic_puzzle"; tint: Theme.light; opacity: 0.14 }
-                Label { anchors.fill: parent; text: piece.index + 1; size: page.pieceWidth * 0.42; bold: true; color: Theme.light }
+                // Built only for the page in view, so that the panel opens without a stall.
+                Loader {
+                    anchors.fill: parent
+                    active: page.visible
+                    sourceComponent: Item {
+                        Rectangle { anchors { fill: parent; margins: 9 } radius: 6; color: "transparent"; border { width: 2; color: "#66FFFFFF" } }
+                        Icon { anchors.centerIn: parent; width: parent.width * 0.72; sprite: "ic_puzzle"; tint: Theme.light; opacity: 0.14 }
+                        Label { anchors.fill: parent; text: piece.index + 1; size: page.pieceWidth * 0.42; bold: true; color: Theme.light }
+                    }
+                }
             }
             Item {
                 objectName: "ObjFront"
