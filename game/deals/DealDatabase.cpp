@@ -34,8 +34,11 @@ DealDatabase::DealDatabase(fs::path packed, fs::path copy) : packed_(std::move(p
 std::string DealDatabase::QueryById(int id) { return fmt::format("{}where games.id == {}", SQL_SelectGame, id); }
 
 std::string DealDatabase::QueryAtRandom(int cardsNum, bool isVegas) {
-  return fmt::format("{} where mode == '{}' and cards == {} and win == '1' order by RANDOM()  LIMIT 1", SQL_SelectGame,
-                     isVegas ? "vegas" : "normal", cardsNum);
+  // The lot is drawn among the ids alone, so that only one deck is read instead of 40,000.
+  return fmt::format(
+      "{}where games.id == (SELECT id FROM games "
+      "where mode == '{}' and cards == {} and win == '1' order by RANDOM() LIMIT 1)",
+      SQL_SelectGame, isVegas ? "vegas" : "normal", cardsNum);
 }
 
 void DealDatabase::Install() const { Fetch(QueryById(GConstDefine::LAST_DEAL_ID)); }

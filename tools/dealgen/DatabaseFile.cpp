@@ -25,7 +25,7 @@ void WriteDatabase(const std::vector<ListedDeal>& deals, const fs::path& path) {
                      {row.id, row.time, row.m_score, row.m_step, ListedDrawCount(row.id)});
       }
       for (const LevelData& row : rows) database.Run("INSERT INTO decks VALUES (?, ?)", {row.id, row.deck});
-      // A random pick then passes over the deals of the other draw count.
+      // A random pick then reads this alone.
       database.Run("CREATE INDEX games_by_kind ON games (mode, cards, win)");
     });
   }
