@@ -162,7 +162,7 @@ std::map<std::string, std::string> ReadOptions(const std::vector<std::string>& a
 std::string HelpText(const std::string& program, const std::vector<CommandLine::Extra>& options) {
   std::string text = Format("Usage: {0} [options]\n", std::filesystem::path(program).filename().string());
   for (const auto& [name, value_name, description] : options) {
-    text += Format("\n  --{0:<24}{1}", name + " " + value_name, description);
+    text += Format("\n  --{0:<24}{1}", Format("{0} {1}", name, value_name), description);
   }
   return text;
 }

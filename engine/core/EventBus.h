@@ -45,7 +45,7 @@ class EventBus {
         return known.job;
       }
     }
-    const Job job = On(listener, id, [&listener, method] { (listener.*method)(); });
+    Job job = On(listener, id, [&listener, method] { (listener.*method)(); });
     methods.push_back({listener.Life(), method, job});
     return job;
   }

@@ -109,7 +109,7 @@ Tween::Tween(const Lifeline& owner, double seconds, std::function<Apply()> begin
 
 Tween Tween::Value(const Owner& owner, double from, double to, double seconds, std::function<void(double)> show) {
   const Apply apply = [from, to, show = std::move(show)](double progress) { show(Lerp(from, to, progress)); };
-  return {owner.Life(), seconds, [apply] { return apply; }};
+  return {owner.Life(), seconds, [apply] { return Apply(apply); }};
 }
 
 Tween Tween::SetEase(Ease ease) const {

@@ -1,5 +1,6 @@
 #include "foundation/l10n/LanguageManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"

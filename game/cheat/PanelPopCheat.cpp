@@ -1,5 +1,7 @@
 #include "game/cheat/PanelPopCheat.h"
 
+#include <algorithm>
+
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/storage/PreferenceStore.h"

@@ -187,7 +187,7 @@ class AdPlugin final : public JavaObject {
 };
 
 JavaRef MakeTokenBuilder(Arguments /*arguments*/) {
-  const auto builder = std::make_shared<JavaObject>();
+  auto builder = std::make_shared<JavaObject>();
   for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue",
                             "TotalAdsRevenue001", "TotalAdsRevenueFB"}) {
     builder->Define(Format("tokenOf{0}", event), [self = std::weak_ptr(builder)](Arguments) { return self.lock(); });
@@ -197,7 +197,7 @@ JavaRef MakeTokenBuilder(Arguments /*arguments*/) {
 }
 
 JavaRef MakeBundle(Arguments /*arguments*/) {
-  const auto bundle = std::make_shared<JavaObject>();
+  auto bundle = std::make_shared<JavaObject>();
   for (const char* name : {"putString", "putInt", "putLong", "putFloat", "putDouble", "putBoolean"})
     bundle->Define(name, Ignore);
   return bundle;

@@ -23,7 +23,7 @@ void DialRewardItem::SetData(const DialItemData& data) const {
 
 Tween DialRewardItem::PlayChooseAni() const {
   ImgChoose.SetActive(true);
-  const Sequence blinking(*this);
+  Sequence blinking(*this);
   for (const auto [pause, alpha] : BLINKS) {
     blinking.Wait(pause).Then(ImgChoose.FadeTo(alpha, BLINK_FADE_SECONDS).SetEase(Ease::Linear));
   }

@@ -73,12 +73,12 @@ void PanelPopReward::ShowCounters() const {
 Node PanelPopReward::FillCell(const RewardItem& item) {
   const std::string caption = RewardThemeItem::CaptionOf(item);
   if (item.ItemType == ItemType::Coin || item.ItemType == ItemType::Magic) {
-    const Node cell = item.ItemType == ItemType::Coin ? ItemCoins : ItemMagic;
+    Node cell = item.ItemType == ItemType::Coin ? ItemCoins : ItemMagic;
     cell.Find<Text>("TextDes").SetText(caption);
     cell.SetActive(true);
     return cell;
   }
-  const Node cell = Resources().Instantiate("RewardThemeItem", ItemThemes);
+  Node cell = Resources().Instantiate("RewardThemeItem", ItemThemes);
   cell.Add<RewardThemeItem>().RefreshUI(item, caption);
   return cell;
 }

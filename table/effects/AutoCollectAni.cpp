@@ -59,7 +59,7 @@ void AutoCollectAni::PlayAni(GEnum::AutoCollectAniType type) {
 }
 
 Tween AutoCollectAni::Journey(const Node& card, int index, const LinePathPrefab& figure) {
-  const Node slot = figure.Slot(index);
+  const Node& slot = figure.Slot(index);
   const Node foundation = card.Parent();
   const Sequence journey(*this);
   journey.Wait(DEPARTURE_GAP_SECONDS * index)

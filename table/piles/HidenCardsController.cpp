@@ -1,7 +1,6 @@
 #include "table/piles/HidenCardsController.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/ResourceKit.h"
 #include "foundation/audio/SoundManager.h"
@@ -132,7 +131,7 @@ void HidenCardsController::Draw() {
 
 void HidenCardsController::TurnWasteOver() {
   const CardViews cards = waste_.Cards();
-  for (CardBehaviour* card : cards | std::views::reverse) {
+  for (CardBehaviour* card : CardViews(cards.rbegin(), cards.rend())) {
     waste_.Remove(*card);
     card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
     stock_.Add(*card);

@@ -1,5 +1,7 @@
 #include "table/screens/PanelPopLanguage.h"
 
+#include <algorithm>
+
 #include "foundation/prefs/Contains.h"
 #include "table/screens/LanguageFlag.h"
 
