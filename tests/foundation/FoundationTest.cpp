@@ -145,7 +145,7 @@ TEST(Util, ShortCountsAndAddresses) {
   }
   EXPECT_TRUE(Util::IsEmail(" first.last@mail.example.org "));
   for (const std::string& address :
-       {std::string("a@b.c"), std::string("a@b.toolong"), std::string(100'000, 'a') + "@"}) {
+       {std::string("a@b.c"), std::string("a@b.toolong"), "a@" + std::string(100'000, 'a')}) {
     EXPECT_FALSE(Util::IsEmail(address));
   }
 }
