@@ -35,7 +35,7 @@ add_library(engine STATIC ${engine_sources} ${engine_items})
 set_target_properties(engine PROPERTIES AUTOMOC ON)
 target_precompile_headers(engine PRIVATE ${COMMON_HEADERS} <QQuickItem>)
 target_link_libraries(engine PUBLIC sqlite_wrapper fmt::fmt
-                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate PkgConfig::SdlMixer SQLite::SQLite3)
+                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate PkgConfig::Alsa PkgConfig::SdlMixer SQLite::SQLite3)
 
 # The local counterparts of the phone and of the vendors' SDKs.
 sources_in(platform_sources platform)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <map>
 #include <stdexcept>
@@ -20,12 +21,17 @@ constexpr int MUSIC_CHANNEL = 0;
 constexpr int ANY_CHANNEL = -1;
 constexpr int ENDLESS = -1;
 
+// Left to itself, ALSA fills the terminal when there is no sound card.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*text*/,
+                     ...) {}
+
 }  // namespace
 
 class AudioKit::Device {
  public:
   Device() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    snd_lib_error_set_handler(IgnoreAlsaError);
     is_open_ =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
     if (!is_open_) return;
