@@ -59,7 +59,7 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
 }
 
 std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, QSize size) {
-  const std::string id = AddedId(name);
+  std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
   sources_[id] = {size, std::move(bytes)};
   return id;
