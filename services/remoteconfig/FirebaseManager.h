@@ -55,6 +55,10 @@ class FirebaseManager final : public Singleton<FirebaseManager> {
 
  private:
   void AddDefaultValue(std::string_view key, SdkValue value) { _defaultDic.emplace_back(key, std::move(value)); }
+  // As its decimal text says, so that the service and the ad plug-in hold 0.4 and not 0.4000000059604645.
+  void AddDefaultValue(std::string_view key, std::same_as<float> auto value) {
+    AddDefaultValue(key, EventParam(key, value).value);
+  }
   void SetDefaultValues() const;
   void FirebaseInitSuccessCallBack();
   void RemoteConfigFetchSuccessCallBack();
