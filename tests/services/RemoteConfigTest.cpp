@@ -1,4 +1,6 @@
+#include "ads/sdk/ZythAdHandler.h"
 #include "engine/native/SystemShell.h"
+#include "engine/sdk/RemoteConfigSdk.h"
 #include "engine/storage/Files.h"
 #include "foundation/events/GEvent.h"
 #include "services/remoteconfig/FirebaseManager.h"
@@ -35,6 +37,7 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsUnlessTheirTypeIsWrong) 
   EXPECT_TRUE(Config().IsShowGDPR());
   EXPECT_EQ(Config().GetAdValueTop10(), 2);
   EXPECT_EQ(Config().GetAdValueTop20(), 0.3f);
+  EXPECT_EQ(Instances().Get<RemoteConfigSdk>().Get<double>("s_ad_top20percent"), 0.3) << "as the ad plug-in reads it";
   EXPECT_EQ(Config().GetAdValueTop30(), 0.2f);
   EXPECT_EQ(Config().AbTestGetInterstitialNextLimitTime(), 0);
   EXPECT_FALSE(Config().IsUseAmazonLogic());
@@ -59,6 +62,28 @@ TEST_F(RemoteConfigTest, NonsenseOrNoServerLeavesTheDefaultsAndSendsNoNotice) {
   LaunchToTable();
   expect_defaults();
   EXPECT_THAT(Logged(), HasSubstr("No remote configuration"));
+}
+
+TEST_F(RemoteConfigTest, ASlowServerHoldsUpNeitherTheGameNorItsAdsAndItsLateAnswerStillCounts) {
+  options.settings.ads = AdMode::Rewarded;
+  ScriptedServer server;
+  server.Answer("/remote-config", R"({"Interstitial_limit":7})");
+  server.Hold("/remote-config");
+  StartWith(server);
+  Do("wait 4");
+  Do("tap-stock");
+  EXPECT_EQ(Do("state")["moves"], 1);
+  EXPECT_TRUE(ZythAdHandler::Instance().Initialized()) << "the ads start without the configuration";
+  EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 1);
+
+  server.Release();
+  WaitForAnswers();
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 7);
+  const std::string logged = Logged();
+  int starts = 0;
+  for (std::size_t at = 0; (at = logged.find("OnFirebaseFetchSuccess", at)) != std::string::npos; ++at) ++starts;
+  EXPECT_EQ(starts, 1) << "the late notice starts nothing";
 }
 
 TEST_F(RemoteConfigTest, AnUpdateIsOfferedOnlyForAVersionThatIsNewerPartByPart) {
