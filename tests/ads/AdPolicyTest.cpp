@@ -169,6 +169,10 @@ TEST_F(AdPolicyTest, BannerAndMrecSwapWithThePausePanel) {
   Do("tap PanelPopPause/BtnContinue");
   Do("wait 1");
   EXPECT_EQ(shown(), std::pair(true, false));
+
+  Open("PanelPopComplete");
+  Report("BannerLoaded", "B");
+  EXPECT_EQ(shown(), std::pair(false, false)) << "a banner that loads over the victory panel";
 }
 
 TEST_F(AdPolicyTest, ThePluginsConsentDialogKeepsTheAnswer) {
