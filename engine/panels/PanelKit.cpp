@@ -10,6 +10,7 @@ namespace {
 
 constexpr int LAYERS_PER_LEVEL = 1000;
 constexpr int LAYER_STEP = 10;
+constexpr std::string_view BACKDROP = "Backdrop";
 
 int FirstLayer(UILevel level) { return static_cast<int>(level) * LAYERS_PER_LEVEL; }
 
@@ -17,7 +18,10 @@ int FirstLayer(UILevel level) { return static_cast<int>(level) * LAYERS_PER_LEVE
 
 void PanelKit::Close(KitPanel* panel) {
   if (std::erase_if(open_, [&](const Entry& entry) { return entry.panel == panel; }) == 0) return;
-  panel->node().SetInputEnabled(false);
+  // The backdrop goes on keeping the pointer from what lies under it while the panel fades out.
+  for (const Node& child : panel->node().Children()) {
+    if (child.Name() != BACKDROP) child.SetInputEnabled(false);
+  }
   panel->Close();
 }
 

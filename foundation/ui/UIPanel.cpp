@@ -23,6 +23,8 @@ void UIPanel::Open() {
 }
 
 void UIPanel::Close() {
+  // Once it has faded out, the backdrop no longer keeps taps from the table.
+  After(HIDE_FADE_SECONDS, [this] { node().SetInputEnabled(false); });
   HideAnimation([this] {
     if (const Action closed = std::exchange(mOnClosed, nullptr)) closed();
     node().SetActive(false);

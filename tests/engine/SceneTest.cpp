@@ -119,6 +119,27 @@ TEST_F(SceneTest, APanelTakesNoInputOnceItStartsClosing) {
   EXPECT_EQ(trace, "closed");
 }
 
+// The settings' close button lies over the stock, so a second tap of a double tap would draw a card.
+TEST_F(SceneTest, AClosingPopUpsBackdropKeepsTapsFromTheTableUntilItHasFaded) {
+  Do("settle");
+  Do("open PanelPopSetting");
+  Do("wait 0.8");
+  const Vec2 close = pilot().Reveal("PanelPopSetting/BtnClose").Position();
+  pilot().Click(close);
+  Do("wait 0.1");
+  pilot().Click(close);
+  Do("wait 1");
+  EXPECT_EQ(Do("state")["moves"], 0) << "the second tap reached the table";
+
+  Do("open PanelPopSetting");
+  Do("wait 0.8");
+  pilot().Click(close);
+  Do("wait 0.3");
+  pilot().Click(close);
+  Do("wait 1");
+  EXPECT_EQ(Do("state")["moves"], 1) << "a faded backdrop still held the table";
+}
+
 struct NumberCell : CellReusing {
   using CellReusing::CellReusing;
   void ScrollCellIndex(int index) override { Text(node()).SetText(std::to_string(index)); }

@@ -2,6 +2,7 @@
 import QtQuick
 
 Rectangle {
+    objectName: "Backdrop"
     property bool coversScreen: true
     property bool isCounted: false
 
