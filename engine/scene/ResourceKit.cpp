@@ -112,7 +112,10 @@ std::vector<std::string> ResourceKit::TemplateNames() const {
 
 QQmlComponent& ResourceKit::ComponentOf(std::string_view name) {
   const auto found = templates_.find(name);
-  if (found == templates_.end()) ThrowMissing(folder_ / "ui" / Format("{0}.qml", name));
+  if (found == templates_.end()) {
+    throw std::runtime_error(
+        Format("{0}: there is no template {1}.qml in it or below it", (folder_ / "ui").string(), name));
+  }
   auto& [file, component] = found->second;
   if (!component) component = std::make_unique<QQmlComponent>(&qml_, QUrl::fromLocalFile(ToQt(file.string())));
   if (!component->isReady()) ThrowBroken(*component);
