@@ -1,9 +1,11 @@
 // Opens every panel in every language and reads what it shows. A new panel joins by itself.
 #include "engine/panels/PanelKit.h"
+#include "engine/scene/Scene.h"
 #include "foundation/config/Templates.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/PanelPreload.h"
+#include "table/cards/FeedType.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {
@@ -28,9 +30,11 @@ void CollectTabs(const Node& node, std::vector<Node>& tabs) {
 class AllPanelsTest : public GameTest, public testing::WithParamInterface<int> {
  protected:
   void Read(const std::string& name) {
-    const KitPanel* panel = Panels().Get(name);
-    if (!panel) return;
-    for (const Json& shown : ShownTexts(panel->node())) {
+    if (const KitPanel* panel = Panels().Get(name)) Read(name, panel->node());
+  }
+
+  void Read(const std::string& name, const Node& root) {
+    for (const Json& shown : ShownTexts(root)) {
       const std::string text = shown["text"];
       const std::string where = name + "/" + shown["name"].get<std::string>() + " \"" + text + "\"";
       if (shown["fits"] != true) faults_.insert("does not fit: " + where);
@@ -78,6 +82,13 @@ TEST_P(AllPanelsTest, ShowFinishedTextsThatFit) {
   for (const std::string& name : PanelNames()) {
     SCOPED_TRACE(name);  // for a warning from QML, which fails any whole-game test
     if (name != preload) Visit(name);
+  }
+  // The banner of rule tips is no panel, but it speaks the player's language too.
+  for (const FeedType rule : {FeedType::SameColorMove, FeedType::CardValueNoContinuous, FeedType::NoAceFoundation,
+                              FeedType::NoKingEmptyColumn}) {
+    Events().Send(GEvent::Show_Feedback_Index, rule);
+    pilot().Wait(SECONDS_BETWEEN_LOOKS);
+    Read("feedbackuipanel", Stage().Canvas().Find("feedbackuipanel"));
   }
   EXPECT_TRUE(read_.contains(Localize(GLanguageKey::STATISTICS_BEST_PAGE_TODAY_DES))) << "tabs are not being read";
   EXPECT_TRUE(faults_.empty()) << JoinText(faults_, "\n");
