@@ -47,9 +47,21 @@ std::optional<LevelData> DealDatabase::Fetch(const std::string& query, std::uint
   try {
     return Read(query, seed);
   } catch (const SqliteError&) {
+    // The fault may lie with the query, and a copy that can be read stays whatever it holds.
+    if (IsReadable()) throw;
     WriteCopy();
     return Read(query, seed);
   }
+}
+
+bool DealDatabase::IsReadable() const try {
+  Sqlite connection(copy_, Sqlite::Access::Frozen);
+  const std::vector<SqlRow> check = connection.Run("PRAGMA quick_check");
+  if (check.size() != 1 || check.front().Text(0) != "ok") return false;
+  connection.Run(QueryById(GConstDefine::LAST_DEAL_ID));
+  return true;
+} catch (const SqliteError&) {
+  return false;
 }
 
 std::optional<LevelData> DealDatabase::Read(const std::string& query, std::uint64_t seed) const {

@@ -25,11 +25,14 @@ class DealDatabase {
   void Install() const;
 
   // The deal that one of the queries above finds, if any. The same `seed` draws the same random deal.
-  // Throws a std::runtime_error when even a fresh copy fails, or none can be written.
+  // Throws a std::runtime_error when even a fresh copy fails, when none can be written, or when a copy that can be read
+  // fails the query.
   std::optional<LevelData> Fetch(const std::string& query, std::uint64_t seed = 0) const;
 
  private:
   std::optional<LevelData> Read(const std::string& query, std::uint64_t seed) const;
+  // Whether the copy is whole and holds both tables.
+  bool IsReadable() const;
   void WriteCopy() const;
 
   std::filesystem::path packed_;

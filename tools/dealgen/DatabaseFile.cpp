@@ -36,10 +36,20 @@ void WriteDatabase(const std::vector<ListedDeal>& deals, const fs::path& path) {
 std::vector<LevelData> ReadDatabase(const fs::path& path, int firstId, int lastId) {
   Sqlite database(path, Sqlite::Access::Frozen);
   std::vector<LevelData> deals;
-  for (const SqlRow& row : database.Run("SELECT games.id, decks.deck, step FROM games LEFT JOIN decks ON decks.id = "
-                                        "games.deck WHERE games.id BETWEEN ? AND ? ORDER BY games.id",
+  for (const SqlRow& row : database.Run("SELECT games.id, decks.deck, time, highScore, step, cards, mode, win FROM "
+                                        "games LEFT JOIN decks ON decks.id "
+                                        "= games.deck WHERE games.id BETWEEN ? AND ? ORDER BY games.id",
                                         {firstId, lastId})) {
-    deals.push_back({.id = static_cast<int>(row.Int(0)), .deck = row.Text(1), .m_step = static_cast<int>(row.Int(2))});
+    const auto number = [&](size_t column) { return static_cast<int>(row.Int(column)); };
+    const double* time = std::get_if<double>(&row.values[2]);
+    deals.push_back({.id = number(0),
+                     .deck = row.Text(1),
+                     .is3Card = number(5) == DRAW_THREE,
+                     .isVegas = row.Text(6) != "normal",
+                     .time = time ? *time : number(2),
+                     .m_step = number(4),
+                     .m_score = number(3),
+                     .isWin = number(7) == 1});
   }
   return deals;
 }

@@ -11,7 +11,7 @@ namespace solitaire::dealgen {
 // Replaces the file at once, when all of it has been written.
 void WriteDatabase(const std::vector<ListedDeal>& deals, const std::filesystem::path& path);
 
-// The id, the deal string and the moves of every row within the ids, in order.
+// Every row within the ids, in order.
 std::vector<LevelData> ReadDatabase(const std::filesystem::path& path, int firstId, int lastId);
 
 }  // namespace solitaire::dealgen

@@ -46,7 +46,12 @@ std::optional<std::string> FindFault(const LevelData& row) {
   if (!cards) return "not 52 different cards";
   const std::optional<Tally> win = WinInBothDrawCounts(*cards, row.id);
   if (!win) return "not won in both draw counts";
-  if (win->moves != row.m_step) return "listed with another win than the solver's";
+  const LevelData listed = ToLevelData({.id = row.id, .win = *win});
+  if (row.m_step != listed.m_step || row.time != listed.time || row.m_score != listed.m_score) {
+    return "listed with another win than the solver's";
+  }
+  if (row.is3Card != listed.is3Card) return "listed for the wrong draw count";
+  if (row.isVegas || !row.isWin) return "not listed as a winnable normal deal";
   if (NeedsEasyDeal(row.id) && !IsEasy(*cards)) return "not won by following the hints";
   return std::nullopt;
 }

@@ -14,8 +14,8 @@ bool NeedsEasyDeal(int id);
 // Searches seeds of the id's own for a deal that the solver wins in both draw counts.
 ListedDeal MakeDeal(int id);
 
-// Solves a row of the database again in both draw counts and replays the wins by the game's rules.
-// Answers what is wrong with it, if anything.
+// Solves a row of the database again in both draw counts and replays the wins by the game's rules, and checks what the
+// row says of the win and of its draw count. Answers what is wrong with it, if anything.
 std::optional<std::string> FindFault(const LevelData& row);
 
 }  // namespace solitaire::dealgen

@@ -6,7 +6,8 @@
 
 namespace solitaire::dealgen {
 
-// Calls `work` with every index below `count`, from several threads at once. Progress goes to standard error.
-void ParallelFor(std::string_view title, int count, const std::function<void(int)>& work);
+// Calls `work` with every index below `count`, from `jobs` threads at once, or one for each core when `jobs` is 0.
+// Progress goes to standard error.
+void ParallelFor(std::string_view title, int count, int jobs, const std::function<void(int)>& work);
 
 }  // namespace solitaire::dealgen

@@ -27,6 +27,8 @@ constexpr std::string_view USAGE = R"(Usage:
                                                report how many random deals the solver wins
   dealgen make LIST                            pick the deals to ship and write their list
   dealgen expand LIST DATABASE                 turn the list into the game's deal database
+
+verify, winrate and make take --jobs N, the threads to use; by default one for each core.
 )";
 constexpr int EXIT_ERROR = 2;
 
@@ -53,6 +55,8 @@ class Arguments {
     words_.erase(option, option + 2);
     return value;
   }
+
+  int Jobs() { return Option("--jobs", 0); }
 
   int DrawCount() {
     const int count = Option("--draw", 0);
@@ -109,6 +113,7 @@ int SolveCommand(Arguments arguments) {
 
 int VerifyCommand(Arguments arguments) {
   const int every = arguments.Option("--every", 1);
+  const int jobs = arguments.Jobs();
   arguments.Operands(0);
 
   std::atomic<int> faults = 0;
@@ -128,7 +133,7 @@ int VerifyCommand(Arguments arguments) {
     if (!isNew) report(row.id, fmt::format("the same as deal {}", first->second));
     if ((row.id - FIRST_DEAL_ID) % every == 0 || NeedsEasyDeal(row.id)) sample.push_back(&row);
   }
-  ParallelFor("verifying", static_cast<int>(sample.size()), [&](int index) {
+  ParallelFor("verifying", static_cast<int>(sample.size()), jobs, [&](int index) {
     if (const std::optional<std::string> fault = FindFault(*sample[index])) report(sample[index]->id, *fault);
   });
   fmt::print("{} deals played in both draw counts, {} faults\n", sample.size(), faults.load());
@@ -139,11 +144,12 @@ int WinRateCommand(Arguments arguments) {
   const int drawCount = arguments.DrawCount();
   const int deals = arguments.Option("--deals", 10'000);
   const int positions = arguments.Option("--positions", 1'000'000);
+  const int jobs = arguments.Jobs();
   arguments.Operands(0);
 
   std::atomic<int> won = 0;
   std::atomic<int> refused = 0;
-  ParallelFor("solving", deals, [&](int seed) {
+  ParallelFor("solving", deals, jobs, [&](int seed) {
     const CardList deal = DealFromSeed(seed);
     const std::optional<Solution> solution = Solve(deal, drawCount, positions);
     if (solution) ++(Replay(deal, drawCount, *solution) ? won : refused);
@@ -154,9 +160,10 @@ int WinRateCommand(Arguments arguments) {
 }
 
 int MakeCommand(Arguments arguments) {
+  const int jobs = arguments.Jobs();
   const std::string path = arguments.Operands(1).front();
   std::vector<ListedDeal> deals(DEAL_COUNT);
-  ParallelFor("making", DEAL_COUNT, [&](int index) { deals[index] = MakeDeal(FIRST_DEAL_ID + index); });
+  ParallelFor("making", DEAL_COUNT, jobs, [&](int index) { deals[index] = MakeDeal(FIRST_DEAL_ID + index); });
 
   std::ofstream list(path);
   WriteDealList(deals, list);

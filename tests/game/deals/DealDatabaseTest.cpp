@@ -50,6 +50,11 @@ TEST_F(DealDatabaseTest, AGoodCopyIsNeverReplaced) {
   Sqlite(copy_, Sqlite::Access::ReadWrite).Run("UPDATE games SET step = 7 WHERE id = 500001");
   database_.Install();
   EXPECT_EQ(Fetch(500001).value().m_step, 7);
+
+  // A query that fails is no sign of a damaged copy, and leaves no connection behind that would fail the next one.
+  EXPECT_THROW(database_.Fetch("SELECT step FROM games WHERE"), std::runtime_error);
+  EXPECT_THROW(database_.Fetch("SELECT nothing FROM games"), std::runtime_error);
+  EXPECT_EQ(Fetch(500001).value().m_step, 7);
 }
 
 TEST_F(DealDatabaseTest, ADamagedCopyIsReplaced) {

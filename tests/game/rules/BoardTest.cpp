@@ -36,6 +36,7 @@ TEST(CardCode, TextsAndSentinels) {
 TEST(Deal, OnlyFiftyTwoDifferentCardsParse) {
   const std::string good(GUIDE_DEAL);
   EXPECT_EQ(FormatDeal(ParseDeal(good).value()), good);
+  EXPECT_EQ(FormatDeal(CardList{11, 21, 11}), "11;21;11") << "a code equal to the last keeps its separator";
 
   const std::string shortOfOne = good.substr(0, good.rfind(';'));
   for (const std::string& bad : {std::string(), shortOfOne, good + ";", good + ";21", shortOfOne + ";22",

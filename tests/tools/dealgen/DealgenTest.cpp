@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 #include "tools/dealgen/DealMaker.h"
@@ -56,6 +57,19 @@ TEST(DealMaker, FindsTheFaultInARow) {
   row = good;
   row.deck += ";11";
   EXPECT_TRUE(FindFault(row));
+
+  const std::function<void(LevelData&)> misListings[] = {
+      [](LevelData& listed) { listed.m_score += 5; },
+      [](LevelData& listed) { listed.time += 1; },
+      [](LevelData& listed) { listed.is3Card = !listed.is3Card; },
+      [](LevelData& listed) { listed.isVegas = true; },
+      [](LevelData& listed) { listed.isWin = false; },
+  };
+  for (const auto& misList : misListings) {
+    row = good;
+    misList(row);
+    EXPECT_TRUE(FindFault(row));
+  }
 
   uint32_t lostSeed = 0;
   while (Solve(DealFromSeed(lostSeed), DRAW_THREE, QUICK_SEARCH)) ++lostSeed;
