@@ -38,7 +38,7 @@ inline constexpr int NOTIFIACTION_SHOW_LEVEL = 6;       // games won before the 
 inline constexpr int FestivalChallengeUnlockLevel = 5;  // player level
 
 // Seconds.
-inline constexpr float AUTO_HINT_INTERVAL = 20.0f;
+inline constexpr float AUTO_HINT_INTERVEL = 20.0f;
 inline constexpr float AUTO_SOLVE_MOVE_TIME = 0.15f;
 inline constexpr float DURATION_AUTO_COLLECT = 0.15f;
 inline constexpr float DURATION_MOVING_TIME = 0.2f;

@@ -64,7 +64,7 @@ void HintCardsController::DisableHint() {
 void HintCardsController::AddAutoHint() {
   if (!Contains::GetPlayerPrefsBool(Contains::IsAutoHint, true)) return;
   RemoveAutoHint();
-  auto_hint_ = Every(GConstDefine::AUTO_HINT_INTERVAL, [] {
+  auto_hint_ = Every(GConstDefine::AUTO_HINT_INTERVEL, [] {
     if (GameManager::Instance().IsTakingMoves()) GameManager::Instance().ShowHint();
   });
 }
