@@ -137,10 +137,26 @@ def reward_faults(_share, tables):
         yield "the weights of the wheel do not add up to 100"
 
 
+def beaten_share_faults(_share, tables):
+    covered = 0
+    for row in tables["Beatplayer"]:
+        if int(row["Min"]) != covered:
+            yield f"the beaten-players range {row['id']} starts at {row['Min']} and not at {covered}"
+        covered = int(row["Max"]) + 1
+
+
+def gift_faults(share, tables):
+    amounts = json.loads((share / "Data/rewardcenterdatascriptable.json").read_text(encoding="utf-8"))
+    days = [key for key in column(tables["Language"], "id") if re.fullmatch(r"DAILY_GIFT_DAY_\d+", key)]
+    if len(amounts["_rewardSignCoinNums"]) != len(days):
+        yield f"the daily gift has {len(amounts['_rewardSignCoinNums'])} amounts for {len(days)} day labels"
+
+
 def main(share):
     tables = {path.stem.removesuffix("Template"): table.read(path) for path in share.glob("Template/*.txt")}
     checks = (
-        id_faults, picture_faults, skin_faults, effect_faults, sound_faults, text_faults, daily_deal_faults, reward_faults
+        id_faults, picture_faults, skin_faults, effect_faults, sound_faults, text_faults, daily_deal_faults,
+        reward_faults, beaten_share_faults, gift_faults,
     )
     faults = [fault for check in checks for fault in check(share, tables)]
     if faults:
