@@ -137,6 +137,16 @@ def reward_faults(_share, tables):
         yield "the weights of the wheel do not add up to 100"
 
 
+def order_faults(_share, tables):
+    # The game walks skin ids and places from 0 up, and draws the wheel's row k in slot k.
+    skins, slots = tables["Cardfrontskin"], tables["Dial"]
+    for name, values in (("skin ids", column(skins, "id")), ("skin places", column(skins, "Index"))):
+        if sorted(map(int, values)) != list(range(len(values))):
+            yield f"the {name} are not 0 to {len(values) - 1}"
+    if column(slots, "id") != [str(slot) for slot in range(len(slots))]:
+        yield f"the wheel's ids are not 0 to {len(slots) - 1} in table order"
+
+
 def beaten_share_faults(_share, tables):
     covered = 0
     for row in tables["Beatplayer"]:
@@ -156,7 +166,7 @@ def main(share):
     tables = {path.stem.removesuffix("Template"): table.read(path) for path in share.glob("Template/*.txt")}
     checks = (
         id_faults, picture_faults, skin_faults, effect_faults, sound_faults, text_faults, daily_deal_faults,
-        reward_faults, beaten_share_faults, gift_faults,
+        reward_faults, order_faults, beaten_share_faults, gift_faults,
     )
     faults = [fault for check in checks for fault in check(share, tables)]
     if faults:
