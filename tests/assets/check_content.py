@@ -1,10 +1,11 @@
 """Usage: check_content.py SHARE
 
-Checks that the built content holds together: whatever a table row or a key constant names is there, every text is
-translated with its placeholders, and the tables keep the promises that the game relies on.
+Checks that the built content holds together: whatever a table row, the skin asset or a key constant names is there,
+every text is translated with its placeholders, and the tables keep the promises that the game relies on.
 """
 
 import datetime
+import json
 import re
 import sqlite3
 import sys
@@ -56,6 +57,30 @@ def picture_faults(share, tables):
         for picture in sorted(set(column(tables[name], picture_column))):
             if not any((share / "art").glob(place.format(picture) + ".png")):
                 yield f"{name} names the missing picture {place.format(picture)}"
+
+
+def skin_faults(share, tables):
+    asset = json.loads((share / "Data/frontskinscriptable.json").read_text(encoding="utf-8"))
+    entries = asset["_frontSkinItemScriptables"]
+    if not entries or entries[0]["_id"] != 0:
+        yield "the first entry of the skin asset must be the default skin 0"
+    for skin in sorted(set(column(tables["Cardfrontskin"], "id")) ^ {str(entry["_id"]) for entry in entries}):
+        yield f"skin {skin} needs both a row of the skin table and an entry of the skin asset"
+    pictures = {asset["_highLight"]}
+    for entry in entries:
+        for name, value in entry.items():
+            if name.startswith("_img"):
+                pictures.update([value] if isinstance(value, str) else value)
+    for picture in sorted(pictures - {""}):
+        if not any((share / "art").glob(f"*/{picture}.png")):
+            yield f"the skin asset names the missing picture {picture}"
+
+
+def effect_faults(share, tables):
+    template = (share / "ui/screens/BoardEffects.qml").read_text(encoding="utf-8")
+    effects = set(re.findall(r'objectName: "(\w+)"', template))
+    for effect in sorted(set(column(tables["Boardskin"], "EffName")) - effects - {"null"}):
+        yield f"Boardskin names the missing board effect {effect}"
 
 
 def sound_faults(share, _tables):
@@ -112,9 +137,37 @@ def reward_faults(_share, tables):
         yield "the weights of the wheel do not add up to 100"
 
 
+def order_faults(_share, tables):
+    # The game walks skin ids and places from 0 up, and draws the wheel's row k in slot k.
+    skins, slots = tables["Cardfrontskin"], tables["Dial"]
+    for name, values in (("skin ids", column(skins, "id")), ("skin places", column(skins, "Index"))):
+        if sorted(map(int, values)) != list(range(len(values))):
+            yield f"the {name} are not 0 to {len(values) - 1}"
+    if column(slots, "id") != [str(slot) for slot in range(len(slots))]:
+        yield f"the wheel's ids are not 0 to {len(slots) - 1} in table order"
+
+
+def beaten_share_faults(_share, tables):
+    covered = 0
+    for row in tables["Beatplayer"]:
+        if int(row["Min"]) != covered:
+            yield f"the beaten-players range {row['id']} starts at {row['Min']} and not at {covered}"
+        covered = int(row["Max"]) + 1
+
+
+def gift_faults(share, tables):
+    amounts = json.loads((share / "Data/rewardcenterdatascriptable.json").read_text(encoding="utf-8"))
+    days = [key for key in column(tables["Language"], "id") if re.fullmatch(r"DAILY_GIFT_DAY_\d+", key)]
+    if len(amounts["_rewardSignCoinNums"]) != len(days):
+        yield f"the daily gift has {len(amounts['_rewardSignCoinNums'])} amounts for {len(days)} day labels"
+
+
 def main(share):
     tables = {path.stem.removesuffix("Template"): table.read(path) for path in share.glob("Template/*.txt")}
-    checks = (id_faults, picture_faults, sound_faults, text_faults, daily_deal_faults, reward_faults)
+    checks = (
+        id_faults, picture_faults, skin_faults, effect_faults, sound_faults, text_faults, daily_deal_faults,
+        reward_faults, order_faults, beaten_share_faults, gift_faults,
+    )
     faults = [fault for check in checks for fault in check(share, tables)]
     if faults:
         sys.exit("\n".join(faults))
