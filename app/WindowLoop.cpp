@@ -38,6 +38,7 @@ void ShowWindow(QQuickWindow& window) {
 }  // namespace
 
 void RunInWindow(Application& application) {
+  is_signalled = 0;  // a signal that ended an earlier run in this process is no reason to end this one
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) std::signal(number, [](int) { is_signalled = 1; });
 
   QElapsedTimer since_frame;
