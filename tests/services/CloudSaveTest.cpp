@@ -8,6 +8,7 @@
 #include "platform/server/LocalServer.h"
 #include "services/account/LoginManager.h"
 #include "services/cloudsave/SyncDataManager.h"
+#include "services/cloudsave/SyncDataNetWorkTool.h"
 #include "services/cloudsave/SyncProcessManager.h"
 #include "tests/services/ServicesTest.h"
 
@@ -183,6 +184,28 @@ TEST_F(CloudSaveTest, RequestsAreSignedInFieldOrderAndLeaveNoSecretInTheLog) {
     EXPECT_EQ(headers.at("RANDKEY"), Signature(token + headers.at("TIMESTAMP")));
   }
   ExpectWrittenNowhere({token, SIGNING_KEY, "CoinCnt"});
+}
+
+// The digests were worked out once with md5sum, for the signing key 0123456789abcdef.
+TEST_F(CloudSaveTest, SignaturesAreTheDigestsWorkedOutBeforehand) {
+  StartWith(server);
+  Open("PanelPopDeleteAccount");
+  Tap("PanelPopDeleteAccount/BtnYes");
+  const auto log_off = server.RequestsTo("/api/v1/logOff").at(0);
+  EXPECT_EQ(log_off.body, "token=&md5=4032af8d61035123906e58e067140cc5") << "no token yet: the key alone is signed";
+  EXPECT_EQ(log_off.headers.at("UID"), "");
+
+  Profile().user_id = "Zoë+1";
+  SignIn();
+  WaitFor("PanelPopDataMigration");
+  EXPECT_EQ(server.RequestsTo("/api/v1/bind").at(0).body,
+            "token=secret-token&account_id=Zo%C3%AB%2B1&account_type=Facebook&md5=f23a5601e3f536d1c4253c8a55970436");
+  EXPECT_EQ(server.RequestsTo("/api/v1/getData").at(0).body, "token=secret-token&md5=30a15b0b8ebd44f0e912f0320165dba3");
+
+  Clock().SetWallClock(DateTime::FromUnixSeconds(1773133200));
+  EXPECT_EQ(SyncDataNetWorkTool::GetRequestHeader(), (HttpFields{{"UID", "secret-token"},
+                                                                 {"TIMESTAMP", "1773133200"},
+                                                                 {"RANDKEY", "fce09455a972ec387ebfc416a70c93ed"}}));
 }
 
 TEST_F(CloudSaveTest, ABadSaveChangesNothing) {

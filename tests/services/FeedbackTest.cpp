@@ -89,7 +89,9 @@ TEST_F(FeedbackTest, NothingIsSentWithoutAnIssueOrWithTextButNoUsableAddress) {
 
   Tap("PanelPopFeedback/ObjFeedbackItem1");
   Type("InputFieldAnswer", "Hello");
-  for (const std::string& email : {std::string(), std::string("me@example"), std::string(3000, 'a') + "@b.c.d!"}) {
+  // The last is well formed but longer than any address can be, and is turned down before the pattern is tried.
+  for (const std::string& email : {std::string(), std::string("me@example"), std::string(3000, 'a') + "@b.c.d!",
+                                   std::string(250, 'a') + "@example.org"}) {
     Type("InputFieldEmail", email);
     Submit();
     EXPECT_THAT(Toast(), HasSubstr("valid email"));
