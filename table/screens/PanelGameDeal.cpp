@@ -5,6 +5,7 @@
 #include "progression/levels/LevelUpManager.h"
 #include "progression/rewards/PanelPopRewardCenter.h"
 #include "progression/rewards/RewardCenterManager.h"
+#include "services/feedback/PanelPopFeedback.h"
 #include "services/feedback/PanelPopRate.h"
 #include "services/remoteconfig/FirebaseManager.h"
 #include "table/effects/HintCardsController.h"
@@ -35,6 +36,8 @@ Routine AskForRating() {
     Contains::IsShowRate.Set(true);
   }
   co_await Panels().UntilClosed<PanelPopRate>();
+  // A modest rating leads on to the feedback form, which nothing of the chain should cover.
+  co_await Panels().UntilClosed<PanelPopFeedback>();
 }
 
 Routine AskForNotifications() {

@@ -52,6 +52,22 @@ TEST_F(FeedbackTest, FiveStarsLeadToTheStoreAndFewerToTheForm) {
   }
 }
 
+TEST_F(FeedbackTest, TheFormThatFollowsTheRatePromptHoldsUpTheRestOfTheDeal) {
+  LaunchToTable();
+  Do("pref CompleteLevelCount 5");
+  Do("restart");
+  pilot().WaitUntil([] { return IsOpen("PanelPopRate"); });
+  Tap("PanelPopRate/BtnStar2");
+  Tap("PanelPopRate/BtnSubmit");
+  Do("wait 2");
+  EXPECT_TRUE(IsOpen("PanelPopFeedback"));
+  EXPECT_EQ(Do("state")["state"], "Waiting");
+
+  Tap("PanelPopFeedback/BtnClose");
+  Do("wait 1");
+  EXPECT_EQ(Do("state")["state"], "Playing");
+}
+
 TEST_F(FeedbackTest, TheTextTypedLastArrivesIntactInASignedRecord) {
   const std::string text = "Карты слишком мелкие、カード 🂡 \"+&";
   options.settings.dev = true;
