@@ -1,5 +1,6 @@
-// The drag layer, above all piles. A card is its child while it is dragged or flies to a column or a foundation, and
-// carries the rest of its run as children of its own. While the layer holds a card, no other can be picked up.
+// The drag layer, above the piles and the toolbars. A card is its child while it is dragged or flies to a column or a
+// foundation, and carries the rest of its run as children of its own. While the layer holds a card, no other can be
+// picked up.
 #pragma once
 
 #include "engine/core/Singleton.h"

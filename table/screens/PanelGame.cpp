@@ -108,7 +108,9 @@ void PanelGame::AttachParts() {
   Attach<ChangeCoinAniLayerManager>("CoinLayer");
   node().Add<CommonComController>();
   node().Add<InputManager>();
-  Resources().Instantiate("Table", Find("Desk")).Add<Table>();
+  const Node table = Resources().Instantiate("Table", Find("Desk"));
+  table.Add<Table>();
+  table.Find("DragLayer").SetParent(Find("Air"), Node::Keep::Local);
   FeedbackManager::Instance();
 }
 

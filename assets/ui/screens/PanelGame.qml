@@ -168,6 +168,8 @@ PanelRoot {
                 }
             }
         }
+        // The drag layer of the table, so that a card in the hand or in the air passes over the toolbars.
+        Item { objectName: "Air"; anchors.fill: parent }
         IconButton {
             objectName: "ImgPrueModeIcon"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -76,10 +76,11 @@ TEST_F(AidsTest, MagicFetchesTwoCardsClosesTheGapsAndEmptiesTheHistory) {
 TEST_F(AidsTest, ARefusedMagicMoveLeavesTheTableAlive) {
   Arrange({.tables = {"KS", "#QH 2D"}});
   pilot().Tap("PanelGame/BtnMagic");
-  // While the wand is on its way, the king stops taking the queen.
+  // While the wand is on its way, the king stops taking the queen, and so it stays for the second try.
   View("KS").UnlockCard(false);
-  pilot().Wait(1.9);
+  pilot().Wait(5);
   EXPECT_EQ(View("QH").CardPos, TableB);
+  EXPECT_FALSE(Game().IsUsingMagic);
   View("KS").UnlockCard(true);
   Settle();
   ExpectSoundTable();

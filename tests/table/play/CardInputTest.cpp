@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
 #include "tests/table/play/TableTest.h"
@@ -22,6 +24,23 @@ TEST_F(CardInputTest, ADraggedRunFollowsThePointerExactlyAndGoesHomeWhenDroppedO
   Settle();
   ExpectSoundTable();
   EXPECT_EQ(State("moves"), 0);
+}
+
+TEST_F(CardInputTest, ACardInTheHandPassesOverTheToolbars) {
+  Arrange({.tables = {"9D"}});
+  const Vec2 press = Grip("9D");
+  const Vec2 grip = View("9D").node().Position() - press;
+  const auto middle_of_card_at = [&](Vec2 centre) {
+    pilot().Move(centre - grip);
+    const Vec2 pixel = Stage().WorldToWindow(centre);
+    return Stage().Window().grabWindow().pixelColor(int(pixel.x), int(pixel.y)).rgb();
+  };
+  pilot().Press(press);
+  const QRgb on_the_board = middle_of_card_at(Pixels(0, -100));
+  EXPECT_EQ(middle_of_card_at(Stage().Canvas().Find("BtnHint").Position()), on_the_board);
+  pilot().Release(press);
+  Settle();
+  ExpectSoundTable();
 }
 
 TEST_F(CardInputTest, ADragOfUnderTwentyPixelsIsATap) {
