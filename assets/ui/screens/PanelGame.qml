@@ -44,6 +44,13 @@ PanelRoot {
         Label { id: label; x: 2; y: 74; width: parent.width - 4; height: 30; size: 22; color: Theme.light }
     }
 
+    component Toolbars: Item {
+        anchors.fill: parent
+        opacity: Backdrops.shown > 0 ? 0 : 1 - screen.toolbarsAway
+        visible: screen.toolbarsAway < 1
+        enabled: screen.toolbarsEnabled
+    }
+
     isPanelPop: false
 
     Picture { objectName: "ImgBaseBg"; anchors.fill: parent; sprite: "bg_01_png/bg_01"; fillMode: Picture.Crop }
@@ -91,14 +98,8 @@ PanelRoot {
             IconButton { objectName: "BtnFastWin"; x: 662; y: 19; icon: "ic_wrench"; visible: false }
         }
 
-        Item { objectName: "Desk"; anchors.fill: parent }
-
-        Item {
-            anchors.fill: parent
-            opacity: Backdrops.shown > 0 ? 0 : 1 - screen.toolbarsAway
-            visible: screen.toolbarsAway < 1
-            enabled: screen.toolbarsEnabled
-
+        // The side buttons lie under the cards, so that a long first or last column stays in sight and in reach.
+        Toolbars {
             Rectangle {
                 objectName: "ObjLeftHud"
                 x: 16 - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
@@ -144,6 +145,11 @@ PanelRoot {
                     }
                 }
             }
+        }
+
+        Item { objectName: "Desk"; anchors.fill: parent }
+
+        Toolbars {
             Rectangle {
                 objectName: "ObjBottomHud"
                 x: 16; y: 1120 + 210 * screen.toolbarsAway; width: 718; height: 112

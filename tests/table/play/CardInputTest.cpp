@@ -43,6 +43,18 @@ TEST_F(CardInputTest, ACardInTheHandPassesOverTheToolbars) {
   ExpectSoundTable();
 }
 
+// The longest column that can be built reaches down past the side buttons above the toolbar.
+TEST_F(CardInputTest, TheLongestColumnsLastCardsLieOverTheSideButtons) {
+  for (const int column : {0, 6}) {
+    std::vector<std::string> tables(7);
+    tables[column] = "#2H #3H #5H #6H #7H #9H KS QH JC TD 9S 8H 7C 6D 5S 4H 3C 2D AS";
+    Arrange({.tables = tables});
+    Tap("AS");
+    EXPECT_EQ(Do("state")["panels"].size(), 1) << "a side button took the tap";
+    EXPECT_EQ(View("AS").CardPos, FoundA) << "column " << column;
+  }
+}
+
 TEST_F(CardInputTest, ADragOfUnderTwentyPixelsIsATap) {
   Arrange({.tables = {"#2C AH"}});
   for (const int distance : {20, 19}) {
