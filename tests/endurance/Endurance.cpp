@@ -20,6 +20,8 @@ constexpr int DAY_SECONDS = 24 * 60 * 60;
 
 constexpr std::string_view WAY_OUT = "/(Btn|Button)(Close|Back|Cancel|No|Continue|Next|OK|Ok|Skip\\w*)$";
 constexpr std::string_view WAY_OUT_OF_THE_GAME = "PanelPopQuit/BtnYes";
+// The rule tips go by themselves, and their next page keeps them up for longer.
+constexpr std::string_view RULE_TIPS = "feedbackuipanel";
 
 // Something that a press at `at` reaches.
 struct Target {
@@ -276,8 +278,9 @@ void EnduranceTest::UncoverTable() {
     const bool is_free = IsTableFree();
     steps_free = is_free && Game().IsTakingMoves() ? steps_free + 1 : 0;
     std::vector<Target> targets = is_free ? std::vector<Target>() : Targets();
-    std::erase_if(
-        targets, [](const Target& target) { return target.root == "PanelGame" || target.path == WAY_OUT_OF_THE_GAME; });
+    std::erase_if(targets, [](const Target& target) {
+      return target.root == "PanelGame" || target.root == RULE_TIPS || target.path == WAY_OUT_OF_THE_GAME;
+    });
     if (!targets.empty()) {
       const auto way_out =
           std::ranges::find_if(targets, [](const Target& target) { return MatchesPattern(target.path, WAY_OUT); });
