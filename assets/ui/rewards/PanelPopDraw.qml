@@ -3,6 +3,30 @@ import Kit
 
 PrizeGame {
     component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 46; height: width }
+    // Evenly around the rim, the first at the top.
+    component Lamps: Item {
+        id: lamps
+
+        property string sprite
+        property int count
+        property real firstAngle: 0  // in degrees, clockwise
+        property real radius: 311  // of the circle through their centres
+
+        anchors.fill: parent
+
+        Repeater {
+            model: lamps.count
+
+            Picture {
+                required property int index
+                readonly property real angle: (lamps.firstAngle + 360 * index / lamps.count) * Math.PI / 180
+
+                x: lamps.width / 2 + lamps.radius * Math.sin(angle) - width / 2
+                y: lamps.height / 2 - lamps.radius * Math.cos(angle) - height / 2
+                sprite: lamps.sprite
+            }
+        }
+    }
 
     Item {
         objectName: "ImgDiaMain"
@@ -12,10 +36,14 @@ PrizeGame {
         height: width
 
         Picture { anchors.centerIn: parent; width: 960; height: width; sprite: "img_glow"; tint: "#9550E0"; opacity: 0.7 }
-        Picture {
+        Item {
             objectName: "ImgRoller"
             anchors.centerIn: parent
-            sprite: "img_dial_roller"
+            width: 592
+            height: width
+
+            Picture { sprite: "img_dial_roller_top" }
+            Picture { anchors.bottom: parent.bottom; sprite: "img_dial_roller_bottom" }
 
             Repeater {
                 model: 5
@@ -44,12 +72,15 @@ PrizeGame {
                 }
             }
         }
-        Picture { anchors.fill: parent; sprite: "img_dial_frame" }
+        Picture { sprite: "img_dial_frame_top" }
+        Picture { y: parent.height / 2; sprite: "img_dial_frame_bottom" }
+        Lamps { sprite: "img_dial_lamp"; count: 20 }
+        Picture { anchors.centerIn: parent; sprite: "img_dial_hub" }
         DialLightAni {
             anchors.fill: parent
 
-            Picture { sprite: "img_dial_lights_even" }
-            Picture { sprite: "img_dial_lights_odd" }
+            Lamps { sprite: "img_dial_lamp_lit"; count: 10 }
+            Lamps { sprite: "img_dial_lamp_lit"; count: 10; firstAngle: 18 }
         }
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -28; sprite: "img_dial_pointer" }
         Particles {
