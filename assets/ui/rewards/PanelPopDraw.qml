@@ -3,27 +3,25 @@ import Kit
 
 PrizeGame {
     component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 46; height: width }
-    // Evenly around the rim, the first at the top.
-    component Lamps: Item {
+    // Every other lamp of the rim, lit.
+    component LitLamps: Item {
         id: lamps
 
-        property string sprite
-        property int count
-        property real firstAngle: 0  // in degrees, clockwise
-        property real radius: 311  // of the circle through their centres
+        property real firstAngle: 0  // in degrees, clockwise from the top
+        readonly property real radius: 311  // of the circle through the lamps
 
         anchors.fill: parent
 
         Repeater {
-            model: lamps.count
+            model: 10
 
             Picture {
                 required property int index
-                readonly property real angle: (lamps.firstAngle + 360 * index / lamps.count) * Math.PI / 180
+                readonly property real angle: (lamps.firstAngle + 36 * index) * Math.PI / 180
 
                 x: lamps.width / 2 + lamps.radius * Math.sin(angle) - width / 2
                 y: lamps.height / 2 - lamps.radius * Math.cos(angle) - height / 2
-                sprite: lamps.sprite
+                sprite: "img_dial_lamp_lit"
             }
         }
     }
@@ -42,8 +40,10 @@ PrizeGame {
             width: 592
             height: width
 
-            Picture { sprite: "img_dial_roller_top" }
-            Picture { anchors.bottom: parent.bottom; sprite: "img_dial_roller_bottom" }
+            Picture { sprite: "img_dial_roller_top_left" }
+            Picture { anchors.right: parent.right; sprite: "img_dial_roller_top_right" }
+            Picture { anchors.bottom: parent.bottom; sprite: "img_dial_roller_bottom_left" }
+            Picture { anchors { right: parent.right; bottom: parent.bottom } sprite: "img_dial_roller_bottom_right" }
 
             Repeater {
                 model: 5
@@ -72,15 +72,20 @@ PrizeGame {
                 }
             }
         }
-        Picture { sprite: "img_dial_frame_top" }
-        Picture { y: parent.height / 2; sprite: "img_dial_frame_bottom" }
-        Lamps { sprite: "img_dial_lamp"; count: 20 }
+        Grid {
+            columns: 2
+
+            Picture { sprite: "img_dial_frame_top_left" }
+            Picture { sprite: "img_dial_frame_top_right" }
+            Picture { sprite: "img_dial_frame_bottom_left" }
+            Picture { sprite: "img_dial_frame_bottom_right" }
+        }
         Picture { anchors.centerIn: parent; sprite: "img_dial_hub" }
         DialLightAni {
             anchors.fill: parent
 
-            Lamps { sprite: "img_dial_lamp_lit"; count: 10 }
-            Lamps { sprite: "img_dial_lamp_lit"; count: 10; firstAngle: 18 }
+            LitLamps {}
+            LitLamps { firstAngle: 18 }
         }
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -28; sprite: "img_dial_pointer" }
         Particles {

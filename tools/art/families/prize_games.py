@@ -9,10 +9,12 @@ SLOT_DEGREES = 360 / len(SLOT_MATERIALS)
 ROLLER_RADIUS = 296
 ROLLER_OVERLAP = 4
 CHOSEN_SIZE = (400, 320)  # the slot and its blurred edge
+# Large pictures come in quarters, which decode side by side: (right, lower, name).
+QUARTERS = ((False, False, "top_left"), (True, False, "top_right"), (False, True, "bottom_left"),
+            (True, True, "bottom_right"))
 FRAME_RADIUS = 340
 LAMP_RADIUS = 311
 LAMPS = 20
-LAMP_SIZE = 11
 LIT_LAMP_RADIUS = 28
 HUB_SIZE = 72
 CARD = (200, 288)
@@ -29,15 +31,18 @@ def square(radius):
     return Sketch(2 * radius, 2 * radius)
 
 
-def roller_half(lower):
-    """Half of the turning disc. The halves overlap a little, where the slots are opaque, so that no seam shows."""
-    sketch = Sketch(2 * ROLLER_RADIUS, ROLLER_RADIUS + ROLLER_OVERLAP)
+def roller_quarter(right, lower):
+    """A quarter of the turning disc. The quarters decode side by side. They overlap a little where the disc is
+    opaque, so that no seam shows however it turns, and the rim covers the overlap at the disc's edge."""
+    size = ROLLER_RADIUS + ROLLER_OVERLAP
+    sketch = Sketch(size, size)
     slots = (place(0, 0, path(wedge(ROLLER_RADIUS), sketch.linear(material.shade, material.base, material.light)),
                    turn=-SLOT_DEGREES * (index + 0.5))
              for index, material in enumerate(SLOT_MATERIALS))
     spoke = f"M0 0V{-ROLLER_RADIUS}"
     spokes = around(len(SLOT_MATERIALS), line(spoke, GOLD.edge, 9), line(spoke, GOLD.base, 6), line(spoke, GOLD.light, 2))
-    return sketch.add(place(ROLLER_RADIUS, ROLLER_OVERLAP if lower else ROLLER_RADIUS, *slots, spokes))
+    centre = (ROLLER_OVERLAP if right else ROLLER_RADIUS, ROLLER_OVERLAP if lower else ROLLER_RADIUS)
+    return sketch.add(place(*centre, *slots, spokes))
 
 
 def chosen_slot():
@@ -48,13 +53,15 @@ def chosen_slot():
                             line(outline, GOLD.base, 18, filter=sketch.blur(7)), line(outline, "#fff", 8)))
 
 
-def ring_half(lower):
-    """Half of the wheel's rim. The halves decode side by side, and the hub hides where they meet."""
-    sketch = Sketch(2 * FRAME_RADIUS, FRAME_RADIUS)
+def ring_quarter(right, lower):
+    """A quarter of the wheel's rim. The quarters decode side by side and meet on whole pixels."""
+    sketch = square(FRAME_RADIUS / 2)
     inner_shade = circle(0, 0, 288, sketch.radial((0.88, "#000", 0), (1, "#000", 0.4)))
     rim = circle(0, 0, LAMP_RADIUS, **pen(sketch.linear(RUBY.shade, RUBY.edge), 44))
     hoops = (relief(sketch, disc(outer) + disc(outer - 9), GOLD, 1.8) for outer in (337, 293))
-    return sketch.add(place(FRAME_RADIUS, 0 if lower else FRAME_RADIUS, inner_shade, rim, *hoops))
+    lamps = around(LAMPS, bead(sketch, 0, -LAMP_RADIUS, 9, AMBER))
+    return sketch.add(place(0 if right else FRAME_RADIUS, 0 if lower else FRAME_RADIUS, inner_shade, rim, *hoops,
+                            lamps))
 
 
 def hub():
@@ -64,13 +71,11 @@ def hub():
                             place(0, 2, faceted_star(GOLD), scale=0.68), filter=sketch.shadow(4, 5, 0.5)))
 
 
-def lamp(lit):
-    """One of the rim's lamps, unlit, or the light that it gives when lit."""
-    size = LIT_LAMP_RADIUS if lit else LAMP_SIZE
-    sketch = square(size)
-    if lit:
-        return sketch.add(circle(size, size, size, sketch.glow("#FFE27A")), circle(size, size, 9, "#FFFDF0"))
-    return sketch.add(bead(sketch, size, size, 9, AMBER))
+def lit_lamp():
+    """The light of one of the rim's lamps."""
+    sketch = square(LIT_LAMP_RADIUS)
+    return sketch.add(circle(LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, sketch.glow("#FFE27A")),
+                      circle(LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, 9, "#FFFDF0"))
 
 
 def pointer():
@@ -124,14 +129,12 @@ def spinner():
 
 
 def pictures():
-    yield roller_half(False).picture("dial", "img_dial_roller_top")
-    yield roller_half(True).picture("dial", "img_dial_roller_bottom")
+    for right, lower, name in QUARTERS:
+        yield roller_quarter(right, lower).picture("dial", f"img_dial_roller_{name}")
+        yield ring_quarter(right, lower).picture("dial", f"img_dial_frame_{name}")
     yield chosen_slot().picture("dial", "img_dial_choose")
-    yield ring_half(False).picture("dial", "img_dial_frame_top")
-    yield ring_half(True).picture("dial", "img_dial_frame_bottom")
     yield hub().picture("dial", "img_dial_hub")
-    yield lamp(False).picture("dial", "img_dial_lamp")
-    yield lamp(True).picture("dial", "img_dial_lamp_lit")
+    yield lit_lamp().picture("dial", "img_dial_lamp_lit")
     yield pointer().picture("dial", "img_dial_pointer")
     back = card(lambda sketch: sketch.radial(AMETHYST.base, AMETHYST.shade, radius=0.7), card_rays, card_emblem)
     yield back.picture("luckycard", "img_lucky_card_back")
