@@ -66,7 +66,6 @@ void PanelPopAchieve::ShowCollection() const {
   std::vector<AwardItem::Data> badges = FestivalChallengeManager::GetCompletedChallengeAchieveSprite();
   std::ranges::reverse(badges);
   AwardSectionItem::AddRows(Emptied(Find("ObjChallengeItemBg")), badges);
-  Find("ObjCollectionEmpty").SetActive(badges.empty());
 }
 
 void PanelPopAchieve::SelectTab(Tab tab) {

@@ -25,24 +25,31 @@ Dialog {
             objectName: "ImgCollectionBg"
             anchors.fill: parent
 
-            AwardList { listName: "ObjChallengeItemBg" }
-            Grid {
-                objectName: "ObjCollectionEmpty"
-                columns: 3
-                spacing: 12
+            // The badges cover the first of the empty places, which show how the collection will fill.
+            ScrollView {
+                anchors { fill: parent; rightMargin: -12 }
+                contentHeight: Math.max(badges.height, places.height)
 
-                Repeater {
-                    model: 9
+                Grid {
+                    id: places
+                    objectName: "ObjCollectionEmpty"
+                    columns: 3
+                    spacing: 12
 
-                    Rectangle {
-                        width: 198
-                        height: 200
-                        radius: 20
-                        color: Theme.well
+                    Repeater {
+                        model: 9
 
-                        Icon { anchors.centerIn: parent; width: 88; sprite: "ic_puzzle"; tint: "#CFC8B6" }
+                        Rectangle {
+                            width: 198
+                            height: 200
+                            radius: 20
+                            color: Theme.well
+
+                            Icon { anchors.centerIn: parent; width: 88; sprite: "ic_puzzle"; tint: "#CFC8B6" }
+                        }
                     }
                 }
+                Column { id: badges; objectName: "ObjChallengeItemBg"; spacing: 12 }
             }
         }
     }

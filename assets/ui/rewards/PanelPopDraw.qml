@@ -3,6 +3,28 @@ import Kit
 
 PrizeGame {
     component Unit: Picture { anchors.verticalCenter: parent.verticalCenter; width: 46; height: width }
+    // Every other lamp of the rim, lit.
+    component LitLamps: Item {
+        id: lamps
+
+        property real firstAngle: 0  // in degrees, clockwise from the top
+        readonly property real radius: 311  // of the circle through the lamps
+
+        anchors.fill: parent
+
+        Repeater {
+            model: 10
+
+            Picture {
+                required property int index
+                readonly property real angle: (lamps.firstAngle + 36 * index) * Math.PI / 180
+
+                x: lamps.width / 2 + lamps.radius * Math.sin(angle) - width / 2
+                y: lamps.height / 2 - lamps.radius * Math.cos(angle) - height / 2
+                sprite: "img_dial_lamp_lit"
+            }
+        }
+    }
 
     Item {
         objectName: "ImgDiaMain"
@@ -12,10 +34,16 @@ PrizeGame {
         height: width
 
         Picture { anchors.centerIn: parent; width: 960; height: width; sprite: "img_glow"; tint: "#9550E0"; opacity: 0.7 }
-        Picture {
+        Item {
             objectName: "ImgRoller"
             anchors.centerIn: parent
-            sprite: "img_dial_roller"
+            width: 592
+            height: width
+
+            Picture { sprite: "img_dial_roller_top_left" }
+            Picture { anchors.right: parent.right; sprite: "img_dial_roller_top_right" }
+            Picture { anchors.bottom: parent.bottom; sprite: "img_dial_roller_bottom_left" }
+            Picture { anchors { right: parent.right; bottom: parent.bottom } sprite: "img_dial_roller_bottom_right" }
 
             Repeater {
                 model: 5
@@ -44,12 +72,20 @@ PrizeGame {
                 }
             }
         }
-        Picture { anchors.fill: parent; sprite: "img_dial_frame" }
+        Grid {
+            columns: 2
+
+            Picture { sprite: "img_dial_frame_top_left" }
+            Picture { sprite: "img_dial_frame_top_right" }
+            Picture { sprite: "img_dial_frame_bottom_left" }
+            Picture { sprite: "img_dial_frame_bottom_right" }
+        }
+        Picture { anchors.centerIn: parent; sprite: "img_dial_hub" }
         DialLightAni {
             anchors.fill: parent
 
-            Picture { sprite: "img_dial_lights_even" }
-            Picture { sprite: "img_dial_lights_odd" }
+            LitLamps {}
+            LitLamps { firstAngle: 18 }
         }
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: -28; sprite: "img_dial_pointer" }
         Particles {

@@ -7,9 +7,16 @@ from sketch import Sketch, around, circle, disc, group, line, path, pen, place, 
 SLOT_MATERIALS = (SAPPHIRE, RUBY, EMERALD, AMBER, AMETHYST)
 SLOT_DEGREES = 360 / len(SLOT_MATERIALS)
 ROLLER_RADIUS = 296
+ROLLER_OVERLAP = 4
+CHOSEN_SIZE = (400, 320)  # the slot and its blurred edge
+# Large pictures come in quarters, which decode side by side: (right, lower, name).
+QUARTERS = ((False, False, "top_left"), (True, False, "top_right"), (False, True, "bottom_left"),
+            (True, True, "bottom_right"))
 FRAME_RADIUS = 340
 LAMP_RADIUS = 311
 LAMPS = 20
+LIT_LAMP_RADIUS = 28
+HUB_SIZE = 72
 CARD = (200, 288)
 NAVY = "#10264E"
 
@@ -24,39 +31,51 @@ def square(radius):
     return Sketch(2 * radius, 2 * radius)
 
 
-def roller():
-    sketch = square(ROLLER_RADIUS)
+def roller_quarter(right, lower):
+    """A quarter of the turning disc. The quarters decode side by side. They overlap a little where the disc is
+    opaque, so that no seam shows however it turns, and the rim covers the overlap at the disc's edge."""
+    size = ROLLER_RADIUS + ROLLER_OVERLAP
+    sketch = Sketch(size, size)
     slots = (place(0, 0, path(wedge(ROLLER_RADIUS), sketch.linear(material.shade, material.base, material.light)),
                    turn=-SLOT_DEGREES * (index + 0.5))
              for index, material in enumerate(SLOT_MATERIALS))
     spoke = f"M0 0V{-ROLLER_RADIUS}"
     spokes = around(len(SLOT_MATERIALS), line(spoke, GOLD.edge, 9), line(spoke, GOLD.base, 6), line(spoke, GOLD.light, 2))
-    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, *slots, spokes))
+    centre = (ROLLER_OVERLAP if right else ROLLER_RADIUS, ROLLER_OVERLAP if lower else ROLLER_RADIUS)
+    return sketch.add(place(*centre, *slots, spokes))
 
 
 def chosen_slot():
-    sketch = square(ROLLER_RADIUS)
+    """The light over the slot that points up, from the top of the disc down to a little below its centre."""
+    sketch = Sketch(*CHOSEN_SIZE)
     outline = wedge(ROLLER_RADIUS - 12)
-    return sketch.add(place(ROLLER_RADIUS, ROLLER_RADIUS, path(outline, "#fff", opacity=0.16),
+    return sketch.add(place(CHOSEN_SIZE[0] / 2, ROLLER_RADIUS, path(outline, "#fff", opacity=0.16),
                             line(outline, GOLD.base, 18, filter=sketch.blur(7)), line(outline, "#fff", 8)))
 
 
-def frame():
-    sketch = square(FRAME_RADIUS)
+def ring_quarter(right, lower):
+    """A quarter of the wheel's rim. The quarters decode side by side and meet on whole pixels."""
+    sketch = square(FRAME_RADIUS / 2)
     inner_shade = circle(0, 0, 288, sketch.radial((0.88, "#000", 0), (1, "#000", 0.4)))
     rim = circle(0, 0, LAMP_RADIUS, **pen(sketch.linear(RUBY.shade, RUBY.edge), 44))
     hoops = (relief(sketch, disc(outer) + disc(outer - 9), GOLD, 1.8) for outer in (337, 293))
     lamps = around(LAMPS, bead(sketch, 0, -LAMP_RADIUS, 9, AMBER))
-    hub = group(relief(sketch, disc(58), GOLD, 2.5), circle(0, 0, 45, polish(sketch, RUBY), **pen(GOLD.edge, 2)),
-                place(0, 2, faceted_star(GOLD), scale=0.68), filter=sketch.shadow(4, 5, 0.5))
-    return sketch.add(place(FRAME_RADIUS, FRAME_RADIUS, inner_shade, rim, *hoops, lamps, hub))
+    return sketch.add(place(0 if right else FRAME_RADIUS, 0 if lower else FRAME_RADIUS, inner_shade, rim, *hoops,
+                            lamps))
 
 
-def lights(first):
-    """Every other lamp, lit."""
-    sketch = square(FRAME_RADIUS)
-    lamp = circle(0, -LAMP_RADIUS, 28, sketch.glow("#FFE27A")) + circle(0, -LAMP_RADIUS, 9, "#FFFDF0")
-    return sketch.add(place(FRAME_RADIUS, FRAME_RADIUS, around(LAMPS // 2, lamp), turn=first * 360 / LAMPS))
+def hub():
+    sketch = square(HUB_SIZE)
+    return sketch.add(place(HUB_SIZE, HUB_SIZE, relief(sketch, disc(58), GOLD, 2.5),
+                            circle(0, 0, 45, polish(sketch, RUBY), **pen(GOLD.edge, 2)),
+                            place(0, 2, faceted_star(GOLD), scale=0.68), filter=sketch.shadow(4, 5, 0.5)))
+
+
+def lit_lamp():
+    """The light of one of the rim's lamps."""
+    sketch = square(LIT_LAMP_RADIUS)
+    return sketch.add(circle(LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, sketch.glow("#FFE27A")),
+                      circle(LIT_LAMP_RADIUS, LIT_LAMP_RADIUS, 9, "#FFFDF0"))
 
 
 def pointer():
@@ -110,11 +129,12 @@ def spinner():
 
 
 def pictures():
-    yield roller().picture("dial", "img_dial_roller")
+    for right, lower, name in QUARTERS:
+        yield roller_quarter(right, lower).picture("dial", f"img_dial_roller_{name}")
+        yield ring_quarter(right, lower).picture("dial", f"img_dial_frame_{name}")
     yield chosen_slot().picture("dial", "img_dial_choose")
-    yield frame().picture("dial", "img_dial_frame")
-    yield lights(0).picture("dial", "img_dial_lights_even")
-    yield lights(1).picture("dial", "img_dial_lights_odd")
+    yield hub().picture("dial", "img_dial_hub")
+    yield lit_lamp().picture("dial", "img_dial_lamp_lit")
     yield pointer().picture("dial", "img_dial_pointer")
     back = card(lambda sketch: sketch.radial(AMETHYST.base, AMETHYST.shade, radius=0.7), card_rays, card_emblem)
     yield back.picture("luckycard", "img_lucky_card_back")
