@@ -5,7 +5,7 @@ PanelRoot {
     isPanelPop: false
 
     Backdrop { color: "#0F5132" }
-    Picture { anchors.fill: parent; sprite: "bg_01_png/bg_01"; fillMode: Picture.Crop }
+    Picture { anchors.fill: parent; sprite: "preload/bg_01"; fillMode: Picture.Crop }
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -40 }
         spacing: 16

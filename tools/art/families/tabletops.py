@@ -6,6 +6,8 @@ from picture import Picture, svg
 from sketch import Sketch, place
 
 BOARD_SCALE = 1.5
+# The loading screen's copy of the first board is lighter, so that the first frame waits less for its decoding.
+PRELOAD_SCALE = 1
 THUMBNAIL_WIDTH = 180
 THUMBNAIL_HEIGHT = 240
 
@@ -33,3 +35,5 @@ def pictures():
         design(board)
         yield board.picture(f"{name}_png", name, BOARD_SCALE)
         yield thumbnail(name, board)
+        if number == 1:
+            yield board.picture("preload", name, PRELOAD_SCALE)
