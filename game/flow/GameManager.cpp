@@ -169,12 +169,18 @@ void GameManager::StatisticsStartLevelCount() {
 
 void GameManager::SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos) {
   if (!game_data_) return;
-  MovePath path{.source = srcPos, .target = targetPos, .cards = Helper::ReadPokersValue(moveCards)};
-  if (IsTablePos(srcPos)) {
-    CardList left = game_data_->Pile(srcPos);
-    RemoveCards(left, path.cards);
-    if (!left.empty() && !IsVisible(left.back())) path.flipCard = FLIP;
-  }
+  Board after = *game_data_;
+  SaveHistory(after.PlayMove(srcPos, targetPos, Helper::ReadPokersValue(moveCards)));
+}
+
+MovePath GameManager::PlanStockTap(int drawCount) const {
+  if (!game_data_) return {};
+  Board after = *game_data_;
+  return after.TapStock(drawCount);
+}
+
+void GameManager::SaveHistory(MovePath path) {
+  if (!game_data_) return;
   game_data_->RecordMove(path);
   UndoManager::Instance().AddHistory({.path = std::move(path)});
 }

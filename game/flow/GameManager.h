@@ -42,6 +42,10 @@ class GameManager final : public Singleton<GameManager> {
 
   // For undo and the hint search; to be called before the cards leave their pile.
   void SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos);
+  // What a tap on the stock will do, as the rules play it on the board record; empty before the first game.
+  MovePath PlanStockTap(int drawCount) const;
+  // Records a move that the rules have played, such as a planned stock tap, before its cards leave their pile.
+  void SaveHistory(MovePath path);
   // Mirrors a pile of the table into the board record.
   void UpdateCardData(const CardViews& pile, GamePos pos);
   // Offers auto-collection when it is due, and ends a game that is won.
