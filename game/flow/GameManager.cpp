@@ -12,6 +12,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
+#include "foundation/ui/UITraits.h"
 #include "foundation/ui/ToastSystem.h"
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
@@ -39,8 +40,6 @@ using GEnum::GameState;
 
 constexpr int FACE_RECORDS = 2 * MAX_CARDS_NUM;  // one deck on the table and one to change to
 constexpr std::uint32_t SECONDS_AWAY_FOR_PAUSE = 2;
-constexpr std::array PANELS_IN_PLACE_OF_PAUSE = {"PanelPopPause", "PanelPopShop", "PanelPopRewardCenter",
-                                                 "PanelPopSignedIn", "PanelPopNotification"};
 
 CardBaseData::Handle CurrentFaceOf(int card) {
   CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
@@ -201,8 +200,7 @@ void GameManager::OnApplicationPause(bool paused) {
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;
-  const bool is_covered =
-      std::ranges::any_of(PANELS_IN_PLACE_OF_PAUSE, [](const char* name) { return Panels().IsOpen(name); });
+  const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::STANDS_IN_FOR_PAUSE);
   if (was_away && !is_covered && !IsAppPauseByUser && !AdManager::Instance().IsAdShowing()) {
     Panels().Open<PanelPopPause>(UILevel::Top);
   } else {
