@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
@@ -12,8 +11,8 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
-#include "foundation/ui/UITraits.h"
 #include "foundation/ui/ToastSystem.h"
+#include "foundation/ui/UITraits.h"
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
