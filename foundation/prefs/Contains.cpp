@@ -6,7 +6,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GameManager.h"
 
 namespace solitaire::Contains {
 namespace {
@@ -40,7 +39,7 @@ bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback) { return GetPl
 void SetPlayerPrefsBoolByDay(std::string_view key, bool value) { SetPlayerPrefsBool(DayKey(key), value); }
 
 std::string ModeKeyHandle(std::string_view key, GameMode mode) {
-  if (mode == GameMode::None) mode = GameManager::Instance().GameMode;
+  if (mode == GameMode::None) mode = CurrentGame::Instance().GameMode;
   return std::string(key) + (mode == GameMode::Hard ? "HARD" : "");
 }
 
@@ -116,7 +115,7 @@ int InstallVersionToCode() {
 }
 
 void TrySetTotalRandomReply(bool isReplay) {
-  if (GameManager::Instance().PokerType != GEnum::PokerType::Random) return;
+  if (CurrentGame::Instance().PokerType != GEnum::PokerType::Random) return;
   Transient::Instance().IsTotalRandomReplay = isReplay;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/time/Routine.h"
+#include "foundation/prefs/Contains.h"
 #include "game/flow/GameData.h"
 #include "game/stats/BestRecordManager.h"
 #include "table/cards/CardViews.h"
@@ -67,9 +68,9 @@ class GameManager final : public Singleton<GameManager> {
   void FastWining();
   void FastWining(int time, int moves, int score);
 
-  GEnum::GameMode GameMode = GEnum::GameMode::Easy;    // of the current deal
-  GEnum::GameType GameType = GEnum::GameType::Normal;  // of the next and the current deal
-  GEnum::PokerType PokerType = GEnum::PokerType::Random;
+  GEnum::GameMode& GameMode = Contains::CurrentGame::Instance().GameMode;  // of the current deal
+  GEnum::GameType GameType = GEnum::GameType::Normal;                      // of the next and the current deal
+  GEnum::PokerType& PokerType = Contains::CurrentGame::Instance().PokerType;
   bool IsInited = false;  // start-up is over
   bool IsUsingMagic = false;
   bool IsAppPauseByUser = false;  // the game itself sent the application to the background, so no pause panel follows
