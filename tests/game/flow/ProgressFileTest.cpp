@@ -1,4 +1,5 @@
-// Progress is not left in the write-ahead log alone: a deal's end and a closed panel move it into the file.
+// Progress is not left in the write-ahead log alone: the end of a deal, a closed panel and a pause move it into the
+// file.
 #include "engine/panels/PanelKit.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/prefs/Contains.h"
@@ -38,6 +39,13 @@ TEST_F(ProgressFileTest, AClaimedGiftIsInTheFileOnceItsPanelHasClosed) {
   pilot().WaitUntil([] { return Panels().OpenPanels().size() == 1; }, 10);
   ASSERT_EQ(Contains::CoinCount.Get(), 580);
   EXPECT_EQ(FileAlone().GetInt(Contains::CoinCount.key), 580);
+}
+
+TEST_F(ProgressFileTest, WhatWasStoredIsInTheFileOnceTheGameIsPaused) {
+  LaunchToTable();
+  Do("pref CoinCount 777");
+  Do("background 1");
+  EXPECT_EQ(FileAlone().GetInt(Contains::CoinCount.key), 777);
 }
 
 }  // namespace
