@@ -6,6 +6,7 @@
 #include "ads/policy/AdManager.h"
 #include "engine/core/Random.h"
 #include "engine/panels/PanelKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
@@ -162,6 +163,7 @@ void GameManager::RecordWin(int addExp, int spendTimes) {
   if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
   if (GameType == GEnum::GameType::Daily) RecordDailyWin();
   RewardCenterManager::Instance().HasCompleteOneGame = true;
+  Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
   winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE),
