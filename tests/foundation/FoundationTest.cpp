@@ -115,6 +115,36 @@ TEST(DesignTable, SkipsHeadersAndCommentsAndNamesTheLineOfAFault) {
   }
 }
 
+TEST(DesignTable, KeepsTheLastCharacterAndRefusesALoneLineEnd) {
+  const std::string head = "a\r\nb\r\nc\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // the text after the header lines, and the fault's place or the last row's Max
+      {"1|0|0|359999", "359999"},
+      {"1|0|0|359999\r\n", "359999"},
+      {"1|0|0|359999\r\n\r\n", "359999"},
+      {"1|0|0|5\r\n2|0|0|359999", "359999"},
+      {"1|0|0|5\n2|0|0|6\r\n", "t.txt:4: "},
+      {"1|0|0|5\r\n2|0|0|6\n", "t.txt:5: "},
+      {"1|0|0|5\r\n2|0|0|6\r", "t.txt:5: "},
+      {"1|0|0|5\r\r\n2|0|0|6\r\n", "t.txt:4: "},
+      {"1|0|0|5\r\n\r\r\n", "t.txt:5: "},
+      {"// a\rnote\r\n1|0|0|5\r\n", "t.txt:4: "},
+  };
+  for (const auto& [rows, expected] : cases) {
+    SCOPED_TRACE(testing::PrintToString(rows));
+    DesignTable<BeatplayerTemplate> table;
+    if (expected.starts_with("t.txt")) {
+      EXPECT_THAT([&] { table.Parse("t.txt", head + rows); },
+                  ThrowsMessage<std::runtime_error>(HasSubstr(expected + "the line does not end in CRLF")));
+    } else {
+      table.Parse("t.txt", head + rows);
+      EXPECT_EQ(std::to_string(table.Rows().back().Max), expected);
+    }
+  }
+  EXPECT_THAT([] { DesignTable<BeatplayerTemplate>().Parse("t.txt", "a\nb\nc\n1|0|0|5\n"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:1: ")));
+}
+
 TEST(TimeTool, UnixSecondsAreTrueInSummer) {
   setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
   tzset();
