@@ -30,6 +30,7 @@
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PlayingCardsController.h"
+#include "table/piles/ResultCardsController.h"
 #include "table/screens/CommonComController.h"
 
 namespace solitaire {
@@ -96,7 +97,8 @@ void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
-  if (IsGameReady() && IsUnlockedAllCardsInTable() &&
+  // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
+  if (IsGameReady() && IsUnlockedAllCardsInTable() && !ResultCardsController::Instance().IsChainCollecting() &&
       (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
     CommonComController::Instance().ShowAutoCollectBtn();
   } else {
