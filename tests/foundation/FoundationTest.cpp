@@ -10,6 +10,7 @@
 #include "foundation/startup/MobleInfoManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "game/stats/Statistics.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {
@@ -50,6 +51,26 @@ TEST_F(FoundationTest, LaunchesAndUpdatesAreRecordedAndTheDeviceStaysTheSame) {
   EXPECT_EQ(Contains::UpdateFromVersion.Get(), "1.7.3");
   EXPECT_EQ(Contains::CurrentVersion.Get(), "1.7.6");
   EXPECT_EQ(MobleInfoManager::Instance().UUID, device);
+}
+
+TEST_F(FoundationTest, TheFirstLaunchTimeOutlasts2038AndAnOlderIntStillReads) {
+  const DateTime first{2039, 6, 1, 9};
+  options.now = first;
+  Launch();
+  EXPECT_EQ(Prefs().GetString("FirstLaunchTime"), std::to_string(first.UnixSeconds()));
+  Do("clock 2039-06-11T10:00:00");
+  EXPECT_EQ(Statistics::DaysPlayedText(), "Playing Solitaire for 11 days");
+
+  // An older version cast unsigned seconds to an int, which wraps past 2038.
+  const DateTime before{2026, 3, 1, 9};
+  for (const auto& [stored, read] :
+       {std::pair{static_cast<int>(before.UnixSeconds()), before.UnixSeconds()},
+        {static_cast<int>(static_cast<std::uint32_t>(first.UnixSeconds())), first.UnixSeconds()}}) {
+    Prefs().SetInt("FirstLaunchTime", stored);
+    EXPECT_EQ(Contains::FirstLaunchTime.Get(), read);
+  }
+  Do("restart");
+  EXPECT_EQ(Statistics::DaysPlayedText(), "Playing Solitaire for 11 days");
 }
 
 TEST_F(FoundationTest, OnlyTheFirstLaunchAsksForAMissingNotificationPermission) {
