@@ -6,11 +6,6 @@
 namespace solitaire {
 namespace {
 
-constexpr double TOAST_HEIGHT = 200;  // above the middle of the canvas
-constexpr double TOAST_SHOWN_SECONDS = 1;
-constexpr double TOAST_FADE_SECONDS = 1;
-constexpr double TOAST_GONE_SECONDS = 0.3;  // before the view goes
-
 // Answers the part of the view that shows the message, building the view if there is none.
 Node Show(Node& view, UILevel level, std::string_view part) {
   if (!view) view = PanelKit::Place("toastprefab", level);
@@ -30,12 +25,11 @@ Action Remover(Node& view) {
 void ToastSystem::ShowToast(std::string_view msg, double linger) {
   const Node body = Show(_toast, UILevel::Top, "ImgToast");
   body.Find<Text>("TextMessage").SetText(msg);
-  body.SetLocalPosition({0, TOAST_HEIGHT});
-  // It fades where it stands: sliding while it fades, it would cross whatever lies below it half-read.
+  body.SetLocalPosition({0, 200});
   Sequence(_toast.Life())
       .Wait(linger)
-      .Then(body.FadeTo(0, TOAST_FADE_SECONDS).SetDelay(TOAST_SHOWN_SECONDS))
-      .Wait(TOAST_GONE_SECONDS)
+      .Then(body.FadeTo(0, 1).SetDelay(1))
+      .With(body.LocalMoveYTo(0, 1.5).SetDelay(0.8))
       .Call(Remover(_toast));
 }
 

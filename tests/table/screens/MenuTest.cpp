@@ -1,4 +1,7 @@
+#include <QColor>
 #include <QQuickItem>
+#include <algorithm>
+#include <cmath>
 
 #include "game/flow/GameManager.h"
 #include "tests/table/screens/ScreenTest.h"
@@ -91,21 +94,25 @@ TEST_F(MenuTest, ASheetOverASheetHidesItUntilItGoes) {
   EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
 }
 
-// It is read where it stands: a toast that slid while it faded would cross the picture below it half-read.
-TEST_F(MenuTest, TheToastOfTooFewCoinsStaysInItsPlaceUntilItHasGone) {
+// Until it starts to fade, the toast reads the same over a picture as over paper: its pill lets nothing through, and
+// its text stands out from it by at least 4.5 to 1.
+TEST_F(MenuTest, TheToastOfTooFewCoinsReadsOverWhateverLiesBelowIt) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
   Do("pref CoinCount 0");
   Tap("PanelGame/BtnMenu");
   Tap("PanelPopMenu/BtnTheme");
   Do("tap PanelPopSkin/BoardsScroll/Cell5");
-  const Node toast = Object("toastprefab/ImgToast");
-  const Vec2 place = toast.Position();
-  for (int tenth = 0; tenth < 19; ++tenth) {
-    Do("wait 0.1");
-    ASSERT_EQ(toast.Position(), place) << "after " << tenth + 1 << " tenths of a second";
-  }
-  EXPECT_LT(toast.Alpha(), 0.2);
   Do("wait 0.5");
-  EXPECT_FALSE(Stage().Canvas().TryFind("toastprefab"));
+  const Node toast = Object("toastprefab/ImgToast");
+  const auto pill = toast.Item()->property("color").value<QColor>();
+  const auto text = Object("toastprefab/TextMessage").Item()->property("color").value<QColor>();
+  EXPECT_EQ(Presence("toastprefab/ImgToast"), 1);
+  EXPECT_EQ(pill.alphaF(), 1);
+  const auto [dark, light] = std::minmax({luminance(pill), luminance(text)});
+  EXPECT_GE((light + 0.05) / (dark + 0.05), 4.5);
 }
 
 }  // namespace
