@@ -59,7 +59,8 @@ void TurnAway(socket_t socket) {
   ::send(socket, BUSY_REPLY, sizeof BUSY_REPLY - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
   ::shutdown(socket, SHUT_WR);
   char discarded[4096];
-  for (int read = 0; read<DISCARDED_READS&& ::recv(socket, discarded, sizeof discarded, MSG_DONTWAIT)> 0; ++read) {
+  for (int read = 0; read < DISCARDED_READS; ++read) {
+    if (::recv(socket, discarded, sizeof discarded, MSG_DONTWAIT) <= 0) break;
   }
   close(socket);
 }
