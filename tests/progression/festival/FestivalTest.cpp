@@ -109,7 +109,7 @@ TEST_F(FestivalTest, TheFirstSectionIsWonPieceByPieceAndEarnsItsBadge) {
   Tap("PanelPopMenu/BtnFestive");
   Tap(PANEL + "/BtnRight");
   EXPECT_TRUE(IsShown(PANEL + "/ImgLockBg"));
-  TapPiece("PageTwo", 0);
+  EXPECT_THROW(TapPiece("PageTwo", 0), PilotError) << "the lock lets a press through";
   ASSERT_EQ(TopPanel(), PANEL) << "a locked page started a deal";
   Tap(PANEL + "/BtnLeft");
 
@@ -369,7 +369,8 @@ TEST_F(ScriptedFestivalTest, IsAnnouncedThenRunsThenEnds) {
   Tap("PanelPopMenu/BtnFestive");
   AwaitCountdown("00:00:05");
   EXPECT_EQ(TextOf("TextTimeCount"), "Ends in 00:00:05");
-  EXPECT_EQ(TextOf("TxtFestiveCountdown", "PanelPopMenu"), "Ends in 00:00:05");
+  // The menu waits behind the challenge's sheet, out of sight, with the same countdown.
+  EXPECT_EQ(Stage().Canvas().Find<Text>("PanelPopMenu/TxtFestiveCountdown").Content(), "Ends in 00:00:05");
 
   pilot().WaitUntil([] { return Look() == "End"; }, 8);
   TapPiece("PageTwo", 0);
