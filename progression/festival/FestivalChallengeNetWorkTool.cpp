@@ -68,7 +68,6 @@ void CheckUniqueIds(const std::vector<Item>& items) {
 }
 
 void CheckSections(const std::vector<SectionData>& sections) {
-  if (sections.empty()) throw std::runtime_error("a festival without sections");
   std::vector<int> pages(PAGE_SIZES.begin(), PAGE_SIZES.end());
   for (const SectionData& section : sections) {
     const auto page = std::ranges::find(pages, std::ssize(section.levelList));
