@@ -81,6 +81,7 @@ RewardLedger::RewardLedger() {
 void RewardLedger::GrantStored() {
   // Only those of the last run are still here: a debt of this run has a holder until the first frame's end.
   GrantAbandoned();
+  Store();  // also when nothing could be read
 }
 
 void RewardLedger::Enter(const OwedReward& reward) {
