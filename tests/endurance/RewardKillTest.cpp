@@ -74,7 +74,10 @@ class PilotProcess {
     if (!reply.is_object()) ADD_FAILURE() << command << " had no answer: " << line;
     return reply.is_object() ? reply : Json{{"ok", false}};
   }
-  std::string TopPanel() { return Do("state").value("panels", Json::array()).back().get<std::string>(); }
+  std::string TopPanel() {
+    const Json panels = Do("state").value("panels", Json::array());
+    return panels.empty() ? std::string() : panels.back().get<std::string>();
+  }
 
   // Ends of input: the pilot quits in order.
   void Quit() {
@@ -133,6 +136,11 @@ const std::vector<Path>& Paths() {
        .approach = {"settle", "open PanelPopDraw", "wait 2"},
        .action = {"tap PanelPopDraw/BtnFreeSpin", "wait 8", "tap PanelPopDraw/BtnFreeReward", "wait 4"},
        .committed = 2},
+      {.name = "a spin of the prize wheel for a video",
+       .setup = {"pref IsCompleteTutorialDial 0"},  // stored inverted: the free spin is over
+       .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2"},
+       .action = {"tap PanelPopDraw/BtnSpin", "wait 7", "wait 9"},
+       .committed = 1},  // the video has ended
       {.name = "a lucky card",
        .approach = {"settle", "open PanelPopLuckyCard", "wait 5.6"},
        .action = {"tap PanelPopLuckyCard/ImgFlipCard3", "wait 6"}},
