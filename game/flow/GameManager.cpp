@@ -7,6 +7,7 @@
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/ResourceKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
@@ -131,6 +132,7 @@ void GameManager::EndCurrentDeal() {
   IsUsingMagic = false;
   for (CardBehaviour* card : cards_) card->ResetForDeal();
   SettleWinnings();
+  Prefs().RequestCheckpoint();  // the deal's outcome goes from the log into the file
 }
 
 void GameManager::InitData() {

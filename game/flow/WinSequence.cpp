@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/panels/PanelKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
@@ -30,6 +31,7 @@
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PlayingCardsController.h"
+#include "table/piles/ResultCardsController.h"
 #include "table/screens/CommonComController.h"
 
 namespace solitaire {
@@ -99,7 +101,8 @@ void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
-  if (IsGameReady() && IsUnlockedAllCardsInTable() &&
+  // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
+  if (IsGameReady() && IsUnlockedAllCardsInTable() && !ResultCardsController::Instance().IsChainCollecting() &&
       (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
     CommonComController::Instance().ShowAutoCollectBtn();
   } else {
@@ -183,6 +186,7 @@ void GameManager::RecordWin(int addExp, int spendTimes) {
   if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
   if (GameType == GEnum::GameType::Daily) RecordDailyWin();
   RewardCenterManager::Instance().HasCompleteOneGame = true;
+  Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
   winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE),

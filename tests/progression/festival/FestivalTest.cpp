@@ -109,7 +109,7 @@ TEST_F(FestivalTest, TheFirstSectionIsWonPieceByPieceAndEarnsItsBadge) {
   Tap("PanelPopMenu/BtnFestive");
   Tap(PANEL + "/BtnRight");
   EXPECT_TRUE(IsShown(PANEL + "/ImgLockBg"));
-  TapPiece("PageTwo", 0);
+  EXPECT_THROW(TapPiece("PageTwo", 0), PilotError) << "the lock lets a press through";
   ASSERT_EQ(TopPanel(), PANEL) << "a locked page started a deal";
   Tap(PANEL + "/BtnLeft");
 
