@@ -342,7 +342,8 @@ TEST_F(ScriptedFestivalTest, IsAnnouncedThenRunsThenEnds) {
   Tap("PanelPopMenu/BtnFestive");
   AwaitCountdown("00:00:05");
   EXPECT_EQ(TextOf("TextTimeCount"), "Ends in 00:00:05");
-  EXPECT_EQ(TextOf("TxtFestiveCountdown", "PanelPopMenu"), "Ends in 00:00:05");
+  // The menu waits behind the challenge's sheet, out of sight, with the same countdown.
+  EXPECT_EQ(Stage().Canvas().Find<Text>("PanelPopMenu/TxtFestiveCountdown").Content(), "Ends in 00:00:05");
 
   pilot().WaitUntil([] { return Look() == "End"; }, 8);
   TapPiece("PageTwo", 0);
