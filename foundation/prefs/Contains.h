@@ -119,6 +119,10 @@ inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagic
 inline constexpr IntProperty HintCount{"HintCount", 5};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
+// Earned but not yet handed over, each written in the frame of its cause; the next launch settles what is left.
+inline constexpr StringProperty OwedRewards{"OwedRewards"};
+inline constexpr StringProperty UnsettledWin{"UnsettledWin"};
+inline constexpr StringProperty UnshownFestivalWin{"UnshownFestivalWin"};
 
 // What has been shown or agreed to
 inline constexpr FlagProperty IsShowStartTutorial{"IsShowStartTutorial"};

@@ -56,7 +56,13 @@ void GameManager::OnSingletonInit() {
   Events().On(*this, GEvent::Update_Theme_CardFront, &GameManager::ChangeStyleCards);
   Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
-  System().Quitting.Connect(*this, [this] { SettleWinnings(); });
+  System().Quitting.Connect(*this, [this] {
+    FinishCollection();
+    SettleWinnings();
+  });
+  // What a killed run had won and not yet handed over.
+  winnings_ = StoredWinnings();
+  SettleWinnings();
 }
 
 void GameManager::CreateCards() {
