@@ -11,6 +11,7 @@ namespace {
 constexpr int LAYERS_PER_LEVEL = 1000;
 constexpr int LAYER_STEP = 10;
 constexpr std::string_view BACKDROP = "Backdrop";
+constexpr const char* CLOSING = "isClosing";
 
 int FirstLayer(UILevel level) { return static_cast<int>(level) * LAYERS_PER_LEVEL; }
 
@@ -22,6 +23,8 @@ void PanelKit::Close(KitPanel* panel) {
   for (const Node& child : panel->node().Children()) {
     if (child.Name() != BACKDROP) child.SetInputEnabled(false);
   }
+  // A sheet that it covered comes forward again as it goes.
+  if (panel->node().HasProperty(CLOSING)) panel->node().Set(CLOSING, true);
   panel->Close();
 }
 

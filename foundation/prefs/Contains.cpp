@@ -1,6 +1,7 @@
 #include "foundation/prefs/Contains.h"
 
 #include <span>
+#include <variant>
 
 #include "engine/core/Text.h"
 #include "engine/storage/PreferenceStore.h"
@@ -102,6 +103,14 @@ std::int64_t GetPlayerPrefsTimeStamp(std::string_view key, std::int64_t fallback
 
 void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value) {
   SetPlayerPrefsString(key, std::to_string(value));
+}
+
+std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallback) {
+  const auto stored = Prefs().All().find(key);
+  if (stored == Prefs().All().end() || !std::holds_alternative<int>(stored->second)) {
+    return GetPlayerPrefsTimeStamp(key, fallback);
+  }
+  return static_cast<std::uint32_t>(std::get<int>(stored->second));
 }
 
 int GetToalCompleteLevelCount() {

@@ -51,6 +51,9 @@ std::vector<std::string> GetPlayerPrefsArrayString(std::string_view key);
 void SetPlayerPrefsArrayString(std::string_view key, const std::vector<std::string>& list);
 std::int64_t GetPlayerPrefsTimeStamp(std::string_view key, std::int64_t fallback);
 void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value);
+// UTC Unix seconds, stored as a stamp. Older versions stored them as an int, cast from unsigned 32-bit seconds, which
+// still reads: a negative one is a time past 2038 that wrapped.
+std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallback);
 
 // Games won in both draw modes.
 int GetToalCompleteLevelCount();
@@ -93,10 +96,11 @@ using BoolProperty = Property<bool, bool, GetPlayerPrefsBool, SetPlayerPrefsBool
 using DayBoolProperty = Property<bool, bool, GetPlayerPrefsBoolByDay, SetPlayerPrefsBoolByDay>;
 using FlagProperty = Property<bool, bool, GetPlayerPrefsFlag, SetPlayerPrefsFlag>;
 using StringProperty = Property<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
+using UtcSecondsProperty = Property<std::int64_t, std::int64_t, GetPlayerPrefsUtcSeconds, SetPlayerPrefsTimeStamp>;
 
 // Launch
 inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
-inline constexpr IntProperty FirstLaunchTime{"FirstLaunchTime"};
+inline constexpr UtcSecondsProperty FirstLaunchTime{"FirstLaunchTime"};
 inline constexpr StringProperty InstallVersion{"InstallVersion", "0.0.0"};
 inline constexpr StringProperty CurrentVersion{"CurrentVersion", "0.0.0"};
 inline constexpr StringProperty UpdateFromVersion{"UpdateFromVersion", "0.0.0"};
@@ -121,6 +125,10 @@ inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagic
 inline constexpr IntProperty HintCount{"HintCount", 5};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
+// Earned but not yet handed over, each written in the frame of its cause; the next launch settles what is left.
+inline constexpr StringProperty OwedRewards{"OwedRewards"};
+inline constexpr StringProperty UnsettledWin{"UnsettledWin"};
+inline constexpr StringProperty UnshownFestivalWin{"UnshownFestivalWin"};
 
 // What has been shown or agreed to
 inline constexpr FlagProperty IsShowStartTutorial{"IsShowStartTutorial"};

@@ -52,6 +52,7 @@ void InitManager() {
   LaunchManager::Init();
   TestManager::Instance().ShowLogCheck();
   LevelUpManager::Instance();  // grants the skins of the levels reached
+  RewardLedger::Instance().GrantStored();
   FestivalChallengeManager::Instance().Init();
 
   AdManager::Instance().StartSdkManually();

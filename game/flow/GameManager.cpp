@@ -6,6 +6,7 @@
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/ResourceKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
@@ -53,7 +54,13 @@ void GameManager::OnSingletonInit() {
   Events().On(*this, GEvent::Update_Theme_CardFront, &GameManager::ChangeStyleCards);
   Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
-  System().Quitting.Connect(*this, [this] { SettleWinnings(); });
+  System().Quitting.Connect(*this, [this] {
+    FinishCollection();
+    SettleWinnings();
+  });
+  // What a killed run had won and not yet handed over.
+  winnings_ = StoredWinnings();
+  SettleWinnings();
 }
 
 void GameManager::CreateCards() {
@@ -123,6 +130,7 @@ void GameManager::EndCurrentDeal() {
   IsUsingMagic = false;
   for (CardBehaviour* card : cards_) card->ResetForDeal();
   SettleWinnings();
+  Prefs().RequestCheckpoint();  // the deal's outcome goes from the log into the file
 }
 
 void GameManager::InitData() {

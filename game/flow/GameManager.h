@@ -100,11 +100,18 @@ class GameManager final : public Singleton<GameManager> {
   Routine Magic();
 
   Routine AutoCollect();
+  // An orderly quit does not wait for the last cards: they are collected at once, and the win counts as it would.
+  void FinishCollection();
   Routine DoWining();
+  void RecordTimedWin(int seconds);
   void RecordWin(int addExp, int spendTimes);
   Routine waitDoWining();
   // Ends the show of a win, and hands over what its panels have not.
   void SettleWinnings();
+  // The winnings are kept in the preferences, too, in the frames in which they change, so that a run that is killed
+  // leaves them to the next launch.
+  void StoreWinnings() const;
+  static std::optional<Winnings> StoredWinnings();
 
   Owner current_deal_;
   std::unique_ptr<GameData> game_data_;

@@ -14,12 +14,12 @@ namespace {
 
 const std::vector<LevelupTemplate>& Levels() { return TemplateManager::Instance().GetLevelupTemplate().Rows(); }
 
-int LevelAt(int total_exp) {
+}  // namespace
+
+int LevelUpManager::LevelAt(int total_exp) {
   const auto next = std::ranges::upper_bound(Levels(), total_exp, {}, &LevelupTemplate::TotalExp);
   return next == Levels().begin() ? 1 : std::prev(next)->LevelIndex;
 }
-
-}  // namespace
 
 std::string LevelTitleItemData::ToString() const {
   return Format("TitleName: {0}, TitleIndex {1}", TitleName, TitleIndex);

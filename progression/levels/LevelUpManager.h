@@ -37,6 +37,9 @@ class LevelUpManager final : public Singleton<LevelUpManager> {
   // True when the level rose.
   bool AddExp(int exp);
 
+  // The level that so much experience reaches, which is the level of the player who has it.
+  static int LevelAt(int total_exp);
+
   int GetCurLevelId() const { return CurLevelId; }
   bool IsHighestLevel() const { return RowOf(CurLevelId + 1) == nullptr; }
   // Progress inside the current level. The highest level is always full.

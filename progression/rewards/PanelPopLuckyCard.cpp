@@ -89,6 +89,8 @@ void PanelPopLuckyCard::SetCardsInteractable(bool interactable) const {
 void PanelPopLuckyCard::OnCardClick(const ImgFlipCard& card) {
   SetCardsInteractable(false);
   Find<Button>("BtnClose").SetInteractable(false);
+  // The card is counted in the frame in which its coins are owed, so that no kill lets it be turned twice.
+  LuckyCardManager::FlipCardsByDay.Set(LuckyCardManager::FlipCardsByDay.Get() + 1);
   const OwedReward coins(RewardItem::Counted(ItemType::Coin, card.RewardCoin));
   card.FlipCard(true, [this, &card, coins] {
     AdManager::Instance().ShowInterstitial(InterstitialType::FlipCard);
@@ -99,7 +101,6 @@ void PanelPopLuckyCard::OnCardClick(const ImgFlipCard& card) {
 }
 
 void PanelPopLuckyCard::OnCoinsGranted() {
-  LuckyCardManager::FlipCardsByDay.Set(LuckyCardManager::FlipCardsByDay.Get() + 1);
   Events().Send(GEvent::DiaOrFlipUsed);
   CloseSelf();
 }

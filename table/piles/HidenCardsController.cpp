@@ -79,7 +79,7 @@ CardBehaviour* HidenCardsController::GetLastCardHolderInLock() {
 }
 
 void HidenCardsController::OnHidenClick() {
-  if (!GameManager::Instance().IsGameReady() || (waste_.Top() && waste_.Top()->IsDragged())) return;
+  if (!GameManager::Instance().IsTakingMoves() || (waste_.Top() && waste_.Top()->IsDragged())) return;
   TimeSystem::Instance().StartTime();
   HintCardsController::Instance().ResetAutoHint();
   DoShowingLockedCards(/*isNeedPlaySound=*/true);

@@ -1,6 +1,7 @@
 #include "engine/panels/PanelKit.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/TimeSystem.h"
+#include "table/piles/ResultCardsController.h"
 #include "tests/table/play/TableTest.h"
 
 namespace solitaire {
@@ -72,6 +73,17 @@ TEST_F(GameEndTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
   Drag("QH", TableA);
   EXPECT_FALSE(IsShown("BtnAutoCollect"));
   Drag("JS", TableA);
+  EXPECT_TRUE(IsShown("BtnAutoCollect"));
+}
+
+TEST_F(GameEndTest, TheAutoCollectButtonStaysAwayWhileTheFoundationsCollectByThemselves) {
+  Arrange({.tables = {"KH QS JH TS", "QH JS TH"}, .founds = {"9H", "9S", "KC", "KD"}, .stock = "KS"});
+  table().Drag(Code("TH"), FoundA);
+  for (int frame = 0; ResultCardsController::Instance().CardCount() < 51 && frame < 600; ++frame) {
+    pilot().Wait(1.0 / 60);
+    ASSERT_FALSE(IsShown("BtnAutoCollect")) << ResultCardsController::Instance().CardCount() << " cards collected";
+  }
+  Settle();
   EXPECT_TRUE(IsShown("BtnAutoCollect"));
 }
 
