@@ -35,6 +35,13 @@ class InstanceRegistry {
     by_type_[typeid(T)] = instance;
   }
 
+  // Names an instance that is here already under one of its interfaces as well, for as long as it stays.
+  template <typename Interface, typename T>
+  void Alias() {
+    const std::shared_ptr<Interface> as_interface = std::static_pointer_cast<T>(by_type_.at(typeid(T)).lock());
+    by_type_[typeid(Interface)] = as_interface;
+  }
+
   template <typename T>
   T* Find() const {
     const auto found = by_type_.find(typeid(T));

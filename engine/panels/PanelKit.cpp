@@ -37,6 +37,10 @@ bool PanelKit::IsPopOpen() const {
   return std::ranges::any_of(open_, [](const Entry& entry) { return entry.panel->IsPanelPop; });
 }
 
+bool PanelKit::IsAnyOpenWith(const char* trait) const {
+  return std::ranges::any_of(open_, [trait](const Entry& entry) { return entry.panel->node().GetBool(trait); });
+}
+
 std::vector<KitPanel*> PanelKit::OpenPanels() const {
   std::vector<KitPanel*> panels;
   for (const Entry& entry : open_) panels.push_back(entry.panel);

@@ -7,7 +7,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GameManager.h"
 
 namespace solitaire::Contains {
 namespace {
@@ -41,7 +40,7 @@ bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback) { return GetPl
 void SetPlayerPrefsBoolByDay(std::string_view key, bool value) { SetPlayerPrefsBool(DayKey(key), value); }
 
 std::string ModeKeyHandle(std::string_view key, GameMode mode) {
-  if (mode == GameMode::None) mode = GameManager::Instance().GameMode;
+  if (mode == GameMode::None) mode = CurrentGame::Instance().GameMode;
   return std::string(key) + (mode == GameMode::Hard ? "HARD" : "");
 }
 
@@ -125,7 +124,7 @@ int InstallVersionToCode() {
 }
 
 void TrySetTotalRandomReply(bool isReplay) {
-  if (GameManager::Instance().PokerType != GEnum::PokerType::Random) return;
+  if (CurrentGame::Instance().PokerType != GEnum::PokerType::Random) return;
   Transient::Instance().IsTotalRandomReplay = isReplay;
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "game/rules/GConstDefine.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GConstDefine.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire::Contains {
 
@@ -65,6 +65,12 @@ inline constexpr int CheckedLocalSkinVersion = 172;
 struct Transient final : Singleton<Transient> {
   bool IsFinishedNewerGuide = false;
   bool IsTotalRandomReplay = false;  // the next shuffled deal repeats the last one
+};
+// What the running game is, for the keys that depend on it. The game controller's `GameMode` and `PokerType` are these
+// two, so foundation need not know the controller.
+struct CurrentGame final : Singleton<CurrentGame> {
+  GEnum::GameMode GameMode = GEnum::GameMode::Easy;  // of the current deal
+  GEnum::PokerType PokerType = GEnum::PokerType::Random;
 };
 // Has an effect only while the deals come from a shuffled deck.
 void TrySetTotalRandomReply(bool isReplay);

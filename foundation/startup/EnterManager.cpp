@@ -43,6 +43,7 @@ void Start() {
 void InitManager() {
   LanguageManager::Instance().Init();
   AdManager::Instance().Init();
+  Instances().Alias<RewardedVideos, AdManager>();
 
   MobleInfoManager::Instance().Init();
   AnalyticManager::Instance().InitSDK();

@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
@@ -14,6 +13,7 @@
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/ToastSystem.h"
+#include "foundation/ui/UITraits.h"
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
@@ -40,8 +40,6 @@ using GEnum::GameState;
 
 constexpr int FACE_RECORDS = 2 * MAX_CARDS_NUM;  // one deck on the table and one to change to
 constexpr std::uint32_t SECONDS_AWAY_FOR_PAUSE = 2;
-constexpr std::array PANELS_IN_PLACE_OF_PAUSE = {"PanelPopPause", "PanelPopShop", "PanelPopRewardCenter",
-                                                 "PanelPopSignedIn", "PanelPopNotification"};
 
 CardBaseData::Handle CurrentFaceOf(int card) {
   CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
@@ -177,12 +175,18 @@ void GameManager::StatisticsStartLevelCount() {
 
 void GameManager::SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos) {
   if (!game_data_) return;
-  MovePath path{.source = srcPos, .target = targetPos, .cards = Helper::ReadPokersValue(moveCards)};
-  if (IsTablePos(srcPos)) {
-    CardList left = game_data_->Pile(srcPos);
-    RemoveCards(left, path.cards);
-    if (!left.empty() && !IsVisible(left.back())) path.flipCard = FLIP;
-  }
+  Board after = *game_data_;
+  SaveHistory(after.PlayMove(srcPos, targetPos, Helper::ReadPokersValue(moveCards)));
+}
+
+MovePath GameManager::PlanStockTap(int drawCount) const {
+  if (!game_data_) return {};
+  Board after = *game_data_;
+  return after.TapStock(drawCount);
+}
+
+void GameManager::SaveHistory(MovePath path) {
+  if (!game_data_) return;
   game_data_->RecordMove(path);
   UndoManager::Instance().AddHistory({.path = std::move(path)});
 }
@@ -203,8 +207,7 @@ void GameManager::OnApplicationPause(bool paused) {
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;
-  const bool is_covered =
-      std::ranges::any_of(PANELS_IN_PLACE_OF_PAUSE, [](const char* name) { return Panels().IsOpen(name); });
+  const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::STANDS_IN_FOR_PAUSE);
   if (was_away && !is_covered && !IsAppPauseByUser && !AdManager::Instance().IsAdShowing()) {
     Panels().Open<PanelPopPause>(UILevel::Top);
   } else {

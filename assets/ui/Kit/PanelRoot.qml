@@ -18,6 +18,12 @@ Item {
         else Sheets.remove(root)
     }
 
+    // What the panel is to the other managers; foundation/ui/UITraits.h names these.
+    property bool standsInForPause: false   // a resume opens no pause panel over it
+    property bool keepsBannerAway: false    // no banner shows while it is open
+    property bool hidesLoadedBanner: false  // a banner that loads while it is open is hidden
+    property bool showsMrec: false          // an MRec that loads while it is open is shown, and hidden otherwise
+
     anchors.fill: parent
 
     Behavior on presence { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }

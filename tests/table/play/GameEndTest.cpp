@@ -164,5 +164,21 @@ TEST_F(GameEndTest, ComingBackAfterTwoSecondsPauses) {
   EXPECT_TRUE(Panels().IsOpen("PanelPopPause"));
 }
 
+TEST_F(GameEndTest, ComingBackOpensNoPauseOverAPanelThatStandsInForIt) {
+  const auto pauses_over = [this](const std::string& panel) {
+    Do("open " + panel);
+    pilot().Background(2);
+    const bool paused = Panels().IsOpen("PanelPopPause");
+    Panels().Close(Panels().Get("PanelPopPause"));
+    Panels().Close(Panels().Get(panel));
+    Do("wait 1");
+    return paused;
+  };
+  for (const char* panel : {"PanelPopShop", "PanelPopRewardCenter", "PanelPopSignedIn", "PanelPopNotification"}) {
+    EXPECT_FALSE(pauses_over(panel)) << panel;
+  }
+  EXPECT_TRUE(pauses_over("PanelPopMenu"));
+}
+
 }  // namespace
 }  // namespace solitaire
