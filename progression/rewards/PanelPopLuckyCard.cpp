@@ -3,8 +3,8 @@
 #include "ads/policy/AdManager.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/rewards/LuckyCardManager.h"
-#include "progression/rewards/OwedReward.h"
 #include "progression/rewards/PrizeEntrance.h"
 
 namespace solitaire {
