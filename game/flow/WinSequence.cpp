@@ -153,7 +153,7 @@ void GameManager::FinishCollection() {
 Routine GameManager::DoWining() {
   RecordTimedWin(TimeSystem::Instance().GetTimeSecond());
 
-  if (!Contains::GetPlayerPrefsBool(Contains::IsSkipCollectAni, false)) co_await Celebrate();
+  if (!Contains::IsSkipCollectAni.Get()) co_await Celebrate();
   co_await Seconds(SECONDS_BEFORE_PANELS);
   co_await waitDoWining();
 }
