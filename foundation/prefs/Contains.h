@@ -2,7 +2,7 @@
 //
 //   if (Contains::IsSoundOn.Get()) ...
 //   Contains::CoinCount.Set(coins);
-//   Contains::GetPlayerPrefsBoolByDay(Contains::IsFirstVictory, true);
+//   Contains::GetPlayerPrefsIntByMode(Contains::CompleteLevelCount);
 //
 // A generic boolean is stored inverted, 0 for true. A "by day" key ends in today's date, a "by mode" key in "HARD"
 // for draw three. Lists are joined by ",", histories by "|".
@@ -75,12 +75,14 @@ struct CurrentGame final : Singleton<CurrentGame> {
 // Has an effect only while the deals come from a shuffled deck.
 void TrySetTotalRandomReply(bool isReplay);
 
-// A key with its default and its stored form.
+// A key with its default and its stored form. A key that is read in more than one place is one of these, so that its
+// default is stated once, here. It still names its key where a generic operation wants one.
 template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
           void (*Write)(std::string_view, Given)>
 struct Property {
   Value Get() const { return Read(key, fallback); }
   void Set(Given value) const { Write(key, value); }
+  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   Given fallback{};
@@ -118,6 +120,10 @@ inline constexpr BoolProperty IsUserSettedEurekaMode{"IsUserSettedEurekaMode"};
 inline constexpr FlagProperty IsRightHanded{"RightHanded", true};
 inline constexpr BoolProperty IsShowMoveTime{"IsShowMoveTime", true};
 inline constexpr BoolProperty IsAutoHideToolbar{"IsAutoHideToolbar", true};
+inline constexpr BoolProperty IsThreeCardMode{"IsThreeCardMode", false};
+inline constexpr BoolProperty IsSkipCollectAni{"IsSkipCollectAni", false};
+inline constexpr BoolProperty IsAutoHint{"IsAutoHint", true};
+inline constexpr IntProperty ScoreMode{"ScoreMode", static_cast<int>(GEnum::ScoreMode::Normal)};
 
 // Wallet and play
 inline constexpr IntProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount};
@@ -125,6 +131,15 @@ inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagic
 inline constexpr IntProperty HintCount{"HintCount", 5};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
+inline constexpr DayBoolProperty IsFirstVictory{"IsFirstVictory", true};
+
+// Experience and level
+inline constexpr IntProperty PlayerTotalExp{"PlayerTotalExp"};
+inline constexpr IntProperty PlayerCurLevel{"PlayerCurLevel", 1};
+
+// Lucky card
+inline constexpr DayIntProperty FlipCardCountsByDay{"FlipCardCountsByDay"};
+inline constexpr DayBoolProperty IsOpeningFlipCard{"IsOpeningFlipCard"};
 // Earned but not yet handed over, each written in the frame of its cause; the next launch settles what is left.
 inline constexpr StringProperty OwedRewards{"OwedRewards"};
 inline constexpr StringProperty UnsettledWin{"UnsettledWin"};
@@ -157,11 +172,7 @@ inline constexpr IntProperty PREF_IAA_VALUE{"pref_iaa_value"};
 // Keys for the generic operations.
 #define PREFERENCE_KEY(name) inline constexpr std::string_view name = #name
 PREFERENCE_KEY(CheckedLocalSkinData_172);
-PREFERENCE_KEY(ScoreMode);
 PREFERENCE_KEY(IsThisLevelVegasCumulateMode);
-PREFERENCE_KEY(IsThreeCardMode);
-PREFERENCE_KEY(IsSkipCollectAni);
-PREFERENCE_KEY(IsAutoHint);
 PREFERENCE_KEY(CompleteNewPlayerLevelId);
 PREFERENCE_KEY(GetTrophyNum);
 PREFERENCE_KEY(ShowedNotificationDialogFirst);
@@ -185,9 +196,6 @@ PREFERENCE_KEY(AccountToken);
 PREFERENCE_KEY(AccountUserId);
 PREFERENCE_KEY(IsNormalDailyGiftRewardByDay);
 PREFERENCE_KEY(MoreGameClickedToday);
-PREFERENCE_KEY(IsOpeningFlipCard);
-PREFERENCE_KEY(FlipCardCountsByDay);
-PREFERENCE_KEY(IsFirstVictory);
 PREFERENCE_KEY(DailyChanllengeCompleteDate);
 PREFERENCE_KEY(DailyChanllengeCompleteDataOnTime);
 PREFERENCE_KEY(ClickedBoardItems);
@@ -195,8 +203,6 @@ PREFERENCE_KEY(ClickedCardBackItems);
 PREFERENCE_KEY(ClickedCardFrontItems);
 PREFERENCE_KEY(GotFastivalChallengeAchieve);
 PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
-PREFERENCE_KEY(PlayerTotalExp);
-PREFERENCE_KEY(PlayerCurLevel);
 #undef PREFERENCE_KEY
 inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
 

@@ -1,6 +1,6 @@
-// Rewarded videos as the standard button needs them. The ad policy answers for them, and start-up lends it here:
+// Rewarded videos as the standard button needs them. The ad policy answers for them; start-up routes them there
+// (foundation/startup/GameLinks.cpp):
 //
-//   Instances().Alias<RewardedVideos, AdManager>();
 //   if (RewardedVideos* videos = Instances().Find<RewardedVideos>()) ...
 #pragma once
 

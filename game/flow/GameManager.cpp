@@ -107,14 +107,14 @@ void GameManager::PrepareGame(int levelId) {
   EndCurrentDeal();
   InitData();
 
-  const bool is_draw_three = Contains::GetPlayerPrefsBool(Contains::IsThreeCardMode, false);
+  const bool is_draw_three = Contains::IsThreeCardMode.Get();
   GameMode = is_draw_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy;
   const int id = DealChoice::CheckGameLevel(levelId, GetCurLevelId());
   game_data_ = std::make_unique<GameData>(GameSetup{GameMode, GameType, PokerType});
   game_data_->PlayGameWithId(id);
   Events().Send(GEvent::LOADED_GAME_LEVEL_DATA);
   if (GameType == GEnum::GameType::Normal) {
-    const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0));
+    const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::ScoreMode.Get());
     Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, score_mode == GEnum::ScoreMode::VegasCumulate);
   }
 

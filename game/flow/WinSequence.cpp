@@ -11,6 +11,7 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/wallet/OwedReward.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
@@ -21,7 +22,6 @@
 #include "progression/levels/LevelUpManager.h"
 #include "progression/levels/PanelPopAddExp.h"
 #include "progression/levels/PanelPopLevelUp.h"
-#include "progression/rewards/OwedReward.h"
 #include "progression/rewards/PanelPopReward.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
@@ -153,7 +153,7 @@ void GameManager::FinishCollection() {
 Routine GameManager::DoWining() {
   RecordTimedWin(TimeSystem::Instance().GetTimeSecond());
 
-  if (!Contains::GetPlayerPrefsBool(Contains::IsSkipCollectAni, false)) co_await Celebrate();
+  if (!Contains::IsSkipCollectAni.Get()) co_await Celebrate();
   co_await Seconds(SECONDS_BEFORE_PANELS);
   co_await waitDoWining();
 }

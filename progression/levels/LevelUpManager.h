@@ -7,7 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/config/Templates.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire {
 

@@ -5,8 +5,8 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/config/TemplateManager.h"
+#include "foundation/wallet/CardUID.h"
 #include "progression/levels/LevelUpManager.h"
-#include "progression/themes/CardUID.h"
 
 namespace solitaire {
 namespace {

@@ -65,7 +65,7 @@ void HintCardsController::DisableHint() {
 }
 
 void HintCardsController::AddAutoHint() {
-  if (!Contains::GetPlayerPrefsBool(Contains::IsAutoHint, true)) return;
+  if (!Contains::IsAutoHint.Get()) return;
   RemoveAutoHint();
   // The wait stands still while a pop-up is open, as the game clock does: a hint behind it would be charged unseen.
   auto_hint_ = EveryFrame([waited = 0.0, last = Clock().Time()]() mutable {

@@ -2,7 +2,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "foundation/prefs/Contains.h"
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 #include "tests/progression/themes/ThemeTest.h"
 
 namespace solitaire {

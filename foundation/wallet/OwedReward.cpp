@@ -1,4 +1,4 @@
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire {
 
