@@ -4,6 +4,7 @@
 
 #include <QStandardPaths>
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "app/Version.h"
@@ -15,6 +16,10 @@ namespace solitaire {
 namespace {
 
 constexpr std::size_t SIGNING_KEY_LENGTH = 16;
+// Hundreds of times the size of a file that sets and explains every key.
+constexpr std::size_t LARGEST_FILE = std::size_t{1} << 20;
+// No setting lies deeper than two parts. The parser spends a step of its stack on every part of a key.
+constexpr int DEEPEST_KEY = 8;
 constexpr int THEME_SHOP_TABS = 3;
 
 const std::vector<CommandLine::Extra> OPTIONS = {
@@ -143,6 +148,62 @@ class TomlReader {
   unsigned line_ = 0;
 };
 
+// Refuses a key or a table header of more than DEEPEST_KEY parts. It reads the text just well enough to pass over
+// strings and comments, whose dots are no part of a key, and leaves every other fault to the parser.
+class KeyDepthCheck {
+ public:
+  static void Check(std::string_view text, const std::string& file) {
+    KeyDepthCheck check(text, file);
+    while (check.at_ < text.size()) check.Step();
+  }
+
+ private:
+  KeyDepthCheck(std::string_view text, std::string_view file) : text_(text), file_(file) {}
+
+  void Step() {
+    const char c = text_[at_];
+    if (c == '"' || c == '\'') {
+      PassString(c);
+    } else if (c == '#') {
+      at_ = std::min(text_.find('\n', at_), text_.size());
+    } else if (c == '.') {
+      ++at_;
+      if (++dots_ >= DEEPEST_KEY) {
+        throw std::runtime_error(Format("{0}:{1}: a key nests deeper than any setting", file_, line_));
+      }
+    } else {
+      // A key's parts may be bare or quoted, with blanks around the dots; anything else ends the key.
+      const bool is_bare = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+      if (!is_bare && c != ' ' && c != '\t') dots_ = 0;
+      if (c == '\n') ++line_;
+      ++at_;
+    }
+  }
+
+  void PassString(char quote) {
+    const std::string_view triple = quote == '"' ? R"(""")" : "'''";
+    const std::string_view close = text_.substr(at_).starts_with(triple) ? triple : text_.substr(at_, 1);
+    const bool has_escapes = quote == '"';
+    for (at_ += close.size(); at_ < text_.size(); ++at_) {
+      if (text_.substr(at_).starts_with(close)) {
+        at_ += close.size();
+        return;
+      }
+      if (text_[at_] == '\n') {
+        if (close.size() == 1) return;  // unclosed
+        ++line_;
+      }
+      if (has_escapes && text_[at_] == '\\' && at_ + 1 < text_.size() && text_[at_ + 1] != '\n') ++at_;
+    }
+  }
+
+  std::string_view text_;
+  std::string_view file_;
+  std::size_t at_ = 0;
+  unsigned line_ = 1;
+  int dots_ = 0;  // in the key read so far
+};
+
 std::map<std::string, std::string> ReadOptions(const std::vector<std::string>& arguments,
                                                const std::vector<CommandLine::Extra>& options) {
   std::map<std::string, std::string> given;
@@ -175,9 +236,12 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
   Settings settings;
   std::error_code ignored;
   if (!named && !std::filesystem::exists(file, ignored)) return settings;
-  const std::optional<std::string> text = Files::Read(file);
-  if (!text) throw std::runtime_error(file.string() + ": the settings file cannot be read");
-  settings.ReadToml(*text, file);
+  const Files::BoundedRead read = Files::ReadAtMost(file, LARGEST_FILE);
+  if (read.too_large) {
+    throw std::runtime_error(Format("{0}: the settings file is larger than {1} MB", file.string(), LARGEST_FILE >> 20));
+  }
+  if (!read.bytes) throw std::runtime_error(file.string() + ": the settings file cannot be read");
+  settings.ReadToml(*read.bytes, file);
   return settings;
 }
 
@@ -185,6 +249,7 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
 
 void Settings::ReadToml(std::string_view text, const std::string& file) {
   try {
+    KeyDepthCheck::Check(text, file);
     Settings read = *this;
     TomlReader(read).Read(toml::parse(text), file);
     *this = std::move(read);

@@ -152,6 +152,8 @@ void Engine::SetPaused(bool paused) {
   Stage().DeliverInput();
   Audio().SetSuspended(paused);
   System().PauseChanged.Emit(paused);
+  // A paused application is the one a system ends first.
+  if (paused) Prefs().RequestCheckpoint();
   Prefs().Commit();
 }
 

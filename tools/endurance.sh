@@ -24,6 +24,7 @@ shift $((OPTIND - 1))
 PLAN="input EnduranceTest.RandomInput 200 5000
 deals EnduranceTest.WonDeals 50 10
 kills KillTest.TheNextLaunchHoldsAWholeFrame 20 10
+kills *RewardKillTest.*:*RewardPathTest.* 10 10
 mutations MutationTest.SettingsFile 10 3000
 mutations MutationTest.PluginMessages 10 3000
 mutations MutationTest.SaveRecord 10 2500

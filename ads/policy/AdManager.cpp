@@ -1,25 +1,22 @@
 #include "ads/policy/AdManager.h"
 
-#include "ads/consent/PanelPopGDPR.h"
-#include "ads/consent/PanelPopGDPRSetting.h"
 #include "ads/sdk/ZythAdHandler.h"
 #include "ads/sdk/ZythAdSdk.h"
+#include "engine/panels/PanelKit.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/native/RuvoManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/GameConfig.h"
-#include "foundation/startup/PanelPreload.h"
 #include "foundation/startup/TestManager.h"
 #include "foundation/time/TimeTool.h"
+#include "foundation/ui/UITraits.h"
 #include "foundation/util/Util.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
-#include "progression/victory/PanelPopComplete.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseManager.h"
-#include "table/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {
@@ -38,8 +35,6 @@ void On(const Owner& owner, AdType type, Kind kind, std::function<void(const AdR
 }
 
 std::string ErrorOf(const AdReport& report) { return report.error.value_or(""); }
-
-bool IsPaused() { return Panels().IsOpen<PanelPopPause>(); }
 
 std::string GetAdAdjustToken(std::string_view event) {
   const AdanalyticTemplate* row = TemplateManager::Instance().GetAdanalyticTemplate().Find(event);
@@ -169,8 +164,7 @@ void AdManager::RequestBanner() const {
 }
 
 void AdManager::ShowBanner() const {
-  const bool is_asking_consent = Panels().IsOpen<PanelPopGDPR>() || Panels().IsOpen<PanelPopGDPRSetting>();
-  if (!Panels().IsOpen<PanelPreload>() && !IsPaused() && !is_asking_consent) Handler().ShowAd(AdType::Banner);
+  if (!Panels().IsAnyOpenWith(PanelTraits::KEEPS_BANNER_AWAY)) Handler().ShowAd(AdType::Banner);
 }
 
 void AdManager::HideBanner() const { Handler().HideAd(AdType::Banner); }
@@ -237,14 +231,15 @@ void AdManager::ListenToFullScreenAds() {
 
 void AdManager::ListenToBannerAndMrec() {
   On(*this, AdType::Banner, Kind::Loaded, [this](const AdReport&) {
-    const bool is_covered = IsPaused() || Panels().IsOpen<PanelPopGDPR>() || Panels().IsOpen<PanelPopComplete>();
+    const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::HIDES_LOADED_BANNER);
     GStaticDefine::Instance().IsEnterGameScene && !is_covered ? ShowBanner() : HideBanner();
   });
   On(*this, AdType::Banner, Kind::LoadFailed, [this](const AdReport& report) {
     RuvoLog::Log(*this, TAG, "BannerLoadedFailedCallBack :{0}", ErrorOf(report));
     AnalyticManager::Instance().AdAnalyticBannerLoadFail(ErrorOf(report));
   });
-  On(*this, AdType::MRec, Kind::Loaded, [this](const AdReport&) { IsPaused() ? ShowMrec() : HideMrec(); });
+  On(*this, AdType::MRec, Kind::Loaded,
+     [this](const AdReport&) { Panels().IsAnyOpenWith(PanelTraits::SHOWS_MREC) ? ShowMrec() : HideMrec(); });
   On(*this, AdType::MRec, Kind::LoadFailed,
      [this](const AdReport& report) { RuvoLog::Log(*this, TAG, "MrecLoadedFailedCallBack :{0}", ErrorOf(report)); });
 }

@@ -15,7 +15,7 @@
 
 namespace solitaire {
 
-class AdManager final : public Singleton<AdManager> {
+class AdManager final : public Singleton<AdManager>, public RewardedVideos {
  public:
   // Starts listening. The SDK starts when the remote configuration arrives...
   void Init();
@@ -29,8 +29,8 @@ class AdManager final : public Singleton<AdManager> {
   void LoadInterstitial() const;
 
   // `onReward` is called once, with true, when a video that was watched to its end has closed; otherwise never.
-  void ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward);
-  bool RewardedVideoLoaded() const;
+  void ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward) override;
+  bool RewardedVideoLoaded() const override;
   void LoadRewardVideo() const;
 
   void RequestBanner() const;

@@ -1,10 +1,12 @@
-// The placements at which screens ask for ads, and the stages of an ad that analytics can name.
-// A placement's name travels to the ad plug-in as it is spelled here.
+// The placements at which screens ask for ads (the rewarded videos' are in foundation/ui/RewardedVideos.h), and the
+// stages of an ad that analytics can name. A placement's name travels to the ad plug-in as it is spelled here.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "foundation/ui/RewardedVideos.h"
 
 namespace solitaire {
 
@@ -20,27 +22,6 @@ enum class InterstitialType {
   FestivalChallengeStart = 9,
   Total = 10,  // an analytics key, not a placement
   VegasNewGame = 11,
-};
-
-enum class RewardedVideoType {
-  None,
-  LevelClear,
-  Shop,
-  QuitShop,
-  DailyGift,
-  Magic,
-  LuckyBoxSingle,
-  Normal,
-  SuperMagic,
-  Dial,
-  NoMoreMove,
-  CollectBag,
-  FirstVictory,
-  ShopMaigc,
-  ThemePackage,
-  TutorialDial,
-  DailyChallenge,
-  Total,  // an analytics key, not a placement
 };
 
 enum class AdStatus { None, Request, RequestFailed, UIShow, Ready, Click, RequestShow, Show, Showing, ShowFailed, End };

@@ -1,7 +1,7 @@
 #include "ads/policy/PanelPopShop.h"
 
+#include "foundation/config/GConstDefine.h"
 #include "foundation/wallet/ItemTool.h"
-#include "game/rules/GConstDefine.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {

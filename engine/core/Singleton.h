@@ -1,6 +1,7 @@
 // Single instances. They belong to the running application and go with it, so a test can quit and launch again.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,10 +36,20 @@ class InstanceRegistry {
     by_type_[typeid(T)] = instance;
   }
 
+  // Lets Find<Interface>() answer T::Instance(), made on first use as any single instance is, so that a lower layer
+  // reaches an upper one through an interface of its own:  Instances().Route<RewardedVideos, AdManager>();
+  template <typename Interface, typename T>
+  void Route() {
+    routes_[typeid(Interface)] = [] { return static_cast<void*>(static_cast<Interface*>(&T::Instance())); };
+  }
+
   template <typename T>
   T* Find() const {
-    const auto found = by_type_.find(typeid(T));
-    return found == by_type_.end() ? nullptr : static_cast<T*>(found->second.lock().get());
+    if (const auto found = by_type_.find(typeid(T)); found != by_type_.end()) {
+      if (void* instance = found->second.lock().get()) return static_cast<T*>(instance);
+    }
+    const auto route = routes_.find(typeid(T));
+    return route == routes_.end() ? nullptr : static_cast<T*>(route->second());
   }
 
   template <typename T>
@@ -49,6 +60,7 @@ class InstanceRegistry {
   }
 
   void Clear() {
+    routes_.clear();  // nothing that goes may make an instance anew
     while (!instances_.empty()) {
       // Out of the list first, since a destructor may ask for another instance.
       const std::shared_ptr<void> last = std::move(instances_.back());
@@ -59,6 +71,7 @@ class InstanceRegistry {
  private:
   std::unordered_map<std::type_index, std::weak_ptr<void>> by_type_;
   std::vector<std::shared_ptr<void>> instances_;
+  std::unordered_map<std::type_index, std::function<void*()>> routes_;
 };
 
 InstanceRegistry& Instances();

@@ -12,14 +12,23 @@
 #include "engine/qt/Convert.h"
 
 namespace solitaire {
+namespace {
+
+std::string RegionOf(const QLocale& locale) {
+  // Qt's name for no region at all is a placeholder word.
+  if (locale.territory() == QLocale::AnyTerritory) return {};
+  return QLocale::territoryToString(locale.territory()).toStdString();
+}
+
+}  // namespace
 
 std::string SystemShell::Locale() { return QLocale::system().name().toStdString(); }
 
 std::string SystemShell::OperatingSystem() { return QSysInfo::prettyProductName().toStdString(); }
 
-std::string SystemShell::CountryName() {
-  return QLocale::territoryToString(QLocale::system().territory()).toStdString();
-}
+std::string SystemShell::CountryName() { return RegionOf(QLocale::system()); }
+
+std::string SystemShell::CountryName(const std::string& locale) { return RegionOf(QLocale(ToQt(locale))); }
 
 std::string SystemShell::DeviceModel() { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
 

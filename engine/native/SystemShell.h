@@ -20,8 +20,10 @@ class SystemShell {
   const std::string& AppVersion() const { return version_; }
   // The device's language and country, such as "de_DE".
   static std::string Locale();
-  // In English, such as "Germany".
+  // The device's region in English, such as "Germany", or empty when its locale names none, as "C" does.
   static std::string CountryName();
+  // The same for a locale such as "pt_BR".
+  static std::string CountryName(const std::string& locale);
   static std::string OperatingSystem();
   static std::string DeviceModel();
   static Reachability NetworkReachability();

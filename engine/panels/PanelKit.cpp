@@ -11,6 +11,7 @@ namespace {
 constexpr int LAYERS_PER_LEVEL = 1000;
 constexpr int LAYER_STEP = 10;
 constexpr std::string_view BACKDROP = "Backdrop";
+constexpr const char* CLOSING = "isClosing";
 
 int FirstLayer(UILevel level) { return static_cast<int>(level) * LAYERS_PER_LEVEL; }
 
@@ -22,6 +23,8 @@ void PanelKit::Close(KitPanel* panel) {
   for (const Node& child : panel->node().Children()) {
     if (child.Name() != BACKDROP) child.SetInputEnabled(false);
   }
+  // A sheet that it covered comes forward again as it goes.
+  if (panel->node().HasProperty(CLOSING)) panel->node().Set(CLOSING, true);
   panel->Close();
 }
 
@@ -32,6 +35,10 @@ KitPanel* PanelKit::Get(std::string_view name) const {
 
 bool PanelKit::IsPopOpen() const {
   return std::ranges::any_of(open_, [](const Entry& entry) { return entry.panel->IsPanelPop; });
+}
+
+bool PanelKit::IsAnyOpenWith(const char* trait) const {
+  return std::ranges::any_of(open_, [trait](const Entry& entry) { return entry.panel->node().GetBool(trait); });
 }
 
 std::vector<KitPanel*> PanelKit::OpenPanels() const {

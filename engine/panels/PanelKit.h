@@ -73,6 +73,8 @@ class PanelKit {
   }
   bool IsOpen(std::string_view name) const { return Get(name) != nullptr; }
   bool IsPopOpen() const;
+  // Whether an open panel's template sets the boolean property `trait`, by which a panel says what it is.
+  bool IsAnyOpenWith(const char* trait) const;
   // For a routine to await: ends when none of these panels is open.
   template <typename... T>
   Routine UntilClosed() const {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/qt/Convert.h"
@@ -19,6 +20,23 @@ std::optional<std::string> Files::Read(const std::filesystem::path& file) {
   if (!input.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = input.readAll();
   return input.error() == QFile::NoError ? std::optional(bytes.toStdString()) : std::nullopt;
+}
+
+Files::BoundedRead Files::ReadAtMost(const std::filesystem::path& file, std::size_t limit) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  const auto too_large = [limit](qint64 size) { return static_cast<std::uint64_t>(size) > limit; };
+  // A device or a pipe has no size to tell, so it is read one byte past the limit to see whether it goes on.
+  if (!input.isSequential() && too_large(input.size())) return {.too_large = true};
+  QByteArray bytes;
+  while (!too_large(bytes.size())) {
+    const QByteArray more = input.read(static_cast<qint64>(limit) + 1 - bytes.size());
+    if (more.isEmpty()) break;
+    bytes += more;
+  }
+  if (input.error() != QFile::NoError) return {};
+  if (too_large(bytes.size())) return {.too_large = true};
+  return {.bytes = bytes.toStdString()};
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {

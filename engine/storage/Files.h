@@ -12,6 +12,16 @@ namespace Files {
 
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+// What ReadAtMost found: the bytes, or nothing with the reason.
+struct BoundedRead {
+  std::optional<std::string> bytes;
+  bool too_large = false;
+};
+
+// Like Read, for a file that someone else names and that may be huge or never end, such as a device or a pipe: no more
+// than `limit` bytes are read, and a file that holds more is refused without being read whole.
+BoundedRead ReadAtMost(const std::filesystem::path& file, std::size_t limit);
+
 // Replaces the file whole or not at all, making missing folders. Both are private to the user. False on failure.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 

@@ -16,9 +16,21 @@ SqlValue ToSql(const PreferenceStore::Value& value) {
   return std::get<std::string>(value);
 }
 
+// How many bytes the file holds; 0 when it is missing or cannot be read.
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  return missing ? 0 : size;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  // SQLite would start a new database in the empty file and throw the log, and the progress in it, away.
+  if (SizeOf(file_) == 0 && SizeOf(file_.string() + "-wal") > 0) {
+    SetAside();
+    return;
+  }
   std::error_code ignored;
   if (!std::filesystem::exists(file_, ignored)) return;
   try {
@@ -72,28 +84,40 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Commit() {
-  if (changed_.empty()) return true;
-  try {
-    Sqlite& database = Database();
-    database.Transaction([&] {
-      for (const std::string& key : changed_) {
-        if (const auto found = values_.find(key); found != values_.end()) {
-          database.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, ToSql(found->second)});
-        } else {
-          database.Run("DELETE FROM preferences WHERE key = ?", {key});
+  if (!changed_.empty()) {
+    try {
+      Sqlite& database = Database();
+      database.Transaction([&] {
+        for (const std::string& key : changed_) {
+          if (const auto found = values_.find(key); found != values_.end()) {
+            database.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, ToSql(found->second)});
+          } else {
+            database.Run("DELETE FROM preferences WHERE key = ?", {key});
+          }
         }
+      });
+    } catch (const SqliteError& error) {
+      database_.reset();
+      if (!std::exchange(is_failing_, true)) {
+        Report("Your progress cannot be saved right now.", Format("{0}: {1}", file_.string(), error.what()));
       }
-    });
-  } catch (const SqliteError& error) {
-    database_.reset();
-    if (!std::exchange(is_failing_, true)) {
-      Report("Your progress cannot be saved right now.", Format("{0}: {1}", file_.string(), error.what()));
+      return false;
     }
-    return false;
+    changed_.clear();
+    is_failing_ = false;
   }
-  changed_.clear();
-  is_failing_ = false;
+  if (std::exchange(is_checkpoint_due_, false)) Checkpoint();
   return true;
+}
+
+void PreferenceStore::Checkpoint() {
+  if (!database_) return;  // nothing was written, so the log holds nothing
+  try {
+    database_->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const SqliteError& error) {
+    // The log still holds everything, and the next quiet moment tries again.
+    Log::Warning(Format("{0}: the log cannot be moved into the file: {1}", file_.string(), error.what()));
+  }
 }
 
 Sqlite& PreferenceStore::Database() {

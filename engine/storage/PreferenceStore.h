@@ -2,6 +2,10 @@
 //
 // Reads come from memory. All of a frame's writes reach the disk as one transaction, so what is changed together is
 // stored whole or not at all. A key that holds another type than the one asked for reads as missing.
+//
+// A transaction lands in the write-ahead log beside the file. At quiet moments, such as the end of a deal, the game
+// asks for a checkpoint, which moves the log into the file, so that progress never lives in the log alone. A file that
+// is empty or missing beside a log that is not is damage, like any other.
 #pragma once
 
 #include <filesystem>
@@ -40,6 +44,8 @@ class PreferenceStore {
 
   // Stores what has changed. A failure is reported once; the changes are kept for the next attempt.
   bool Commit();
+  // Has the next commit move the log into the file too. It waits for the disk, so it is for quiet moments.
+  void RequestCheckpoint() { is_checkpoint_due_ = true; }
 
   // What the player should be told about the store, if anything; each message is handed out once.
   std::optional<std::string> TakeProblem() { return std::exchange(problem_, std::nullopt); }
@@ -51,6 +57,7 @@ class PreferenceStore {
   Sqlite& Database();
   void Load();
   void Read(Sqlite& database);
+  void Checkpoint();
   void SetAside();
   void Report(const std::string& problem, const std::string& detail);
 
@@ -59,6 +66,7 @@ class PreferenceStore {
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> changed_;
   bool is_failing_ = false;
+  bool is_checkpoint_due_ = false;
   std::optional<std::string> problem_;
 };
 

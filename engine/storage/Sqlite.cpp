@@ -93,10 +93,11 @@ std::string Sqlite::SetAside(const std::filesystem::path& file) {
   int number = 0;
   do {
     aside = file.string() + ".damaged-" + std::to_string(++number);
-  } while (std::filesystem::exists(aside));
-  std::filesystem::rename(file, aside);
-  std::error_code no_log;
-  std::filesystem::rename(file.string() + "-wal", aside + "-wal", no_log);
+  } while (std::filesystem::exists(aside) || std::filesystem::exists(aside + "-wal"));
+  // Either may be missing: a log can outlive its file.
+  const std::string log = file.string() + "-wal";
+  if (std::filesystem::exists(file)) std::filesystem::rename(file, aside);
+  if (std::filesystem::exists(log)) std::filesystem::rename(log, aside + "-wal");
   return aside;
 }
 

@@ -55,7 +55,8 @@ class Sqlite {
   // Makes RANDOM() on this connection follow from `seed`; SQLite's own differs in every run.
   void SeedRandom(std::uint64_t seed);
 
-  // Renames a damaged database that nobody has open, so that a new one can take its place. Answers the new name.
+  // Renames a damaged database that nobody has open, and its log, so that a new one can take its place. Answers the
+  // new name, which the log's follows with "-wal".
   static std::string SetAside(const std::filesystem::path& file);
 
   // Runs one statement and answers its rows.

@@ -1,7 +1,8 @@
 // One design table: its rows in file order, and by id.
 //
-// The text has three header lines, then a row a line with "|" between the columns. Lines end in CRLF; empty ones and
-// those that begin with "|", "//" or "##" are skipped.
+// The text has three header lines, then a row a line with "|" between the columns. Lines end in CRLF, and a CR or LF
+// on its own is refused; the last line may go without. Empty lines and those that begin with "|", "//" or "##" are
+// skipped.
 #pragma once
 
 #include <functional>

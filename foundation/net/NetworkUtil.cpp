@@ -11,6 +11,8 @@ namespace solitaire::NetworkUtil {
 namespace {
 
 constexpr std::string_view TAG = "NetworkTool";
+// The largest of the festival's pictures is 1380 x 600.
+constexpr std::int64_t MAX_PICTURE_BYTES = 4 << 20;
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void SendRequest(const Owner& owner, const HttpRequest& request, std::function<c
 }
 
 void SendGetImageRequest(const Owner& owner, const std::string& url, std::function<void(const std::string*)> callBack) {
-  Http().Send(owner, {url}, [url, callBack = std::move(callBack)](const HttpReply& reply) {
+  const HttpRequest request = {.url = url, .size_limit = MAX_PICTURE_BYTES};
+  Http().Send(owner, request, [url, callBack = std::move(callBack)](const HttpReply& reply) {
     if (reply.IsSuccess()) {
       RuvoLog::StaticLog(TAG, "Download Success:{0}", url);
     } else {

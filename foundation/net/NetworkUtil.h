@@ -62,7 +62,7 @@ void SendGetRequest(const Owner& owner, std::string url, ReplyCallback<T> callBa
   SendRequest<T>(owner, {std::move(url)}, std::move(callBack));
 }
 
-// The callback gets the body of a success reply, or null.
+// The callback gets the body of a success reply of at most 4 MiB, or null.
 void SendGetImageRequest(const Owner& owner, const std::string& url, std::function<void(const std::string*)> callBack);
 
 }  // namespace solitaire::NetworkUtil

@@ -1,12 +1,12 @@
 #include "foundation/prefs/Contains.h"
 
 #include <span>
+#include <variant>
 
 #include "engine/core/Text.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GameManager.h"
 
 namespace solitaire::Contains {
 namespace {
@@ -40,7 +40,7 @@ bool GetPlayerPrefsBoolByDay(std::string_view key, bool fallback) { return GetPl
 void SetPlayerPrefsBoolByDay(std::string_view key, bool value) { SetPlayerPrefsBool(DayKey(key), value); }
 
 std::string ModeKeyHandle(std::string_view key, GameMode mode) {
-  if (mode == GameMode::None) mode = GameManager::Instance().GameMode;
+  if (mode == GameMode::None) mode = CurrentGame::Instance().GameMode;
   return std::string(key) + (mode == GameMode::Hard ? "HARD" : "");
 }
 
@@ -105,6 +105,14 @@ void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value) {
   SetPlayerPrefsString(key, std::to_string(value));
 }
 
+std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallback) {
+  const auto stored = Prefs().All().find(key);
+  if (stored == Prefs().All().end() || !std::holds_alternative<int>(stored->second)) {
+    return GetPlayerPrefsTimeStamp(key, fallback);
+  }
+  return static_cast<std::uint32_t>(std::get<int>(stored->second));
+}
+
 int GetToalCompleteLevelCount() {
   return Util::SaturatingAdd(GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Easy),
                              GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Hard));
@@ -116,7 +124,7 @@ int InstallVersionToCode() {
 }
 
 void TrySetTotalRandomReply(bool isReplay) {
-  if (GameManager::Instance().PokerType != GEnum::PokerType::Random) return;
+  if (CurrentGame::Instance().PokerType != GEnum::PokerType::Random) return;
   Transient::Instance().IsTotalRandomReplay = isReplay;
 }
 

@@ -2,7 +2,7 @@
 //
 //   if (Contains::IsSoundOn.Get()) ...
 //   Contains::CoinCount.Set(coins);
-//   Contains::GetPlayerPrefsBoolByDay(Contains::IsFirstVictory, true);
+//   Contains::GetPlayerPrefsIntByMode(Contains::CompleteLevelCount);
 //
 // A generic boolean is stored inverted, 0 for true. A "by day" key ends in today's date, a "by mode" key in "HARD"
 // for draw three. Lists are joined by ",", histories by "|".
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "game/rules/GConstDefine.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GConstDefine.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire::Contains {
 
@@ -51,6 +51,9 @@ std::vector<std::string> GetPlayerPrefsArrayString(std::string_view key);
 void SetPlayerPrefsArrayString(std::string_view key, const std::vector<std::string>& list);
 std::int64_t GetPlayerPrefsTimeStamp(std::string_view key, std::int64_t fallback);
 void SetPlayerPrefsTimeStamp(std::string_view key, std::int64_t value);
+// UTC Unix seconds, stored as a stamp. Older versions stored them as an int, cast from unsigned 32-bit seconds, which
+// still reads: a negative one is a time past 2038 that wrapped.
+std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallback);
 
 // Games won in both draw modes.
 int GetToalCompleteLevelCount();
@@ -63,15 +66,23 @@ struct Transient final : Singleton<Transient> {
   bool IsFinishedNewerGuide = false;
   bool IsTotalRandomReplay = false;  // the next shuffled deal repeats the last one
 };
+// What the running game is, for the keys that depend on it. The game controller's `GameMode` and `PokerType` are these
+// two, so foundation need not know the controller.
+struct CurrentGame final : Singleton<CurrentGame> {
+  GEnum::GameMode GameMode = GEnum::GameMode::Easy;  // of the current deal
+  GEnum::PokerType PokerType = GEnum::PokerType::Random;
+};
 // Has an effect only while the deals come from a shuffled deck.
 void TrySetTotalRandomReply(bool isReplay);
 
-// A key with its default and its stored form.
+// A key with its default and its stored form. A key that is read in more than one place is one of these, so that its
+// default is stated once, here. It still names its key where a generic operation wants one.
 template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
           void (*Write)(std::string_view, Given)>
 struct Property {
   Value Get() const { return Read(key, fallback); }
   void Set(Given value) const { Write(key, value); }
+  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   Given fallback{};
@@ -87,10 +98,11 @@ using BoolProperty = Property<bool, bool, GetPlayerPrefsBool, SetPlayerPrefsBool
 using DayBoolProperty = Property<bool, bool, GetPlayerPrefsBoolByDay, SetPlayerPrefsBoolByDay>;
 using FlagProperty = Property<bool, bool, GetPlayerPrefsFlag, SetPlayerPrefsFlag>;
 using StringProperty = Property<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
+using UtcSecondsProperty = Property<std::int64_t, std::int64_t, GetPlayerPrefsUtcSeconds, SetPlayerPrefsTimeStamp>;
 
 // Launch
 inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
-inline constexpr IntProperty FirstLaunchTime{"FirstLaunchTime"};
+inline constexpr UtcSecondsProperty FirstLaunchTime{"FirstLaunchTime"};
 inline constexpr StringProperty InstallVersion{"InstallVersion", "0.0.0"};
 inline constexpr StringProperty CurrentVersion{"CurrentVersion", "0.0.0"};
 inline constexpr StringProperty UpdateFromVersion{"UpdateFromVersion", "0.0.0"};
@@ -108,6 +120,10 @@ inline constexpr BoolProperty IsUserSettedEurekaMode{"IsUserSettedEurekaMode"};
 inline constexpr FlagProperty IsRightHanded{"RightHanded", true};
 inline constexpr BoolProperty IsShowMoveTime{"IsShowMoveTime", true};
 inline constexpr BoolProperty IsAutoHideToolbar{"IsAutoHideToolbar", true};
+inline constexpr BoolProperty IsThreeCardMode{"IsThreeCardMode", false};
+inline constexpr BoolProperty IsSkipCollectAni{"IsSkipCollectAni", false};
+inline constexpr BoolProperty IsAutoHint{"IsAutoHint", true};
+inline constexpr IntProperty ScoreMode{"ScoreMode", static_cast<int>(GEnum::ScoreMode::Normal)};
 
 // Wallet and play
 inline constexpr IntProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount};
@@ -115,6 +131,19 @@ inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagic
 inline constexpr IntProperty HintCount{"HintCount", 5};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
+inline constexpr DayBoolProperty IsFirstVictory{"IsFirstVictory", true};
+
+// Experience and level
+inline constexpr IntProperty PlayerTotalExp{"PlayerTotalExp"};
+inline constexpr IntProperty PlayerCurLevel{"PlayerCurLevel", 1};
+
+// Lucky card
+inline constexpr DayIntProperty FlipCardCountsByDay{"FlipCardCountsByDay"};
+inline constexpr DayBoolProperty IsOpeningFlipCard{"IsOpeningFlipCard"};
+// Earned but not yet handed over, each written in the frame of its cause; the next launch settles what is left.
+inline constexpr StringProperty OwedRewards{"OwedRewards"};
+inline constexpr StringProperty UnsettledWin{"UnsettledWin"};
+inline constexpr StringProperty UnshownFestivalWin{"UnshownFestivalWin"};
 
 // What has been shown or agreed to
 inline constexpr FlagProperty IsShowStartTutorial{"IsShowStartTutorial"};
@@ -143,11 +172,7 @@ inline constexpr IntProperty PREF_IAA_VALUE{"pref_iaa_value"};
 // Keys for the generic operations.
 #define PREFERENCE_KEY(name) inline constexpr std::string_view name = #name
 PREFERENCE_KEY(CheckedLocalSkinData_172);
-PREFERENCE_KEY(ScoreMode);
 PREFERENCE_KEY(IsThisLevelVegasCumulateMode);
-PREFERENCE_KEY(IsThreeCardMode);
-PREFERENCE_KEY(IsSkipCollectAni);
-PREFERENCE_KEY(IsAutoHint);
 PREFERENCE_KEY(CompleteNewPlayerLevelId);
 PREFERENCE_KEY(GetTrophyNum);
 PREFERENCE_KEY(ShowedNotificationDialogFirst);
@@ -171,9 +196,6 @@ PREFERENCE_KEY(AccountToken);
 PREFERENCE_KEY(AccountUserId);
 PREFERENCE_KEY(IsNormalDailyGiftRewardByDay);
 PREFERENCE_KEY(MoreGameClickedToday);
-PREFERENCE_KEY(IsOpeningFlipCard);
-PREFERENCE_KEY(FlipCardCountsByDay);
-PREFERENCE_KEY(IsFirstVictory);
 PREFERENCE_KEY(DailyChanllengeCompleteDate);
 PREFERENCE_KEY(DailyChanllengeCompleteDataOnTime);
 PREFERENCE_KEY(ClickedBoardItems);
@@ -181,8 +203,6 @@ PREFERENCE_KEY(ClickedCardBackItems);
 PREFERENCE_KEY(ClickedCardFrontItems);
 PREFERENCE_KEY(GotFastivalChallengeAchieve);
 PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
-PREFERENCE_KEY(PlayerTotalExp);
-PREFERENCE_KEY(PlayerCurLevel);
 #undef PREFERENCE_KEY
 inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
 

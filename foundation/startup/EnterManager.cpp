@@ -7,15 +7,16 @@
 #include "foundation/native/ObrinNativeInterface.h"
 #include "foundation/native/RuvoManager.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/startup/GameLinks.h"
 #include "foundation/startup/LaunchManager.h"
 #include "foundation/startup/MobleInfoManager.h"
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/startup/SuperGM.h"
 #include "foundation/startup/TestManager.h"
+#include "foundation/wallet/OwedReward.h"
 #include "game/stats/BestRecordManager.h"
 #include "progression/festival/FestivalChallengeManager.h"
 #include "progression/levels/LevelUpManager.h"
-#include "progression/rewards/OwedReward.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire::EnterManager {
@@ -29,6 +30,7 @@ void InitGUI() {
 }  // namespace
 
 void Start() {
+  GameLinks::Provide();
   RuvoManager::InitManager();
   ObrinNativeInterface::Instance();
   RewardLedger::Instance();
@@ -51,6 +53,7 @@ void InitManager() {
   LaunchManager::Init();
   TestManager::Instance().ShowLogCheck();
   LevelUpManager::Instance();  // grants the skins of the levels reached
+  RewardLedger::Instance().GrantStored();
   FestivalChallengeManager::Instance().Init();
 
   AdManager::Instance().StartSdkManually();

@@ -14,7 +14,7 @@ void InitVersionInfo() {
   const std::string& version = System().AppVersion();
   if (Contains::AppLaunchTimes.Get() == 1) {
     Contains::InstallVersion.Set(version);
-    Contains::FirstLaunchTime.Set(static_cast<int>(TimeTool::GetUtcSecond()));
+    Contains::FirstLaunchTime.Set(TimeTool::GetUtcSecond());
   } else if (Contains::CurrentVersion.Get() != version) {
     Contains::UpdateFromVersion.Set(Contains::CurrentVersion.Get());
   }

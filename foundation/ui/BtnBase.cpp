@@ -1,11 +1,16 @@
 #include "foundation/ui/BtnBase.h"
 
-#include "ads/policy/AdManager.h"
 #include "foundation/audio/SoundManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 
 namespace solitaire {
+namespace {
+
+// None where no ads were started, as in a test of a single screen; then no video is ever loaded.
+RewardedVideos* Videos() { return Instances().Find<RewardedVideos>(); }
+
+}  // namespace
 
 void BtnBase::Interactable(bool enable) {
   btn.SetInteractable(enable);
@@ -32,17 +37,17 @@ void BtnBase::RemoveRewardedVideoListener() {
 
 void BtnBase::RewardedVideoReady() {
   RuvoLog::Log(*this, "", "接收到RewardedVideoReady 控件名:{0}", node().Name());
-  Interactable(AdManager::Instance().RewardedVideoLoaded() && ReadyCondidation());
+  Interactable(Videos() && Videos()->RewardedVideoLoaded() && ReadyCondidation());
 }
 
 void BtnBase::ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack) {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   StopBreathAnimation();
-  AdManager::Instance().ShowRewardVideo(type, Guard([this, callBack, binding = video_binding_.Life()](bool reward) {
-                                          callBack(reward);
-                                          if (binding.IsAlive())
-                                            RewardedVideoReady();  // the callback may have ended the binding
-                                        }));
+  if (!Videos()) return;
+  Videos()->ShowRewardVideo(type, Guard([this, callBack, binding = video_binding_.Life()](bool reward) {
+                              callBack(reward);
+                              if (binding.IsAlive()) RewardedVideoReady();  // the callback may have ended the binding
+                            }));
 }
 
 void BtnBase::StartBreathAnimation() {

@@ -1,10 +1,10 @@
 // The standard dialog button, on a StandardButton of the kit.
 #pragma once
 
-#include "ads/policy/AdTypes.h"
 #include "engine/scene/Widgets.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/BreatheAni.h"
+#include "foundation/ui/RewardedVideos.h"
 
 namespace solitaire {
 

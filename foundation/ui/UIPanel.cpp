@@ -1,5 +1,7 @@
 #include "foundation/ui/UIPanel.h"
 
+#include "engine/storage/PreferenceStore.h"
+
 namespace solitaire {
 namespace {
 
@@ -30,6 +32,8 @@ void UIPanel::Close() {
     node().SetActive(false);
     node().Destroy();
     OnClose();
+    // A closed panel is a quiet moment, and what it paid or settled leaves the log for the file.
+    Prefs().RequestCheckpoint();
   });
 }
 

@@ -1,17 +1,17 @@
 #include "foundation/wallet/ComCoinItem.h"
 
-#include "ads/policy/PanelPopShop.h"
 #include "foundation/audio/SoundManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
+#include "foundation/wallet/WalletLinks.h"
 
 namespace solitaire {
 
 ComCoinItem::ComCoinItem(const Node& node) : Component(node) {
   Button(node).OnClick(*this, [] {
     SoundManager::PlaySound(GSoundKey::ButtonClick);
-    if (!Panels().IsOpen<PanelPopShop>()) Panels().Open<PanelPopShop>();
+    Links().OpenCoinShop();
   });
   Events().On(*this, GEvent::Item_Info_Update, &ComCoinItem::ShowBalance);
   ShowBalance();

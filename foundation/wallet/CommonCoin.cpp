@@ -4,7 +4,7 @@
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 
 namespace solitaire {
 namespace {

@@ -4,8 +4,7 @@
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/util/Util.h"
-#include "progression/rewards/RewardQueue.h"
-#include "progression/themes/ThemeManager.h"
+#include "foundation/wallet/WalletLinks.h"
 
 namespace solitaire::ItemTool {
 namespace {
@@ -40,7 +39,7 @@ void AddConsumableItem(ItemType type, int count) {
 }
 
 void AddUnConsumableItem(ItemType type, const std::string& name) {
-  ThemeManager& themes = ThemeManager::Instance();
+  WalletLinks& themes = Links();
   if (type == ItemType::BG) {
     themes.GotBoardSkin(name);
   } else if (type == ItemType::CardBack) {
@@ -60,7 +59,7 @@ void AddItem(const RewardItem& item) {
 }
 
 void GetItem(RewardData data, bool showUseNow, Action onComplete) {
-  RewardQueue::Instance().Add(std::move(data), showUseNow, std::move(onComplete));
+  Links().ShowReward(std::move(data), showUseNow, std::move(onComplete));
 }
 
 void GetConsumableItem(ItemType itemType, int count, bool useAni, Action onComplete) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Owner.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire::ItemTool {
 

@@ -67,8 +67,8 @@ void PanelPopCheat::OnLevelUpClick() const {
   const auto& levels = TemplateManager::Instance().GetLevelupTemplate();
   const auto row = std::ranges::find(levels, NumberIn("InputFieldJumpLevel").value_or(0), &LevelupTemplate::LevelIndex);
   if (row == levels.end()) return ToastSystem::Instance().ShowToast("输入有误，重新输入!");
-  Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, row->LevelIndex);
-  Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, row->TotalExp);
+  Contains::PlayerCurLevel.Set(row->LevelIndex);
+  Contains::PlayerTotalExp.Set(row->TotalExp);
   LevelUpManager::Instance().RefreshData();
   ToastSystem::Instance().ShowToast("跳转成功！");
 }

@@ -36,7 +36,7 @@ void GameData::SetVegasScore(int score) {
 
 void GameData::UpdateScoreMode() {
   using GEnum::ScoreMode;
-  const auto mode = static_cast<ScoreMode>(Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0));
+  const auto mode = static_cast<ScoreMode>(Contains::ScoreMode.Get());
   isVegasMode_ = mode != ScoreMode::Normal;
   if (!isVegasMode_) return;
 

@@ -1,18 +1,19 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/ResourceKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/ToastSystem.h"
+#include "foundation/ui/UITraits.h"
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
@@ -39,8 +40,6 @@ using GEnum::GameState;
 
 constexpr int FACE_RECORDS = 2 * MAX_CARDS_NUM;  // one deck on the table and one to change to
 constexpr std::uint32_t SECONDS_AWAY_FOR_PAUSE = 2;
-constexpr std::array PANELS_IN_PLACE_OF_PAUSE = {"PanelPopPause", "PanelPopShop", "PanelPopRewardCenter",
-                                                 "PanelPopSignedIn", "PanelPopNotification"};
 
 CardBaseData::Handle CurrentFaceOf(int card) {
   CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
@@ -55,7 +54,13 @@ void GameManager::OnSingletonInit() {
   Events().On(*this, GEvent::Update_Theme_CardFront, &GameManager::ChangeStyleCards);
   Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
-  System().Quitting.Connect(*this, [this] { SettleWinnings(); });
+  System().Quitting.Connect(*this, [this] {
+    FinishCollection();
+    SettleWinnings();
+  });
+  // What a killed run had won and not yet handed over.
+  winnings_ = StoredWinnings();
+  SettleWinnings();
 }
 
 void GameManager::CreateCards() {
@@ -102,14 +107,14 @@ void GameManager::PrepareGame(int levelId) {
   EndCurrentDeal();
   InitData();
 
-  const bool is_draw_three = Contains::GetPlayerPrefsBool(Contains::IsThreeCardMode, false);
+  const bool is_draw_three = Contains::IsThreeCardMode.Get();
   GameMode = is_draw_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy;
   const int id = DealChoice::CheckGameLevel(levelId, GetCurLevelId());
   game_data_ = std::make_unique<GameData>(GameSetup{GameMode, GameType, PokerType});
   game_data_->PlayGameWithId(id);
   Events().Send(GEvent::LOADED_GAME_LEVEL_DATA);
   if (GameType == GEnum::GameType::Normal) {
-    const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0));
+    const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::ScoreMode.Get());
     Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, score_mode == GEnum::ScoreMode::VegasCumulate);
   }
 
@@ -125,6 +130,7 @@ void GameManager::EndCurrentDeal() {
   IsUsingMagic = false;
   for (CardBehaviour* card : cards_) card->ResetForDeal();
   SettleWinnings();
+  Prefs().RequestCheckpoint();  // the deal's outcome goes from the log into the file
 }
 
 void GameManager::InitData() {
@@ -169,12 +175,18 @@ void GameManager::StatisticsStartLevelCount() {
 
 void GameManager::SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos) {
   if (!game_data_) return;
-  MovePath path{.source = srcPos, .target = targetPos, .cards = Helper::ReadPokersValue(moveCards)};
-  if (IsTablePos(srcPos)) {
-    CardList left = game_data_->Pile(srcPos);
-    RemoveCards(left, path.cards);
-    if (!left.empty() && !IsVisible(left.back())) path.flipCard = FLIP;
-  }
+  Board after = *game_data_;
+  SaveHistory(after.PlayMove(srcPos, targetPos, Helper::ReadPokersValue(moveCards)));
+}
+
+MovePath GameManager::PlanStockTap(int drawCount) const {
+  if (!game_data_) return {};
+  Board after = *game_data_;
+  return after.TapStock(drawCount);
+}
+
+void GameManager::SaveHistory(MovePath path) {
+  if (!game_data_) return;
   game_data_->RecordMove(path);
   UndoManager::Instance().AddHistory({.path = std::move(path)});
 }
@@ -195,8 +207,7 @@ void GameManager::OnApplicationPause(bool paused) {
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;
-  const bool is_covered =
-      std::ranges::any_of(PANELS_IN_PLACE_OF_PAUSE, [](const char* name) { return Panels().IsOpen(name); });
+  const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::STANDS_IN_FOR_PAUSE);
   if (was_away && !is_covered && !IsAppPauseByUser && !AdManager::Instance().IsAdShowing()) {
     Panels().Open<PanelPopPause>(UILevel::Top);
   } else {

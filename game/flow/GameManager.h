@@ -8,6 +8,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/time/Routine.h"
+#include "foundation/prefs/Contains.h"
 #include "game/flow/GameData.h"
 #include "game/stats/BestRecordManager.h"
 #include "table/cards/CardViews.h"
@@ -42,6 +43,10 @@ class GameManager final : public Singleton<GameManager> {
 
   // For undo and the hint search; to be called before the cards leave their pile.
   void SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos);
+  // What a tap on the stock will do, as the rules play it on the board record; empty before the first game.
+  MovePath PlanStockTap(int drawCount) const;
+  // Records a move that the rules have played, such as a planned stock tap, before its cards leave their pile.
+  void SaveHistory(MovePath path);
   // Mirrors a pile of the table into the board record.
   void UpdateCardData(const CardViews& pile, GamePos pos);
   // Offers auto-collection when it is due, and ends a game that is won.
@@ -63,9 +68,9 @@ class GameManager final : public Singleton<GameManager> {
   void FastWining();
   void FastWining(int time, int moves, int score);
 
-  GEnum::GameMode GameMode = GEnum::GameMode::Easy;    // of the current deal
-  GEnum::GameType GameType = GEnum::GameType::Normal;  // of the next and the current deal
-  GEnum::PokerType PokerType = GEnum::PokerType::Random;
+  GEnum::GameMode& GameMode = Contains::CurrentGame::Instance().GameMode;  // of the current deal
+  GEnum::GameType GameType = GEnum::GameType::Normal;                      // of the next and the current deal
+  GEnum::PokerType& PokerType = Contains::CurrentGame::Instance().PokerType;
   bool IsInited = false;  // start-up is over
   bool IsUsingMagic = false;
   bool IsAppPauseByUser = false;  // the game itself sent the application to the background, so no pause panel follows
@@ -95,11 +100,18 @@ class GameManager final : public Singleton<GameManager> {
   Routine Magic();
 
   Routine AutoCollect();
+  // An orderly quit does not wait for the last cards: they are collected at once, and the win counts as it would.
+  void FinishCollection();
   Routine DoWining();
+  void RecordTimedWin(int seconds);
   void RecordWin(int addExp, int spendTimes);
   Routine waitDoWining();
   // Ends the show of a win, and hands over what its panels have not.
   void SettleWinnings();
+  // The winnings are kept in the preferences, too, in the frames in which they change, so that a run that is killed
+  // leaves them to the next launch.
+  void StoreWinnings() const;
+  static std::optional<Winnings> StoredWinnings();
 
   Owner current_deal_;
   std::unique_ptr<GameData> game_data_;

@@ -1,7 +1,7 @@
 // What the game controller has decided about a game before it is dealt.
 #pragma once
 
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Singleton.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

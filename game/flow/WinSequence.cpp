@@ -5,10 +5,13 @@
 
 #include "ads/policy/AdManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/panels/PanelKit.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/wallet/OwedReward.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
@@ -19,7 +22,6 @@
 #include "progression/levels/LevelUpManager.h"
 #include "progression/levels/PanelPopAddExp.h"
 #include "progression/levels/PanelPopLevelUp.h"
-#include "progression/rewards/OwedReward.h"
 #include "progression/rewards/PanelPopReward.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
@@ -29,6 +31,7 @@
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PlayingCardsController.h"
+#include "table/piles/ResultCardsController.h"
 #include "table/screens/CommonComController.h"
 
 namespace solitaire {
@@ -37,6 +40,9 @@ namespace {
 using GEnum::GameState;
 
 constexpr double SECONDS_BEFORE_PANELS = 0.3;
+constexpr double FRAME_SECONDS = 1.0 / 60;
+// Far more than a collection ever takes: each step lays a card, takes one back or turns the stock.
+constexpr int MOST_COLLECTION_STEPS = 1000;
 
 constexpr int VEGAS_COINS = 52;
 constexpr int MAX_EXPERIENCE = 580;
@@ -95,7 +101,8 @@ void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
-  if (IsGameReady() && IsUnlockedAllCardsInTable() &&
+  // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
+  if (IsGameReady() && IsUnlockedAllCardsInTable() && !ResultCardsController::Instance().IsChainCollecting() &&
       (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
     CommonComController::Instance().ShowAutoCollectBtn();
   } else {
@@ -129,16 +136,33 @@ Routine GameManager::AutoCollect() {
   win_sequence_ = current_deal_.StartRoutine(DoWining());
 }
 
+void GameManager::FinishCollection() {
+  if (!IsAutoCollecting()) return;
+  auto_collection_.Cancel();
+  // The clock would have run on while AutoCollect took its steps: a wait after each card, a frame after each miss.
+  double seconds = TimeSystem::Instance().GameTime;
+  for (int step = 0; step < MOST_COLLECTION_STEPS && !IsTableCleared(); ++step) {
+    seconds += PlayingCardsController::Instance().CollectCardsToResultHolder() ? GConstDefine::DURATION_AUTO_COLLECT
+                                                                               : FRAME_SECONDS;
+  }
+  if (!IsTableCleared()) return;
+  SetGameState(GameState::GameOver);
+  RecordTimedWin(static_cast<int>(seconds));
+}
+
 Routine GameManager::DoWining() {
-  const int seconds = TimeSystem::Instance().GetTimeSecond();
+  RecordTimedWin(TimeSystem::Instance().GetTimeSecond());
+
+  if (!Contains::IsSkipCollectAni.Get()) co_await Celebrate();
+  co_await Seconds(SECONDS_BEFORE_PANELS);
+  co_await waitDoWining();
+}
+
+void GameManager::RecordTimedWin(int seconds) {
   GStaticDefine& game = GStaticDefine::Instance();
   game.LevelTotalScore = Scoring::ForWin(game.GameScore, seconds);
   game.LevelRewardCoin = IsVegasMode() ? VEGAS_COINS : COINS.For(seconds);
   RecordWin(EXPERIENCE.For(seconds), seconds);
-
-  if (!Contains::GetPlayerPrefsBool(Contains::IsSkipCollectAni, false)) co_await Celebrate();
-  co_await Seconds(SECONDS_BEFORE_PANELS);
-  co_await waitDoWining();
 }
 
 void GameManager::FastWining() {
@@ -162,10 +186,12 @@ void GameManager::RecordWin(int addExp, int spendTimes) {
   if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
   if (GameType == GEnum::GameType::Daily) RecordDailyWin();
   RewardCenterManager::Instance().HasCompleteOneGame = true;
+  Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
   winnings_ = Winnings{.experience = std::clamp(addExp, 0, MAX_EXPERIENCE),
                        .result = {.Score = game.LevelTotalScore, .Time = spendTimes, .Moves = game.GameMoves}};
+  StoreWinnings();
 }
 
 Routine GameManager::waitDoWining() {
@@ -180,12 +206,15 @@ Routine GameManager::waitDoWining() {
   Panels().Open<PanelPopAddExp>({.AddExp = winnings_->experience});
   // A theme bought during the celebration must be collected first, or the level might draw that very theme.
   co_await Panels().UntilClosed<PanelPopAddExp, PanelPopReward>();
-  if (LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0))) {
+  const bool is_level_up = LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0));
+  StoreWinnings();
+  if (is_level_up) {
     Panels().Open<PanelPopLevelUp>();
     co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();
   }
 
   winnings_.reset();  // the victory panel enters the best records
+  StoreWinnings();
   Panels().Open<PanelPopComplete>();
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
@@ -196,9 +225,34 @@ void GameManager::SettleWinnings() {
   win_sequence_.Cancel();
   const std::optional<Winnings> winnings = std::exchange(winnings_, std::nullopt);
   if (!winnings) return;
+  StoreWinnings();
   BestRecordManager::Instance().BestRecord(winnings->result);
   LevelUpManager& levels = LevelUpManager::Instance();
   if (levels.AddExp(winnings->experience)) OwedReward(levels.GetRewardInfo().Bundle()).Grant();
+}
+
+// Stored as "experience|score|seconds|moves".
+void GameManager::StoreWinnings() const {
+  const std::string text = winnings_ ? fmt::format("{}|{}|{}|{}", winnings_->experience, winnings_->result.Score,
+                                                   winnings_->result.Time, winnings_->result.Moves)
+                                     : std::string();
+  if (text != Contains::UnsettledWin.Get()) Contains::UnsettledWin.Set(text);
+}
+
+auto GameManager::StoredWinnings() -> std::optional<Winnings> {
+  const std::string text = Contains::UnsettledWin.Get();
+  if (text.empty()) return std::nullopt;
+  std::vector<int> numbers;
+  for (const std::string& field : SplitText(text, "|")) {
+    if (const std::optional<int> number = ParseNumber(field)) numbers.push_back(*number);
+  }
+  if (numbers.size() != 4) {
+    RuvoLog::StaticLogError("GameManager", "the winnings of the last game cannot be read: {0}", text);
+    Contains::UnsettledWin.Set("");
+    return std::nullopt;
+  }
+  return Winnings{.experience = std::clamp(numbers[0], 0, MAX_EXPERIENCE),
+                  .result = {.Score = numbers[1], .Time = numbers[2], .Moves = numbers[3]}};
 }
 
 }  // namespace solitaire

@@ -1,4 +1,7 @@
 // The game controller's hints: showing what the search found, and telling whether any move is left.
+#include "engine/panels/PanelKit.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "game/flow/GameManager.h"
@@ -38,7 +41,15 @@ Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
     } else {
       HidenCardsController::Instance().EnableHintAnimation();
     }
-    co_await Seconds(GConstDefine::DURATION_PREVIEW);
+    // A pop-up ends the show: it would play on behind it, unseen, and keep the table drawing.
+    const double until = Clock().Time() + GConstDefine::DURATION_PREVIEW;
+    QWaitUntil shown([until] { return IsDue(until, TimeBase::Scaled) || Panels().IsPopOpen(); });
+    co_await shown;
+    if (Panels().IsPopOpen()) {
+      ToastSystem::Instance().HideHintToast();
+      HidenCardsController::Instance().DisableHintAnimation();
+      break;
+    }
   }
   HintCardsController::Instance().DisableHint();
 }

@@ -53,6 +53,36 @@ std::vector<MovePath> Board::CheckMovePaths(GamePos srcPos, const CardList& move
   return paths;
 }
 
+MovePath Board::PlayMove(GamePos source, GamePos target, CardList cards) {
+  MovePath move{.source = source, .target = target, .cards = std::move(cards)};
+  CardList& from = Pile(source);
+  RemoveCards(from, move.cards);
+  AddCards(Pile(target), move.cards);
+  if (!from.empty() && !IsVisible(from.back())) {
+    from.back() = AddVisible(from.back(), true);
+    move.flipCard = FLIP;
+  }
+  return move;
+}
+
+MovePath Board::TapStock(int drawCount) {
+  if (Stock.empty()) {
+    if (Waste.empty()) return {};
+    MovePath turn{.source = GamePos::WasteA, .target = GamePos::StockA};
+    for (const int card : Waste) turn.cards.push_back(AddVisible(card, false));
+    Stock.assign(turn.cards.rbegin(), turn.cards.rend());
+    Waste.clear();
+    return turn;
+  }
+  MovePath draw{.source = GamePos::StockA, .target = GamePos::WasteA};
+  while (!Stock.empty() && std::ssize(draw.cards) < drawCount) {
+    draw.cards.push_back(AddVisible(Stock.back(), true));
+    Stock.pop_back();
+  }
+  Waste.insert(Waste.end(), draw.cards.begin(), draw.cards.end());
+  return draw;
+}
+
 std::optional<MovePath> Board::NextChainMove() const {
   const auto from = [this](GamePos source) -> std::optional<MovePath> {
     const int card = TopCard(Pile(source));

@@ -32,6 +32,15 @@ struct Board {
   // Everywhere a run (bottom card first) may go: foundations before columns, left before right. A tap takes the first.
   std::vector<MovePath> CheckMovePaths(GamePos srcPos, const CardList& moveCards) const;
 
+  // Plays a legal move of `cards` (bottom first, with their face-up bits) and turns up the card that they uncover.
+  // Answers the move as undo keeps it: `flipCard` is FLIP when a card was turned up.
+  MovePath PlayMove(GamePos source, GamePos target, CardList cards);
+
+  // A tap on the stock: draws up to `drawCount` cards face up, or, once the stock is empty, turns the waste over face
+  // down. Answers the move as undo keeps it: a draw's cards in the order drawn, the waste's bottom first. Empty when
+  // there is nothing to draw or turn.
+  MovePath TapStock(int drawCount);
+
   // The move that plays itself after a card has landed on a foundation: the leftmost column top, or else the waste's,
   // that continues a foundation. Aces wait for the player.
   std::optional<MovePath> NextChainMove() const;

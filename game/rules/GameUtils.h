@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/GConstDefine.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GConstDefine.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

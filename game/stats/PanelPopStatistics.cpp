@@ -106,7 +106,7 @@ void PanelPopStatistics::OnInit() {
   for (const ModeRow& row : MODE_ROWS) mode_rows_.push_back(&Attach<StatistiicsItem>(row.name));
   for (const Caption& row : BEST_ROWS) best_rows_.push_back(&Attach<StatisticsBestItem>(row.name));
 
-  ChangeTag(Contains::GetPlayerPrefsBool(Contains::IsThreeCardMode, false) ? Tag::MultiCard : Tag::SingleCard);
+  ChangeTag(Contains::IsThreeCardMode.Get() ? Tag::MultiCard : Tag::SingleCard);
   tabs_.Set("slideMilliseconds", TAB_SLIDE_MILLISECONDS);  // only now, so that the marker starts in its place
 }
 

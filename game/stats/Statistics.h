@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire::Statistics {
 

@@ -1,5 +1,9 @@
 // The HTTP side of the local server: a loopback port, a thread for each open connection, and the routes' handlers.
 // It sleeps in accept() when idle and stops at once, whatever its clients are doing. It writes no log.
+//
+// A connection has ten seconds for all it does, and one that finds all threads taken is answered 503 at once. A
+// request that names another host than the address listened on, or carries the origin of another site, is answered
+// 403 whatever its route.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,10 @@ namespace {
 // The feedback protocol's "ret".
 constexpr int ACCEPTED = 200;
 constexpr int REFUSED = 400;
+// Anyone on the machine may post a referrer, unsigned as it is, so what one can add to the store is bounded. The
+// game's own is the device's id and an attribution of a few short fields.
+constexpr std::size_t MAX_PACKAGE_NAME_BYTES = 255;
+constexpr std::size_t MAX_REFERRER_BYTES = 4 << 10;
 
 void CheckFeedback(const std::string& body, const SignatureChecker& signatures) {
   // Not WireJson: that copies members as it grows, recursively, so a deeply nested body would exhaust the stack.
@@ -34,7 +38,12 @@ void AddReportRoutes(HttpListener& listener, const SignatureChecker& signatures,
   });
 
   listener.Post("/packageLog/installreferrer.php", FormHandler([&store](const Form& form, const auto&) {
-                  store.AddInstallReferrer(form["packagename"], form["referrer"]);
+                  const std::string& package_name = form["packagename"];
+                  const std::string& referrer = form["referrer"];
+                  if (package_name.size() > MAX_PACKAGE_NAME_BYTES || referrer.size() > MAX_REFERRER_BYTES) {
+                    throw Refusal("too long a field");
+                  }
+                  if (!store.AddInstallReferrer(package_name, referrer)) throw Refusal("too many referrers");
                   return WireJson::object();
                 }));
 }

@@ -113,9 +113,17 @@ void ServerStore::AddFeedback(const std::string& json) {
   Open().Run("INSERT INTO feedback VALUES (?, ?)", {now_(), json});
 }
 
-void ServerStore::AddInstallReferrer(const std::string& package_name, const std::string& referrer) {
+bool ServerStore::AddInstallReferrer(const std::string& package_name, const std::string& referrer) {
   const std::lock_guard lock(mutex_);
-  Open().Run("INSERT OR IGNORE INTO install_referrers VALUES (?, ?, ?)", {now_(), package_name, referrer});
+  Sqlite& database = Open();
+  const auto added = database.Run(
+      "INSERT OR IGNORE INTO install_referrers SELECT ?, ?, ? WHERE (SELECT count(*) FROM install_referrers) < ?"
+      " RETURNING 1",
+      {now_(), package_name, referrer, MAX_INSTALL_REFERRERS});
+  return !added.empty() ||
+         !database
+              .Run("SELECT 1 FROM install_referrers WHERE package_name = ? AND referrer = ?", {package_name, referrer})
+              .empty();
 }
 
 }  // namespace solitaire::platform

@@ -44,7 +44,10 @@ class ServerStore {
   bool DeleteAccount(const std::string& token);
 
   void AddFeedback(const std::string& json);
-  void AddInstallReferrer(const std::string& package_name, const std::string& referrer);
+  // Keeps each referrer once, and at most MAX_INSTALL_REFERRERS of them. False for a new one when the store is full.
+  bool AddInstallReferrer(const std::string& package_name, const std::string& referrer);
+
+  static constexpr std::int64_t MAX_INSTALL_REFERRERS = 1000;
 
  private:
   Sqlite& Open();  // With `mutex_` held.

@@ -1,7 +1,9 @@
 #include "progression/festival/FestivalChallengeManager.h"
 
+#include "engine/core/Text.h"
 #include "engine/native/SystemShell.h"
 #include "foundation/events/GEvent.h"
+#include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
@@ -31,7 +33,27 @@ std::string FormatCountdown(std::int64_t seconds) {
 
 void FestivalChallengeManager::Init() {
   System().Quitting.Connect(*this, [this] { KeepUnshownWin(); });
+  // A win that a killed run had not shown yet: the panel after the first deal turns its piece.
+  if (const std::optional<FestivalPiece> piece = StoredWin()) {
+    last_won_piece_ = *piece;
+    IsCompletedFastivalChallenge = true;
+  }
   RequestData();
+}
+
+// Stored as "challenge|section|piece" from the frame of the win to that in which its piece is turned.
+std::optional<FestivalPiece> FestivalChallengeManager::StoredWin() {
+  const std::string text = Contains::UnshownFestivalWin.Get();
+  if (text.empty()) return std::nullopt;
+  std::vector<int> numbers;
+  for (const std::string& field : SplitText(text, "|")) {
+    if (const std::optional<int> number = ParseNumber(field)) numbers.push_back(*number);
+  }
+  if (numbers.size() == 3 && numbers[0] >= 0 && numbers[2] >= 0)
+    return FestivalPiece{numbers[0], numbers[1], numbers[2]};
+  RuvoLog::StaticLogError("Festival", "the last festival win cannot be read: {0}", text);
+  Contains::UnshownFestivalWin.Set("");
+  return std::nullopt;
 }
 
 void FestivalChallengeManager::RequestData() {
@@ -52,6 +74,7 @@ void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
   }
   if (reply->challengeId != CurChallengeId()) {
     KeepUnshownWin();
+    if (last_won_piece_.challengeId != reply->challengeId) Contains::UnshownFestivalWin.Set("");  // that one is over
     _levelResponseData.reset();  // or its puzzles would be cached, and its deals counted, under the new id
   }
   _infoResponseData = *reply;
@@ -74,6 +97,7 @@ void FestivalChallengeManager::OnAwards(const AwardResponseData* reply) const {
 void FestivalChallengeManager::OnLevels(const LevelResponseData* reply) {
   if (!reply) return;
   _levelResponseData = *reply;
+  if (!IsCompletedFastivalChallenge) KeepUnshownWin();  // no panel is going to turn it
   Pictures().CheckTopImage(reply->imageUrl, CurChallengeId());
   for (const auto& section : reply->sectionList) {
     Pictures().CheckSectionImage(section.imageUrl, CurChallengeId(), section.sectionId,
@@ -140,7 +164,9 @@ Sprite FestivalChallengeManager::GetSectionAchieve(int challengeId, int sectionI
 }
 
 void FestivalChallengeManager::CompleteLevel(int sectionId, int pieceIndex) const {
-  Contains::SetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId, pieceIndex}), true);
+  const FestivalPiece piece{CurChallengeId(), sectionId, pieceIndex};
+  Contains::SetPlayerPrefsBool(ProgressKey({piece.challengeId, piece.sectionId, piece.index}), true);
+  if (piece == last_won_piece_) Contains::UnshownFestivalWin.Set("");
 }
 
 bool FestivalChallengeManager::IsCompleteLevel(int sectionId, int pieceIndex) const {
@@ -179,11 +205,14 @@ bool FestivalChallengeManager::CompleteFinishedSections() const {
 void FestivalChallengeManager::RecordWin() {
   IsCompletedFastivalChallenge = true;
   last_won_piece_ = LastClickPuzzleItem;
+  const FestivalPiece& piece = last_won_piece_;
+  Contains::UnshownFestivalWin.Set(fmt::format("{}|{}|{}", piece.challengeId, piece.sectionId, piece.index));
 }
 
 void FestivalChallengeManager::KeepUnshownWin() const {
   const FestivalPiece& piece = last_won_piece_;
-  if (piece.index < 0 || piece.challengeId != CurChallengeId() || IsCompleteLevel(piece.sectionId, piece.index)) return;
+  if (piece.index < 0 || piece.challengeId != CurChallengeId()) return;
+  if (IsCompleteLevel(piece.sectionId, piece.index)) return Contains::UnshownFestivalWin.Set("");
   CompleteLevel(piece.sectionId, piece.index);
   CompleteFinishedSections();
 }

@@ -93,6 +93,7 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   void OnSectionImageCached();
   void RefreshCountDown();
   void StopRepeatNode() const { _repeatNode.Cancel(); }
+  static std::optional<FestivalPiece> StoredWin();
   void Tick();
 
   std::optional<InfoResponseData> _infoResponseData;

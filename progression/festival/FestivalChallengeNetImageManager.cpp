@@ -16,6 +16,8 @@ constexpr std::string_view INFO_FOLDER = "FastivalChallengeInfoImageAsset";
 constexpr std::string_view SECTION_FOLDER = "FastivalChallengeSectionImageAsset";
 constexpr std::string_view TOP_FOLDER = "FastivalChallengeTopImageAsset";
 constexpr std::string_view ACHIEVE_FOLDER = "FastivalChallengeAchieveAsset";
+// More would only wait for a connection, and on a slow one run out of time before it came.
+constexpr int MAX_DOWNLOADS = 3;
 
 fs::path FileOf(std::string_view folder, int challengeId) {
   return PersistentDataPath() / folder / fmt::format("{}{}", challengeId, PNG);
@@ -93,14 +95,31 @@ void FestivalChallengeNetImageManager::GetImage(const std::string& url, const fs
 void FestivalChallengeNetImageManager::DownloadImage(const std::string& url, const fs::path& file,
                                                      SpriteCallback completion) const {
   if (!IsWebAddress(url)) return;
-  NetworkUtil::SendGetImageRequest(*this, url, [url, file, done = std::move(completion)](const std::string* bytes) {
-    if (!bytes) return;
-    const Sprite picture = ByteToSprite(file, *bytes);
-    if (!picture) return RuvoLog::StaticLogError(TAG, "No picture, or too large a one, at {0}", url);
-    // On a full disk the festival stays playable, at the price of a download for each showing.
-    if (!Files::WriteAtomically(file, *bytes)) RuvoLog::StaticLogError(TAG, "Cannot store {0}", file.string());
-    done(picture);
-  });
+  const auto [download, is_new] = downloads_.try_emplace(file, Download{.url = url});
+  download->second.completions.push_back(std::move(completion));
+  if (is_new) waiting_.push_back(file);
+  StartDownloads();
+}
+
+void FestivalChallengeNetImageManager::StartDownloads() const {
+  for (; downloading_ < MAX_DOWNLOADS && !waiting_.empty(); waiting_.pop_front()) {
+    ++downloading_;
+    NetworkUtil::SendGetImageRequest(
+        *this, downloads_.at(waiting_.front()).url,
+        [this, file = waiting_.front()](const std::string* bytes) { OnDownloaded(file, bytes); });
+  }
+}
+
+void FestivalChallengeNetImageManager::OnDownloaded(const fs::path& file, const std::string* bytes) const {
+  --downloading_;
+  const auto download = downloads_.extract(file);
+  StartDownloads();
+  if (!bytes) return;
+  const Sprite picture = ByteToSprite(file, *bytes);
+  if (!picture) return RuvoLog::StaticLogError(TAG, "No picture, or too large a one, at {0}", download.mapped().url);
+  // On a full disk the festival stays playable, at the price of a download for each showing.
+  if (!Files::WriteAtomically(file, *bytes)) RuvoLog::StaticLogError(TAG, "Cannot store {0}", file.string());
+  for (const SpriteCallback& done : download.mapped().completions) done(picture);
 }
 
 }  // namespace solitaire

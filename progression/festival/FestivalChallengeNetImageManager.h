@@ -2,12 +2,16 @@
 //
 // Only bytes that decode are stored, and a stored file that no longer decodes is fetched again. A completion runs at
 // once for a cached picture, in a later frame for a downloaded one, and never for one that cannot be had. One that
-// captures `this` is wrapped in Guard.
+// captures `this` is wrapped in Guard. A few pictures are downloaded at a time, each once however often it is asked
+// for meanwhile; the others wait their turn.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
@@ -37,6 +41,17 @@ class FestivalChallengeNetImageManager final : public Singleton<FestivalChalleng
       const std::string& url, const std::filesystem::path& file, Action onCached = [] {}) const;
   void GetImage(const std::string& url, const std::filesystem::path& file, SpriteCallback completion) const;
   void DownloadImage(const std::string& url, const std::filesystem::path& file, SpriteCallback completion) const;
+  void StartDownloads() const;
+  void OnDownloaded(const std::filesystem::path& file, const std::string* bytes) const;
+
+  struct Download {
+    std::string url;
+    std::vector<SpriteCallback> completions;
+  };
+  // By the file that each fills. Asking for a picture changes only these, so the asking stays const.
+  mutable std::map<std::filesystem::path, Download> downloads_;
+  mutable std::deque<std::filesystem::path> waiting_;
+  mutable int downloading_ = 0;
 };
 
 }  // namespace solitaire

@@ -1,7 +1,8 @@
 // The three signed requests that describe the festival challenge (docs/wire-formats.md).
 //
 // Each calls back once, in a later frame, with its record, or with null when the request failed, was refused, or was
-// answered with something unreadable, such as an id that is no number.
+// answered with something unreadable or that the festival cannot mean: an id that is no number, a section id that
+// comes twice, sections that the panel has no pages for, more badges than sections, or a reply of over 64 KiB.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Widgets.h"
-#include "game/rules/GConstDefine.h"
+#include "foundation/config/GConstDefine.h"
 #include "progression/festival/FestivalChallengeManager.h"
 
 namespace solitaire {

@@ -14,12 +14,12 @@ namespace {
 
 const std::vector<LevelupTemplate>& Levels() { return TemplateManager::Instance().GetLevelupTemplate().Rows(); }
 
-int LevelAt(int total_exp) {
+}  // namespace
+
+int LevelUpManager::LevelAt(int total_exp) {
   const auto next = std::ranges::upper_bound(Levels(), total_exp, {}, &LevelupTemplate::TotalExp);
   return next == Levels().begin() ? 1 : std::prev(next)->LevelIndex;
 }
-
-}  // namespace
 
 std::string LevelTitleItemData::ToString() const {
   return Format("TitleName: {0}, TitleIndex {1}", TitleName, TitleIndex);
@@ -34,23 +34,23 @@ void LevelUpManager::OnSingletonInit() {
   }
   RefreshData();
   CurLevelId = LevelAt(TotalExp);
-  Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, CurLevelId);
+  Contains::PlayerCurLevel.Set(CurLevelId);
   GrantSkinsOfReachedLevels();
 }
 
 void LevelUpManager::RefreshData() {
-  TotalExp = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
-  CurLevelId = Contains::GetPlayerPrefsInt(Contains::PlayerCurLevel, 1);
+  TotalExp = Contains::PlayerTotalExp.Get();
+  CurLevelId = Contains::PlayerCurLevel.Get();
 }
 
 bool LevelUpManager::AddExp(int exp) {
-  TotalExp = Util::SaturatingAdd(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), exp);
-  Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, TotalExp);
+  TotalExp = Util::SaturatingAdd(Contains::PlayerTotalExp.Get(), exp);
+  Contains::PlayerTotalExp.Set(TotalExp);
   CurLevelId = LevelAt(TotalExp);
   Events().Send(GEvent::Playr_Exp_Update);
 
-  if (Contains::GetPlayerPrefsInt(Contains::PlayerCurLevel, 0) >= CurLevelId) return false;
-  Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, CurLevelId);
+  if (Contains::PlayerCurLevel.Get() >= CurLevelId) return false;
+  Contains::PlayerCurLevel.Set(CurLevelId);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/config/Templates.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire {
 
@@ -36,6 +36,9 @@ class LevelUpManager final : public Singleton<LevelUpManager> {
   void RefreshData();
   // True when the level rose.
   bool AddExp(int exp);
+
+  // The level that so much experience reaches, which is the level of the player who has it.
+  static int LevelAt(int total_exp);
 
   int GetCurLevelId() const { return CurLevelId; }
   bool IsHighestLevel() const { return RowOf(CurLevelId + 1) == nullptr; }

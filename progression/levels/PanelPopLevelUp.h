@@ -3,8 +3,8 @@
 
 #include "foundation/ui/BtnBase.h"
 #include "foundation/ui/UIPanel.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/levels/LevelBadge.h"
-#include "progression/rewards/OwedReward.h"
 
 namespace solitaire {
 

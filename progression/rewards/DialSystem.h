@@ -6,7 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/prefs/Contains.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire {
 

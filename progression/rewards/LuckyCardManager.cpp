@@ -10,10 +10,10 @@ constexpr int DRAWS_NEEDED = 15;
 }  // namespace
 
 bool LuckyCardManager::AddFlipUnuseCardTime() {
-  if (IsOpeningFlipCard.Get() || ++draws_ < DRAWS_NEEDED) return false;
+  if (Contains::IsOpeningFlipCard.Get() || ++draws_ < DRAWS_NEEDED) return false;
   if (Contains::GetToalCompleteLevelCount() <= 0 || !AdManager::Instance().InterstitialLoaded()) return false;
-  IsOpeningFlipCard.Set(true);
-  FlipCardsByDay.Set(0);
+  Contains::IsOpeningFlipCard.Set(true);
+  Contains::FlipCardCountsByDay.Set(0);
   return true;
 }
 

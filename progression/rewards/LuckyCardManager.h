@@ -9,13 +9,12 @@ namespace solitaire {
 class LuckyCardManager final : public Singleton<LuckyCardManager> {
  public:
   static constexpr int CARDS_PER_DAY = 3;
-  // Cards turned today.
-  static constexpr Contains::DayIntProperty FlipCardsByDay{Contains::FlipCardCountsByDay};
-  static constexpr Contains::DayBoolProperty IsOpeningFlipCard{Contains::IsOpeningFlipCard};
 
   // Counts a draw. True when that has just opened today's lucky card.
   bool AddFlipUnuseCardTime();
-  static bool IsShowFlipCardIcon() { return IsOpeningFlipCard.Get() && FlipCardsByDay.Get() < CARDS_PER_DAY; }
+  static bool IsShowFlipCardIcon() {
+    return Contains::IsOpeningFlipCard.Get() && Contains::FlipCardCountsByDay.Get() < CARDS_PER_DAY;
+  }
 
  private:
   int draws_ = 0;  // in this run

@@ -6,8 +6,8 @@
 
 #include "foundation/ui/BtnBase.h"
 #include "foundation/ui/UIPanel.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/rewards/DialRewardItem.h"
-#include "progression/rewards/OwedReward.h"
 
 namespace solitaire {
 

@@ -3,8 +3,8 @@
 #include "ads/policy/AdManager.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/rewards/LuckyCardManager.h"
-#include "progression/rewards/OwedReward.h"
 #include "progression/rewards/PrizeEntrance.h"
 
 namespace solitaire {
@@ -38,7 +38,7 @@ void PanelPopLuckyCard::OnInit() {
 void PanelPopLuckyCard::OnLanguageChange() {
   UIExtension::LocalizationText(Find<Text>("TextTitle"), GLanguageKey::FLIP_CARD_TITLE);
   UIExtension::LocalizationText(TextDes, GLanguageKey::FLIP_CARD_DES);
-  const int left = std::max(0, LuckyCardManager::CARDS_PER_DAY - LuckyCardManager::FlipCardsByDay.Get());
+  const int left = std::max(0, LuckyCardManager::CARDS_PER_DAY - Contains::FlipCardCountsByDay.Get());
   TextCountLeft.SetText(
       Format("{0} {1}/{2}", Localize(GLanguageKey::THREE_FLIP), left, LuckyCardManager::CARDS_PER_DAY));
 }
@@ -89,6 +89,8 @@ void PanelPopLuckyCard::SetCardsInteractable(bool interactable) const {
 void PanelPopLuckyCard::OnCardClick(const ImgFlipCard& card) {
   SetCardsInteractable(false);
   Find<Button>("BtnClose").SetInteractable(false);
+  // The card is counted in the frame in which its coins are owed, so that no kill lets it be turned twice.
+  Contains::FlipCardCountsByDay.Set(Contains::FlipCardCountsByDay.Get() + 1);
   const OwedReward coins(RewardItem::Counted(ItemType::Coin, card.RewardCoin));
   card.FlipCard(true, [this, &card, coins] {
     AdManager::Instance().ShowInterstitial(InterstitialType::FlipCard);
@@ -99,7 +101,6 @@ void PanelPopLuckyCard::OnCardClick(const ImgFlipCard& card) {
 }
 
 void PanelPopLuckyCard::OnCoinsGranted() {
-  LuckyCardManager::FlipCardsByDay.Set(LuckyCardManager::FlipCardsByDay.Get() + 1);
   Events().Send(GEvent::DiaOrFlipUsed);
   CloseSelf();
 }

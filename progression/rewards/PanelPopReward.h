@@ -7,7 +7,7 @@
 #include "foundation/ui/BtnBase.h"
 #include "foundation/ui/UIPanel.h"
 #include "foundation/wallet/CommonCoin.h"
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/rewards/RewardThemeItem.h"
 
 namespace solitaire {

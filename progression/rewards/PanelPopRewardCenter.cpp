@@ -6,7 +6,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/wallet/ItemTool.h"
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 #include "progression/rewards/RewardCenterManager.h"
 #include "services/analytics/AnalyticManager.h"
 

@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "progression/rewards/OwedReward.h"
+#include "foundation/wallet/OwedReward.h"
 
 namespace solitaire {
 

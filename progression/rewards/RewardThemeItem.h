@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 #include "progression/themes/CardFrontItem.h"
 
 namespace solitaire {

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/RecordPool.h"
 #include "engine/scene/Sprite.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

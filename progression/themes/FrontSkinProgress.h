@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Widgets.h"
-#include "progression/themes/CardUID.h"
+#include "foundation/wallet/CardUID.h"
 #include "progression/themes/ThemeData.h"
 
 namespace solitaire {

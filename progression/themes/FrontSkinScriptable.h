@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Sprite.h"
-#include "progression/themes/CardUID.h"
+#include "foundation/wallet/CardUID.h"
 
 namespace solitaire {
 

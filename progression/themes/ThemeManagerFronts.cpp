@@ -5,7 +5,7 @@
 #include "engine/scene/ResourceKit.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/util/Util.h"
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 #include "progression/themes/ThemeManager.h"
 
 namespace solitaire {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 namespace solitaire {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

@@ -6,8 +6,8 @@
 
 #include "engine/scene/Widgets.h"
 #include "engine/time/Routine.h"
+#include "foundation/config/GEnum.h"
 #include "foundation/ui/NumbersScroller.h"
-#include "game/rules/GEnum.h"
 #include "progression/victory/CompleteRecordItem.h"
 
 namespace solitaire {

@@ -36,8 +36,8 @@ int BeatPlayerPercent(int seconds) {
 
 // Only the day's first victory can bring the offer, and a newcomer's does not.
 bool TakeFirstVictory() {
-  const bool is_first = Contains::GetPlayerPrefsBoolByDay(Contains::IsFirstVictory, true);
-  Contains::SetPlayerPrefsBoolByDay(Contains::IsFirstVictory, false);
+  const bool is_first = Contains::IsFirstVictory.Get();
+  Contains::IsFirstVictory.Set(false);
   const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
   return is_first && Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_OFFER &&
          !TimeTool::IsSameDay(first_launch, Clock().Now());

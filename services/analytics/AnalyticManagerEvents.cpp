@@ -28,7 +28,7 @@ void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
             {GAnalyticKey::hint, GStaticDefine::Instance().UseHintCount},
             {GAnalyticKey::undo, GStaticDefine::Instance().UseUndoCount},
             {GAnalyticKey::type, game.GameType == GEnum::GameType::Normal ? "classic" : "daily"},
-            {GAnalyticKey::score_type, Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0) == 0 ? "standard" : "vegas"},
+            {GAnalyticKey::score_type, Contains::ScoreMode.Get() == 0 ? "standard" : "vegas"},
             {GAnalyticKey::new_record, isCreateNewRecord},
             {GAnalyticKey::theme_front, Contains::CurFrontImgId.Get()},
             {GAnalyticKey::theme_back, Contains::CurCardImgName.Get()},

@@ -5,7 +5,8 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/config/TemplateManager.h"
-#include "progression/themes/CardUID.h"
+#include "foundation/wallet/CardUID.h"
+#include "progression/levels/LevelUpManager.h"
 
 namespace solitaire {
 namespace {
@@ -87,8 +88,8 @@ std::optional<std::string_view> FindThemeFault(const SyncDataTheme& theme, bool 
 }  // namespace
 
 std::optional<std::string_view> FindFault(const SyncDataInfo& save) {
-  const int highest_level = static_cast<int>(Tables().GetLevelupTemplate().Rows().size());
-  if (save.LevelUp.CurLevel < 1 || save.LevelUp.CurLevel > highest_level || save.LevelUp.TotalExp < 0) {
+  // The game takes the level from the experience at every launch, so a save of another level was never made by it.
+  if (save.LevelUp.TotalExp < 0 || save.LevelUp.CurLevel != LevelUpManager::LevelAt(save.LevelUp.TotalExp)) {
     return "an impossible level";
   }
   if (save.Items.CoinCnt < 0 || save.Items.MagicCnt < 0) return "a negative balance";

@@ -1,10 +1,10 @@
 // SyncDataManager's work on the save itself: the snapshot of the preferences, the way back, and the summary.
 #include <algorithm>
 
+#include "foundation/config/GConstDefine.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
-#include "game/rules/GConstDefine.h"
 #include "progression/levels/LevelUpManager.h"
 #include "progression/themes/ThemeManager.h"
 #include "services/cloudsave/SyncDataManager.h"
@@ -120,8 +120,7 @@ int GetGotCardFrontCount(const SyncDataCardFront& front) {
 
 SyncDataInfo SyncDataManager::GetLocalSyncData() const {
   return {
-      .LevelUp = {.TotalExp = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0),
-                  .CurLevel = Contains::GetPlayerPrefsInt(Contains::PlayerCurLevel, FIRST_LEVEL)},
+      .LevelUp = {.TotalExp = Contains::PlayerTotalExp.Get(), .CurLevel = Contains::PlayerCurLevel.Get()},
       .Items = {Contains::CoinCount.Get(), Contains::MagicCount.Get()},
       .Games = {ReadStatistics(GameMode::Easy), ReadStatistics(GameMode::Hard),
                 Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory)},
@@ -136,8 +135,8 @@ bool SyncDataManager::SetLocalData(const SyncDataInfo& save) const {
   if (!IsUsable(save)) return false;
 
   LevelUpManager& levels = LevelUpManager::Instance();  // before the writes, which its first use would judge anew
-  Contains::SetPlayerPrefsInt(Contains::PlayerCurLevel, save.LevelUp.CurLevel);
-  Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, save.LevelUp.TotalExp);
+  Contains::PlayerCurLevel.Set(save.LevelUp.CurLevel);
+  Contains::PlayerTotalExp.Set(save.LevelUp.TotalExp);
   levels.RefreshData();
 
   Contains::CoinCount.Set(save.Items.CoinCnt);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/net/Json.h"
 #include "foundation/threads/Loom.h"
 #include "foundation/util/Util.h"
-#include "game/rules/GConstDefine.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseHandler.h"
 

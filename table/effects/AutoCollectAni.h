@@ -7,7 +7,7 @@
 #include "engine/audio/AudioKit.h"
 #include "engine/core/Singleton.h"
 #include "engine/scene/Component.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

@@ -1,5 +1,8 @@
 #include "table/effects/HintCardsController.h"
 
+#include "engine/panels/PanelKit.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
@@ -62,9 +65,15 @@ void HintCardsController::DisableHint() {
 }
 
 void HintCardsController::AddAutoHint() {
-  if (!Contains::GetPlayerPrefsBool(Contains::IsAutoHint, true)) return;
+  if (!Contains::IsAutoHint.Get()) return;
   RemoveAutoHint();
-  auto_hint_ = Every(GConstDefine::AUTO_HINT_INTERVEL, [] {
+  // The wait stands still while a pop-up is open, as the game clock does: a hint behind it would be charged unseen.
+  auto_hint_ = EveryFrame([waited = 0.0, last = Clock().Time()]() mutable {
+    const double now = Clock().Time();
+    if (!Panels().IsPopOpen()) waited += now - last;
+    last = now;
+    if (waited + TIME_TOLERANCE < GConstDefine::AUTO_HINT_INTERVEL) return;
+    waited = 0;
     if (GameManager::Instance().IsTakingMoves()) GameManager::Instance().ShowHint();
   });
 }

@@ -79,7 +79,7 @@ CardBehaviour* HidenCardsController::GetLastCardHolderInLock() {
 }
 
 void HidenCardsController::OnHidenClick() {
-  if (!GameManager::Instance().IsGameReady() || (waste_.Top() && waste_.Top()->IsDragged())) return;
+  if (!GameManager::Instance().IsTakingMoves() || (waste_.Top() && waste_.Top()->IsDragged())) return;
   TimeSystem::Instance().StartTime();
   HintCardsController::Instance().ResetAutoHint();
   DoShowingLockedCards(/*isNeedPlaySound=*/true);
@@ -110,14 +110,13 @@ void HidenCardsController::PlayFlipSound() const {
 
 void HidenCardsController::Draw() {
   GameManager& game = GameManager::Instance();
-  CardViews drawn;
-  while (IsHaveLockedCards() && std::ssize(drawn) < CardsPerDraw()) {
-    CardBehaviour& card = *drawn.emplace_back(stock_.Top());
-    stock_.Remove(card);
-    card.UnlockCard(true, /*IsUpdateTargetCard=*/false, /*isFlipFromStock=*/true);
-    waste_.Add(card);
+  const MovePath draw = game.PlanStockTap(CardsPerDraw());
+  for (CardBehaviour* card : game.FindCards(draw.cards)) {
+    stock_.Remove(*card);
+    card->UnlockCard(true, /*IsUpdateTargetCard=*/false, /*isFlipFromStock=*/true);
+    waste_.Add(*card);
   }
-  game.SaveHistory(drawn, GamePos::StockA, GamePos::WasteA);
+  game.SaveHistory(draw);
   RefreshCards();
 
   if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
@@ -130,13 +129,15 @@ void HidenCardsController::Draw() {
 }
 
 void HidenCardsController::TurnWasteOver() {
-  const CardViews cards = waste_.Cards();
+  GameManager& game = GameManager::Instance();
+  const MovePath turn = game.PlanStockTap(CardsPerDraw());
+  const CardViews cards = game.FindCards(turn.cards);
   for (CardBehaviour* card : CardViews(cards.rbegin(), cards.rend())) {
     waste_.Remove(*card);
     card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
     stock_.Add(*card);
   }
-  GameManager::Instance().SaveHistory(cards, GamePos::WasteA, GamePos::StockA);
+  game.SaveHistory(turn);
   RefreshCards(/*isDelay=*/true);
 }
 

@@ -54,6 +54,11 @@ void ResultCardsController::OnCardLanded() {
                                                        [] { Events().Send(GEvent::NewCardToResultHolder, false); });
 }
 
+bool ResultCardsController::IsChainCollecting() const {
+  const GameData* board = GameManager::Instance().GetGameData();
+  return IsChainPending() && board && board->NextChainMove();
+}
+
 void ResultCardsController::OnNewCardToResultHolder() {
   const GameManager& game = GameManager::Instance();
   // Even a tap that is refused counts as a touch, which keeps the idle countdown out of an auto-collection.

@@ -29,6 +29,8 @@ class ResultCardsController final : public Component, public SceneSingleton<Resu
   // Continues the chain after a moment.
   void OnCardLanded();
   bool IsChainPending() const { return chain_.IsActive(); }
+  // Whether the chain is about to play another card.
+  bool IsChainCollecting() const;
 
  private:
   void OnNewCardToResultHolder();

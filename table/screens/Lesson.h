@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire {
 

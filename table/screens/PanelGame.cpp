@@ -195,6 +195,7 @@ void PanelGame::OnHowToPlayIconUpdata() {
   const bool is_shown =
       data && data->GetCurLevelId() == 0 && Game().PokerType == GEnum::PokerType::Random && !is_guide_finished;
   BtnHowToPlay.SetActive(is_shown);
+  node().Set("showsRules", is_shown);
   if (is_shown && Contains::AppLaunchTimes.Get() != 1) is_guide_finished = true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GEnum.h"
 #include "foundation/startup/GameConfig.h"
-#include "game/rules/GEnum.h"
 
 namespace solitaire {
 namespace {

@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, 3> EXPLANATION_KEYS = {GLanguageKey::CHAN
                                                               GLanguageKey::CHANGE_SCORE_MODE_VEGAS_DES,
                                                               GLanguageKey::CHANGE_SCORE_MODE_VEGAS_CUMULATIVE_DES};
 
-int StoredMode() { return Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0); }
+int StoredMode() { return Contains::ScoreMode.Get(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void PanelPopChangeScoreMode::OnItemClick(int mode) {
 }
 
 void PanelPopChangeScoreMode::OnDoneClick() {
-  Contains::SetPlayerPrefsInt(Contains::ScoreMode, _curSelectScoreMode);
+  Contains::ScoreMode.Set(_curSelectScoreMode);
   RuvoLog::Log(*this, "TestCase", "test current game mode :{0}", StoredMode());
   Events().Send(GEvent::On_Score_Mode_Updata);
   CloseSelf();

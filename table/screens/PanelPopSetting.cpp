@@ -27,10 +27,6 @@
 namespace solitaire {
 namespace {
 
-constexpr Contains::BoolProperty IS_THREE_CARD_MODE{Contains::IsThreeCardMode, false};
-constexpr Contains::BoolProperty IS_SKIP_COLLECT_ANI{Contains::IsSkipCollectAni, false};
-constexpr Contains::BoolProperty IS_AUTO_HINT{Contains::IsAutoHint, true};
-
 template <typename T>
 void OpenPopUp() {
   Panels().Open<T>();
@@ -69,14 +65,14 @@ void PanelPopSetting::OnInit() {
 
 void PanelPopSetting::BindSwitches() {
   using namespace GLanguageKey;
-  SettingItemThreeCards = &AddSwitch("SettingItemThreeCards", SETTING_THREE_CARDS, IS_THREE_CARD_MODE.Get(),
+  SettingItemThreeCards = &AddSwitch("SettingItemThreeCards", SETTING_THREE_CARDS, Contains::IsThreeCardMode.Get(),
                                      [this](bool /*is_on*/) { OnToggleThreeModeClick(); });
   AddSwitch("SettingItemLeftHandMode", SETTING_LEFT_HAND_MODE, !Contains::IsRightHanded.Get(),
             OnToggleLeftHandModeClick);
   AddSwitch("SettingItemShowMoveTime", SETTING_SHOW_MOVETIME, Contains::IsShowMoveTime,
             [] { Events().Send(GEvent::Setting_State_Show_MoveTime); });
-  AddSwitch("SettingItemSkipCollectAni", SETTING_SKIP_WINNING_ANIMATION, IS_SKIP_COLLECT_ANI);
-  AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, IS_AUTO_HINT,
+  AddSwitch("SettingItemSkipCollectAni", SETTING_SKIP_WINNING_ANIMATION, Contains::IsSkipCollectAni);
+  AddSwitch("SettingItemAutoHint", SETTING_AUTO_HINT, Contains::IsAutoHint,
             [] { HintCardsController::Instance().ResetAutoHint(); });
   AddSwitch("SettingItemAutoHideToolbar", SETTING_AUTO_HIDE_TOOLBAR, Contains::IsAutoHideToolbar);
   AddSwitch("SettingItemVibration", {}, Contains::IsVibrationOn).node().SetActive(false);
@@ -163,10 +159,10 @@ void PanelPopSetting::OnLanguageChange() {
 }
 
 void PanelPopSetting::OnToggleThreeModeClick() {
-  const bool old = IS_THREE_CARD_MODE.Get();
+  const bool old = Contains::IsThreeCardMode.Get();
   const Action keep = Guard([this, old] { SettingItemThreeCards->ImgSwitch.SetIsOnWithoutNotify(old); });
   const Action change = [old] {
-    IS_THREE_CARD_MODE.Set(!old);
+    Contains::IsThreeCardMode.Set(!old);
     Panels().Close<PanelPopSetting>();
     Contains::TrySetTotalRandomReply(true);
     GameManager::Instance().StartGame(0);
@@ -179,7 +175,7 @@ void PanelPopSetting::OnToggleThreeModeClick() {
 
 void PanelPopSetting::SetScoreModeDesText() {
   const auto& names = PanelPopChangeScoreMode::MODE_NAME_KEYS;
-  const int mode = Contains::GetPlayerPrefsInt(Contains::ScoreMode, 0);
+  const int mode = Contains::ScoreMode.Get();
   if (mode < 0 || mode >= std::ssize(names)) return;
   SettingItemScoringStandard->SetContentKey(GLanguageKey::SETTING_SCORE_STANDARD, names.at(mode));
 }

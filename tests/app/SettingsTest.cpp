@@ -53,6 +53,43 @@ TEST_F(SettingsTest, EveryFaultIsOneLineThatNamesItsPlace) {
   }
 }
 
+TEST_F(SettingsTest, AHostileFileIsOneLineAndExhaustsNeitherStackNorMemory) {
+  const auto repeat = [](std::string_view part, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += part;
+    return text;
+  };
+  const std::string too_deep = "s.toml:2: a key nests deeper than any setting";
+  const std::string too_large = ": the settings file is larger than 1 MB";
+  const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
+      {"\na." + repeat("b.", 50'000) + "c = 1", {}, too_deep},
+      {"\n[a." + repeat("b.", 40'000) + "c]", {}, too_deep},
+      {"\n[[a." + repeat("b.", 40'000) + "c]]", {}, too_deep},
+      {"\n" + repeat(R"("b" . )", 50'000) + "c = 1", {}, too_deep},
+      {"\nlinks = { " + repeat("b.", 50'000) + "c = 1 }", {}, too_deep},
+      {"a = '''\n\n'''\n\n" + repeat("b.", 8) + "c = 1", {}, "s.toml:5: a key nests"},
+      {"links." + repeat("b.", 6) + "c = 1", {}, "s.toml:1: \"b\" is not a setting"},
+      {"a = " + repeat("{b = ", 50'000), {}, "s.toml:1:"},
+      {"theme-shop-taps = " + repeat("[", 50'000), {}, "s.toml:1:"},
+      {"", {"--settings", "/dev/zero"}, "/dev/zero" + too_large},
+      {repeat("# a comment that goes on and on\n", 40'000), {}, "s.toml" + too_large},
+  };
+  for (const auto& [toml, arguments, expected] : cases) {
+    SCOPED_TRACE(expected);
+    const auto parse = [&, toml = toml, arguments = arguments] { Parse(toml, arguments); };
+    EXPECT_THAT(parse, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(expected), Not(HasSubstr("\n")))));
+  }
+
+  // Dots in texts and comments belong to no key.
+  const Settings read = Parse(R"(# http://a.b.c.d.e.f.g.h.i.j/
+server = 'http://a.b.c.d.e.f.g.h.i.j/' # a.b.c.d.e.f.g.h.i.j
+attribution-token = """x\".a.b.c.d.e.f.g.h.i'''
+a.a.a.a.a.a.a.a.a.a = 1
+""")");
+  EXPECT_EQ(read.server, "http://a.b.c.d.e.f.g.h.i.j");
+  EXPECT_EQ(read.attribution_token, "x\".a.b.c.d.e.f.g.h.i'''\na.a.a.a.a.a.a.a.a.a = 1\n");
+}
+
 TEST_F(SettingsTest, EachInstallMakesAndKeepsItsOwnSigningKey) {
   Launch();
   const std::string key = GameConfig::Instance().MD5_Key;

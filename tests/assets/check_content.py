@@ -20,6 +20,8 @@ import table  # noqa: E402
 import texts  # noqa: E402
 
 MOST_EXPERIENCE_OF_A_WIN = 580
+OWN_SCRIPTS = ("ja", "ko", "cn", "zh", "ru")
+KEPT_WORDS = {"OK"}
 WHOLE_SKIN_REWARD = "6"
 FIRST_DAY, LAST_DAY = datetime.date(2020, 1, 1), datetime.date(2030, 12, 31)
 # Table, column, and where the game looks for the picture that the column names.
@@ -105,6 +107,11 @@ def text_faults(_share, tables):
         # The title list merges titles of equal name.
         for title in repeated(rows[key][language] for key in titles & set(rows)):
             yield f"two level titles read {title} in {language}"
+    # A script of its own leaves no English word standing, as on a badge, but for those that it uses as they are.
+    for language in OWN_SCRIPTS:
+        for key, row in rows.items():
+            if row[language] == row["en"] and re.search("[A-Za-z]", row["en"]) and row["en"] not in KEPT_WORDS:
+                yield f"{key} is in English in {language}"
 
 
 def daily_deal_faults(share, tables):

@@ -67,6 +67,51 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "this is not a database, take 2");
 }
 
+TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {
+  const fs::path crashed = folder.Path() / "crashed";
+  {
+    PreferenceStore store(file);
+    store.SetInt("coins", 784);
+    ASSERT_TRUE(store.Commit());
+    fs::copy(file.parent_path(), crashed);  // while the store is open, so the coins are in the log alone
+  }
+  const std::optional<std::string> log = Files::Read(crashed / "preferences.sqlite-wal");
+  ASSERT_TRUE(log && !log->empty());
+  const std::string aside = file.string() + ".damaged-1";
+  for (const bool is_emptied : {true, false}) {
+    SCOPED_TRACE(is_emptied ? "emptied" : "lost");
+    fs::remove_all(file.parent_path());
+    fs::copy(crashed, file.parent_path());
+    is_emptied ? fs::resize_file(file, 0) : void(fs::remove(file));
+    {
+      PreferenceStore store(file);
+      EXPECT_TRUE(store.TakeProblem());
+      EXPECT_TRUE(store.All().empty());
+      EXPECT_TRUE(Files::Read(aside + "-wal") == log) << "the log is not kept whole";
+      EXPECT_EQ(fs::exists(aside), is_emptied);
+      store.SetInt("fresh", 1);
+      EXPECT_TRUE(store.Commit());
+    }
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.TakeProblem());
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(PreferenceStoreTest, ACheckpointLeavesTheFileWholeWithoutItsLog) {
+  const fs::path alone = folder.Path() / "alone.sqlite";
+  PreferenceStore store(file);
+  store.SetInt("coins", 784);
+  ASSERT_TRUE(store.Commit());
+  store.RequestCheckpoint();
+  store.SetInt("level", 3);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0);
+  fs::copy(file, alone);
+  const PreferenceStore copy(alone);
+  EXPECT_EQ(copy.GetInt("coins") + copy.GetInt("level"), 787);
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndTheWritesAreTriedAgain) {
   {
     PreferenceStore store(file);

@@ -10,6 +10,7 @@
 #include "foundation/startup/MobleInfoManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "game/stats/Statistics.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {
@@ -50,6 +51,26 @@ TEST_F(FoundationTest, LaunchesAndUpdatesAreRecordedAndTheDeviceStaysTheSame) {
   EXPECT_EQ(Contains::UpdateFromVersion.Get(), "1.7.3");
   EXPECT_EQ(Contains::CurrentVersion.Get(), "1.7.6");
   EXPECT_EQ(MobleInfoManager::Instance().UUID, device);
+}
+
+TEST_F(FoundationTest, TheFirstLaunchTimeOutlasts2038AndAnOlderIntStillReads) {
+  const DateTime first{2039, 6, 1, 9};
+  options.now = first;
+  Launch();
+  EXPECT_EQ(Prefs().GetString("FirstLaunchTime"), std::to_string(first.UnixSeconds()));
+  Do("clock 2039-06-11T10:00:00");
+  EXPECT_EQ(Statistics::DaysPlayedText(), "Playing Solitaire for 11 days");
+
+  // An older version cast unsigned seconds to an int, which wraps past 2038.
+  const DateTime before{2026, 3, 1, 9};
+  for (const auto& [stored, read] :
+       {std::pair{static_cast<int>(before.UnixSeconds()), before.UnixSeconds()},
+        {static_cast<int>(static_cast<std::uint32_t>(first.UnixSeconds())), first.UnixSeconds()}}) {
+    Prefs().SetInt("FirstLaunchTime", stored);
+    EXPECT_EQ(Contains::FirstLaunchTime.Get(), read);
+  }
+  Do("restart");
+  EXPECT_EQ(Statistics::DaysPlayedText(), "Playing Solitaire for 11 days");
 }
 
 TEST_F(FoundationTest, OnlyTheFirstLaunchAsksForAMissingNotificationPermission) {
@@ -113,6 +134,36 @@ TEST(DesignTable, SkipsHeadersAndCommentsAndNamesTheLineOfAFault) {
     EXPECT_THAT([&] { DesignTable<BeatplayerTemplate>().Parse("t.txt", head + row + "\r\n"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:8: ")));
   }
+}
+
+TEST(DesignTable, KeepsTheLastCharacterAndRefusesALoneLineEnd) {
+  const std::string head = "a\r\nb\r\nc\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // the text after the header lines, and the fault's place or the last row's Max
+      {"1|0|0|359999", "359999"},
+      {"1|0|0|359999\r\n", "359999"},
+      {"1|0|0|359999\r\n\r\n", "359999"},
+      {"1|0|0|5\r\n2|0|0|359999", "359999"},
+      {"1|0|0|5\n2|0|0|6\r\n", "t.txt:4: "},
+      {"1|0|0|5\r\n2|0|0|6\n", "t.txt:5: "},
+      {"1|0|0|5\r\n2|0|0|6\r", "t.txt:5: "},
+      {"1|0|0|5\r\r\n2|0|0|6\r\n", "t.txt:4: "},
+      {"1|0|0|5\r\n\r\r\n", "t.txt:5: "},
+      {"// a\rnote\r\n1|0|0|5\r\n", "t.txt:4: "},
+  };
+  for (const auto& [rows, expected] : cases) {
+    SCOPED_TRACE(testing::PrintToString(rows));
+    DesignTable<BeatplayerTemplate> table;
+    if (expected.starts_with("t.txt")) {
+      EXPECT_THAT([&] { table.Parse("t.txt", head + rows); },
+                  ThrowsMessage<std::runtime_error>(HasSubstr(expected + "the line does not end in CRLF")));
+    } else {
+      table.Parse("t.txt", head + rows);
+      EXPECT_EQ(std::to_string(table.Rows().back().Max), expected);
+    }
+  }
+  EXPECT_THAT([] { DesignTable<BeatplayerTemplate>().Parse("t.txt", "a\nb\nc\n1|0|0|5\n"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:1: ")));
 }
 
 TEST(TimeTool, UnixSecondsAreTrueInSummer) {

@@ -1,11 +1,14 @@
 #include "app/Application.h"
+#include "engine/native/SystemShell.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
+#include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "platform/sdk/LocalSignIn.h"
 #include "platform/server/Form.h"
 #include "platform/server/LocalServer.h"
+#include "progression/levels/LevelUpManager.h"
 #include "services/account/LoginManager.h"
 #include "services/cloudsave/SyncDataManager.h"
 #include "services/cloudsave/SyncDataNetWorkTool.h"
@@ -163,6 +166,7 @@ TEST_F(CloudSaveTest, RequestsAreSignedInFieldOrderAndLeaveNoSecretInTheLog) {
   EXPECT_THAT(registration, testing::MatchesRegex("os=Android&model=[^&]+&country=[^&]*&os_version=[^&]+&"
                                                   "package_name=com.example.solitaire&md5=[0-9a-f]{32}"));
   const platform::Form form(registration);
+  EXPECT_EQ(form["country"], SystemShell::CountryName(SystemShell::Locale()));
   EXPECT_EQ(form["md5"],
             Signature("Android" + form["model"] + form["country"] + form["os_version"] + "com.example.solitaire"));
 
@@ -208,6 +212,20 @@ TEST_F(CloudSaveTest, SignaturesAreTheDigestsWorkedOutBeforehand) {
                                                                  {"RANDKEY", "fce09455a972ec387ebfc416a70c93ed"}}));
 }
 
+TEST(SystemShell, TheRegionIsItsEnglishNameOrNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"de_DE", "Germany"},
+      {"pt_BR", "Brazil"},
+      {"en_GB", "United Kingdom"},
+      {"zh_TW", "Taiwan"},
+      {"C", ""},
+      {"POSIX", ""},
+      {"", ""},
+      {"xx", ""},
+  };
+  for (const auto& [locale, region] : cases) EXPECT_EQ(SystemShell::CountryName(locale), region) << locale;
+}
+
 TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
   const std::string front = "/SyncDataTheme/SyncDataCardFront/";
   const std::string bad_saves[] = {
@@ -219,6 +237,7 @@ TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
       SaveWith("/SyncDataItemData/MagicCnt", -1),
       SaveWith("/SyncDataLevelUpDatade/CurLevel", 0),
       SaveWith("/SyncDataLevelUpDatade/CurLevel", 205),
+      SaveWith("/SyncDataLevelUpDatade", {{"TotalExp", 5}, {"CurLevel", 3}}),
       SaveWith("/SyncDataGameData/ThreeCardAllCompleteTime", "1|x"),
       SaveWith("/SyncDataGameData/AllCompleteHistory/1", "900"),
       SaveWith("/SyncDataTheme/SyncDataBoard/CurUseBoard", "bg_99"),
@@ -242,6 +261,39 @@ TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
 
   EXPECT_FALSE(Data().SetLocalData(SyncDataInfo::FromJson(SaveWith(front + "GotFrontHistory", "0:True|x:True|"))));
   EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+}
+
+TEST_F(CloudSaveTest, ASaveIsTakenOnlyAtTheLevelThatItsExperienceReaches) {
+  StartWith(server);
+  const LevelupTemplate& top = TemplateManager::Instance().GetLevelupTemplate().Rows().back();
+  const int third = TemplateManager::Instance().GetLevelupTemplate().Rows().at(2).TotalExp;
+  const int fourth = TemplateManager::Instance().GetLevelupTemplate().Rows().at(3).TotalExp;
+  const std::tuple<int, int, bool> cases[] = {
+      // experience, level, taken
+      {0, 1, true},
+      {5, 3, false},
+      {third - 1, 3, false},
+      {third, 3, true},
+      {fourth - 1, 3, true},
+      {fourth, 3, false},
+      {-1, 1, false},
+      {top.TotalExp, top.LevelIndex, true},
+      {std::numeric_limits<int>::max(), top.LevelIndex, true},
+      {std::numeric_limits<int>::max(), top.LevelIndex + 1, false},
+      {top.TotalExp, top.LevelIndex - 1, false},
+  };
+  for (const auto& [experience, level, taken] : cases) {
+    SCOPED_TRACE(Format("{0} experience at level {1}", experience, level));
+    const std::string save = SaveWith("/SyncDataLevelUpDatade", {{"TotalExp", experience}, {"CurLevel", level}});
+    const std::string before = Data().GetLocalSyncData().ToJson();
+    EXPECT_EQ(Data().SetLocalData(SyncDataInfo::FromJson(save)), taken);
+    if (taken) {
+      EXPECT_EQ(Prefs().GetInt("PlayerTotalExp"), experience);
+      EXPECT_EQ(LevelUpManager::Instance().GetCurLevelId(), level);
+    } else {
+      EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+    }
+  }
 }
 
 TEST_F(CloudSaveTest, DamagedProgressDoesNotReplaceTheCloudsSave) {

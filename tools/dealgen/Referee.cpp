@@ -31,18 +31,9 @@ bool Referee::PlayFirstHint() {
 }
 
 bool Referee::TapStock() {
-  const bool isDraw = !board_.Stock.empty();
-  MovePath move{.source = isDraw ? GamePos::StockA : GamePos::WasteA,
-                .target = isDraw ? GamePos::WasteA : GamePos::StockA};
-  CardList& source = board_.Pile(move.source);
-  if (source.empty()) return false;
-
-  while (!source.empty() && (!isDraw || std::ssize(move.cards) < drawCount_)) {
-    move.cards.push_back(AddVisible(source.back(), isDraw));
-    source.pop_back();
-  }
-  AddCards(board_.Pile(move.target), move.cards);
-  Count(move);
+  const MovePath tap = board_.TapStock(drawCount_);
+  if (tap.Empty()) return false;
+  Count(tap);
   if (board_.Stock.empty()) ++hints_.flipBottomCardCount;
   return true;
 }
@@ -62,14 +53,9 @@ std::optional<MovePath> Referee::FindMove(const Action& action) const {
 }
 
 void Referee::Move(const MovePath& move) {
-  CardList& source = board_.Pile(move.source);
-  RemoveCards(source, move.cards);
-  AddCards(board_.Pile(move.target), move.cards);
-  Count(move);
-  if (!source.empty() && !IsVisible(source.back())) {
-    source.back() = AddVisible(source.back(), true);
-    tally_.score = Scoring::AddStandard(tally_.score, GConstDefine::NEW_SCORE_FLIP_CARDS);
-  }
+  const MovePath played = board_.PlayMove(move.source, move.target, move.cards);
+  Count(played);
+  if (played.flipCard == FLIP) tally_.score = Scoring::AddStandard(tally_.score, GConstDefine::NEW_SCORE_FLIP_CARDS);
 }
 
 void Referee::Count(const MovePath& move) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <thread>
@@ -22,8 +23,32 @@ using namespace std::chrono_literals;
 // Virtual frames take no time, so a frame waits this long for a reply before the server counts as slow.
 constexpr auto NETWORK_PATIENCE = 3s;
 constexpr int DRAG_STEPS = 4;
+// Long enough for any opening slide, short enough to name a control that never stops.
+constexpr double REST_LIMIT_SECONDS = 5;
+constexpr double REST_TOLERANCE = 1e-6;
 
 bool IsScrollView(const Node& node) { return node.HasProperty(ScrollView::REQUIRED_PROPERTY); }
+
+bool Holds(const QQuickItem* outer, const QQuickItem* inner) {
+  while (inner && inner != outer) inner = inner->parentItem();
+  return inner != nullptr;
+}
+
+bool TakesPointer(const QQuickItem* item) { return item->inherits("solitaire::PointerArea"); }
+
+bool HoldsPointerArea(const QQuickItem* item) {
+  return TakesPointer(item) || std::ranges::any_of(item->childItems(), HoldsPointerArea);
+}
+
+// Something that a press is meant to reach: a pointer area, or an item inside or around one. A picture or a text on
+// its own is not; a tap on it goes to whatever takes the press there.
+bool IsControl(const QQuickItem* item) {
+  if (HoldsPointerArea(item)) return true;
+  for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+    if (TakesPointer(outer)) return true;
+  }
+  return false;
+}
 
 // Nearest first.
 std::vector<Node> ShownBelow(const Node& root, const std::function<bool(const Node&)>& is_wanted) {
@@ -181,6 +206,37 @@ Node Pilot::Reveal(const std::string& path) {
     Frame();
   }
   return object;
+}
+
+void Pilot::Tap(const std::string& path) {
+  const Node object = Reveal(path);
+  WaitForRest(object, path);
+  const Vec2 at = object.Position();
+  Press(at);
+  const QPointer<QQuickItem> pressed = Stage().Window().mouseGrabberItem();
+  if (IsControl(object.Item()) && !(pressed && (Holds(object.Item(), pressed) || Holds(pressed, object.Item())))) {
+    Release(at);
+    throw PilotError(path + " is covered: the press went to " +
+                     (pressed
+                          ? Format("{0} {1}", pressed->metaObject()->className(), pressed->objectName().toStdString())
+                          : std::string("nothing")));
+  }
+  const Vec2 point = Stage().WorldToWindow(at);
+  const bool is_released_on_it = !pressed || pressed->contains(pressed->mapFromScene(QPointF(point.x, point.y)));
+  Release(at);
+  if (!is_released_on_it) throw PilotError(path + " moved away between press and release");
+}
+
+void Pilot::WaitForRest(const Node& object, const std::string& path) {
+  Vec2 last = object.Position();
+  for (long frames = std::lround(REST_LIMIT_SECONDS / FRAME);; --frames) {
+    if (frames == 0) throw PilotError(Format("{0} is still moving after {1} s", path, REST_LIMIT_SECONDS));
+    Frame();
+    if (!object) throw PilotError(path + " went away");
+    const Vec2 now = object.Position();
+    if (Distance(now, last) <= REST_TOLERANCE) return;
+    last = now;
+  }
 }
 
 void Pilot::Type(const std::string& path, const std::string& text) {

@@ -49,7 +49,9 @@ class Pilot {
 
   // The shown object "PANEL/OBJECT", scrolled into view. PANEL may be anything that stands directly on the canvas.
   Node Reveal(const std::string& path);
-  void Tap(const std::string& path) { Click(Reveal(path).Position()); }
+  // Clicks the object once it has come to rest. Throws when the press meant for a control lands on something over it,
+  // or the release off what took the press: such a click would do nothing.
+  void Tap(const std::string& path);
   void Type(const std::string& path, const std::string& text);
   void Shot(const std::string& file);
 
@@ -59,6 +61,7 @@ class Pilot {
 
  private:
   void SendMouse(int type, Vec2 world);
+  void WaitForRest(const Node& object, const std::string& path);
   static void PumpEvents();
 
   LaunchOptions options_;

@@ -5,23 +5,39 @@ Item {
     id: face
 
     property real oversample: 1
-    property bool isRankAtRight: false  // in place of the suit, for a card of which only the right edge shows
+    // In a fan, a card of which only a strip at one edge shows ("left" or "right") carries its rank and suit there,
+    // and nothing of its large picture.
+    property string shownStrip: ""
+    readonly property bool isStrip: shownStrip !== ""
+    readonly property real stripLeft: shownStrip === "right" ? width - stripWidth : 0
+    readonly property real stripWidth: 33  // a fanned card's step, less a hair
+    readonly property real stripRankScale: 0.6  // so that the widest rank, "10", fits
+    readonly property real stripMarkScale: 0.72
 
     width: 102
     height: 148
 
     Picture { objectName: "ImgCardBg"; width: 102; height: 148; oversample: face.oversample }
-    Picture { objectName: "ImgCardDown"; y: 44; oversample: face.oversample }
+    Picture { objectName: "ImgCardDown"; y: 44; oversample: face.oversample; visible: !face.isStrip }
     Picture {
         objectName: "ImgCardValue"
-        x: face.isRankAtRight ? 68 : 4
-        y: 3
+        x: face.isStrip ? face.stripLeft + 1 : 4
+        y: face.isStrip ? 4 : 3
         width: 52
         height: 42
         oversample: face.oversample
-        transformOrigin: Item.Left
-        scale: face.isRankAtRight ? 0.75 : 1
+        transformOrigin: Item.TopLeft
+        scale: face.isStrip ? face.stripRankScale : 1
     }
-    Picture { objectName: "ImgCardType"; x: 61; y: 6; width: 36; height: 36; oversample: face.oversample; opacity: face.isRankAtRight ? 0 : 1 }
+    Picture {
+        objectName: "ImgCardType"
+        x: face.isStrip ? face.stripLeft + (face.stripWidth - width * scale) / 2 : 61
+        y: face.isStrip ? 31 : 6
+        width: 36
+        height: 36
+        oversample: face.oversample
+        transformOrigin: Item.TopLeft
+        scale: face.isStrip ? face.stripMarkScale : 1
+    }
     Picture { objectName: "ImgHighLight"; visible: false; sprite: "img_card_highlight" }
 }

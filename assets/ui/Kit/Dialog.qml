@@ -11,6 +11,7 @@ PanelRoot {
     property real sheetOffset: 0  // downwards from the middle of the screen
     readonly property alias contentWidth: sheet.contentWidth
 
+    isSheet: true
     useAnimation: true
 
     Backdrop {}

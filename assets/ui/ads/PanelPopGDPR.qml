@@ -2,6 +2,8 @@ import QtQuick
 import Kit
 
 Dialog {
+    keepsBannerAway: true
+    hidesLoadedBanner: true
     closable: false
     title: "Your Privacy"
 

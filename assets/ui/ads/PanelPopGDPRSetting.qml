@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Dialog {
+    keepsBannerAway: true
     sheetWidth: 680
     closable: false
     spacing: 16

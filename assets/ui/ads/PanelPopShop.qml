@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Dialog {
+    standsInForPause: true
     Rectangle {
         width: parent.width
         height: 440

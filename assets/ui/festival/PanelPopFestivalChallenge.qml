@@ -7,6 +7,7 @@ PanelRoot {
     property int page
     property int pageCount  // 0 while the pages are loading
 
+    isSheet: true
     useAnimation: true
 
     Backdrop {}

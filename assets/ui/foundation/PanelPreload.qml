@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 PanelRoot {
+    keepsBannerAway: true
     isPanelPop: false
 
     Backdrop { color: "#0F5132" }

@@ -12,8 +12,8 @@ Item {
         width: label.contentWidth + 72
         height: label.contentHeight + size * 1.2
         radius: Math.min(40, height / 2)
-        color: Qt.alpha(Theme.navy, 0.94)
-        border { width: 2; color: "#40FFFFFF" }
+        color: Theme.navy  // opaque, so that its text reads as well over a picture as over paper
+        border { width: 2; color: Qt.alpha(Theme.gold, 0.7) }
 
         Label { id: label; anchors.centerIn: parent; width: 580; color: Theme.light }
     }

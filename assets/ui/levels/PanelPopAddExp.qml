@@ -1,23 +1,21 @@
-// Everything stands where the animation starts from.
+// Everything stands where the animation starts from. The gain drops towards the bar, under the level's badge on
+// golden rays, as on the level-up and victory screens.
 import QtQuick
 import Kit
 
 Popup {
-    component LevelText: Label {
-        x: 96
+    component LevelText: Headline {
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        size: 36
-        bold: true
-        color: Theme.light
+        width: 600
+        height: 72
+        size: 56
     }
 
-    Picture {
-        anchors { centerIn: parent; verticalCenterOffset: -260 }
-        width: 720
-        height: width
-        sprite: "img_glow"
-        tint: Theme.blue
-        opacity: 0.5 * middle.opacity
+    Radiance {
+        anchors { centerIn: parent; verticalCenterOffset: -300 }
+        width: 640
+        opacity: middle.opacity
     }
     LevelBadge { objectName: "ImageLvelUpOne"; anchors { centerIn: parent; verticalCenterOffset: -300 } }
     LevelBadge { objectName: "ImageLvelUpTwo"; anchors { centerIn: parent; verticalCenterOffset: -300 } }
@@ -32,8 +30,11 @@ Popup {
         speed: 380
         endScale: 0.2
     }
+    // Raised a little, so that the larger lettering clears the bar.
     Item {
-        anchors.fill: parent
+        y: -28
+        width: parent.width
+        height: parent.height
         opacity: middle.opacity
 
         LevelText { objectName: "TextLevelOne"; anchors.verticalCenterOffset: -23 }
@@ -52,6 +53,7 @@ Popup {
 
         ProgressBar { objectName: "SliderBar"; anchors { fill: parent; margins: 7 } color: "transparent" }
         Label { objectName: "TextExpPro"; anchors.fill: parent; bold: true; color: Theme.light }
+        Picture { x: -36; anchors.verticalCenter: parent.verticalCenter; width: 84; height: width; sprite: "img_star" }
     }
     Item {
         objectName: "ObjBottomExp"

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Dialog {
+    standsInForPause: true
     sheetWidth: 660
     spacing: 16
 

@@ -7,6 +7,8 @@ PanelRoot {
     id: screen
 
     property bool showsMovesAndTime: true
+    // Without the rules button beside it, the magic button stands alone in the middle, and the offer to finish above it.
+    property bool showsRules: true
     property bool toolbarsEnabled: true
     property real toolbarsAway: 0  // 0 in place, 1 slid out of sight
 
@@ -102,7 +104,7 @@ PanelRoot {
         Toolbars {
             Rectangle {
                 objectName: "ObjLeftHud"
-                x: 16 - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
+                x: (screen.showsRules ? 16 : (parent.width - width) / 2) - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
                 radius: 28
                 color: screen.glass
                 border { width: 2; color: screen.glassEdge }
@@ -212,7 +214,7 @@ PanelRoot {
         StandardButton {
             objectName: "BtnAutoCollect"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1014
+            y: screen.showsRules ? 1014 : 892
             width: 400
             visible: false
             btnType: StandardButton.Custom

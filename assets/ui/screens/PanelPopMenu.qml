@@ -5,6 +5,8 @@ import "../festival"
 PanelRoot {
     readonly property int sheetWidth: 690
 
+    isSheet: true
+
     Backdrop {}
     PointerArea { objectName: "ImgBaseBg"; anchors.fill: parent }
     Item {

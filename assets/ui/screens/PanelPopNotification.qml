@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Dialog {
+    standsInForPause: true
     Medallion { icon: "ic_bell" }
     Label { objectName: "TextDes"; width: parent.width }
     Row {

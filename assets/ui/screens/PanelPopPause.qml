@@ -2,6 +2,10 @@ import QtQuick
 import Kit
 
 Dialog {
+    standsInForPause: true
+    keepsBannerAway: true
+    hidesLoadedBanner: true
+    showsMrec: true
     closable: false
     sheetOffset: 64  // puts the first item in the middle of the screen, where the MRec appears and covers it
 

@@ -1,4 +1,5 @@
-// The banner of rule tips, just above the toolbar.
+// The banner of rule tips. It lies just above the play screen's lowest controls, in the band that the columns reach
+// last, so that it hides no control and, while the columns are short, no card.
 import QtQuick
 import Kit
 
@@ -10,11 +11,15 @@ Item {
     // What each page shows, bottom card first: a rank and whether it is red, or nothing for an empty pile.
     readonly property var examples: [[[8, false], [7, true]], [[9, true], [8, false], [7, true]], [[], [1, true]], [[], [13, false]]]
 
+    // The top of the highest of those controls, in canvas pixels below the middle of the window; the code sets it.
+    property real controlsTop: 333
+    readonly property int gap: 12
+
     anchors.fill: parent
 
     PointerArea {
         objectName: "bg"
-        anchors { centerIn: parent; verticalCenterOffset: 317 }
+        anchors { centerIn: parent; verticalCenterOffset: banner.controlsTop - banner.gap - height / 2 }
         width: 718
         height: 256
 

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Dialog {
+    standsInForPause: true
     Medallion { icon: "ic_cloud" }
     Label { objectName: "TextDes"; width: parent.width; bottomPadding: 8 }
     StandardButton { objectName: "BtnSignWithFb"; width: parent.width; icon: "ic_user"; btnType: StandardButton.Blue }

@@ -60,6 +60,7 @@ Item {
     Anchor { id: stock; objectName: "Stock"; x: table.lane(table.rightHanded ? 6 : 0); y: table.topRow }
     // Its fan of three sits midway between the foundations and the stock.
     Anchor {
+        readonly property bool isFan: true
         readonly property bool fansLeft: !table.rightHanded
         property Item topCard
 

@@ -6,7 +6,8 @@ import Kit
 PointerArea {
     id: card
 
-    readonly property bool isCoveredFromLeft: parent?.fansLeft === true && parent.topCard !== card
+    // Under the top card of a fan, only the edge away from the fan's direction shows.
+    readonly property bool isFannedUnder: parent?.isFan === true && parent.topCard !== card
 
     width: 102
     height: 148
@@ -24,7 +25,11 @@ PointerArea {
 
             Picture { objectName: "ImgShadow"; anchors.centerIn: parent; sprite: "img_card_shadow" }
             Picture { objectName: "ImgCard"; anchors.fill: parent }
-            CardFrontItem { objectName: "CardFrontItem"; visible: false; isRankAtRight: card.isCoveredFromLeft }
+            CardFrontItem {
+                objectName: "CardFrontItem"
+                visible: false
+                shownStrip: card.isFannedUnder ? (card.parent.fansLeft ? "right" : "left") : ""
+            }
             Rectangle {
                 objectName: "ImgChooseFG"
                 anchors { fill: parent; margins: -1 }

@@ -87,6 +87,49 @@ TEST(Board, ChainTakesColumnsBeforeTheWasteAndLeavesAces) {
   EXPECT_FALSE(board.NextChainMove());
 }
 
+TEST(Board, PlayingAMoveTurnsUpOnlyTheColumnCardThatItUncovers) {
+  struct Case {
+    const char* what;
+    GamePos source;
+    GamePos target;
+    const char* run;
+    int flip;
+    const char* sourceAfter;
+  };
+  const Case cases[] = {
+      {"a run off a covered card", TableB, TableC, "6H 5S", FLIP, "#9C 8D"},
+      {"the last card of a column", TableA, FoundA, "AC", NO_FLIP, ""},
+      {"a card off a face-up one", TableD, TableC, "6D", NO_FLIP, "7S"},
+      {"the waste's top", WasteA, TableC, "6H", NO_FLIP, "KH"},
+  };
+  for (const Case& c : cases) {
+    Board board = BoardText{.tables = {"AC", "#9C #8D 6H 5S", "7C", "7S 6D"}, .waste = "KH 6H"}.ToBoard();
+    const MovePath played = board.PlayMove(c.source, c.target, Cards(c.run));
+    EXPECT_EQ(played, (MovePath{.source = c.source, .target = c.target, .flipCard = c.flip, .cards = Cards(c.run)}))
+        << c.what;
+    EXPECT_EQ(board.Pile(c.source), Cards(c.sourceAfter)) << c.what;
+    const CardList& target = board.Pile(c.target);
+    EXPECT_EQ(CardList(target.end() - std::ssize(Cards(c.run)), target.end()), Cards(c.run)) << c.what;
+  }
+}
+
+TEST(Board, TappingTheStockDrawsInTurnAndTurnsTheWasteOver) {
+  Board board = BoardText{.stock = "#2H #3H #4H #5H"}.ToBoard();  // 5H is on top
+
+  EXPECT_EQ(board.TapStock(3), (MovePath{.source = StockA, .target = WasteA, .cards = Cards("5H 4H 3H")}));
+  EXPECT_EQ(board.TapStock(3), (MovePath{.source = StockA, .target = WasteA, .cards = Cards("2H")}));
+  EXPECT_EQ(board.Waste, Cards("5H 4H 3H 2H"));
+  EXPECT_THAT(board.Stock, IsEmpty());
+
+  // The waste goes back as it lies, bottom first, so that its bottom card is drawn first again.
+  EXPECT_EQ(board.TapStock(3), (MovePath{.source = WasteA, .target = StockA, .cards = Cards("#5H #4H #3H #2H")}));
+  EXPECT_EQ(board.Stock, Cards("#2H #3H #4H #5H"));
+  EXPECT_THAT(board.Waste, IsEmpty());
+
+  board.Stock.clear();
+  EXPECT_TRUE(board.TapStock(1).Empty());
+}
+
 TEST(Scoring, MovesAndTheirUndoing) {
   const struct {
     GamePos source, target;

@@ -1,4 +1,7 @@
 #include <arpa/inet.h>
+#include <poll.h>
+
+#include <chrono>
 
 #include "engine/storage/Sqlite.h"
 #include "tests/platform/server/ServerFixture.h"
@@ -26,6 +29,26 @@ class LocalServerTest : public ServerFixture {
     if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return client;
     close(client);
     return -1;
+  }
+
+  std::string Address() const { return server_->Url().substr(std::string_view("http://").size()); }
+
+  // What has come on the socket within the time, up to a kilobyte; empty once the server has closed it.
+  static std::string Receive(int client, std::chrono::milliseconds wait) {
+    pollfd ready = {client, POLLIN, 0};
+    std::string bytes(1024, '\0');
+    if (poll(&ready, 1, static_cast<int>(wait.count())) != 1) return "nothing";
+    const ssize_t size = recv(client, bytes.data(), bytes.size(), 0);
+    return bytes.substr(0, std::max<ssize_t>(size, 0));
+  }
+
+  // The status line of the reply to a request sent as it stands.
+  std::string Exchange(const std::string& request) const {
+    const int client = Connect("127.0.0.1");
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    const std::string reply = Receive(client, std::chrono::seconds(5));
+    close(client);
+    return reply.substr(0, reply.find("\r\n"));
   }
 };
 
@@ -80,6 +103,70 @@ TEST_F(LocalServerTest, AnInstallReferrerIsKeptOnce) {
   EXPECT_THAT(Stored("SELECT referrer FROM install_referrers"), ElementsAre(referrer));
 }
 
+TEST_F(LocalServerTest, OnlyRequestsForThisAddressWithinBoundsAreServed) {
+  const Json accepted = {{"result", true}, {"message", "ok"}};
+  const Json too_long = Refused("too long a field");
+  const Json forbidden = {{"status", 403}};
+  const std::string port = Address().substr(Address().find(':') + 1);
+  const std::string other_port = std::to_string(std::stoi(port) + 1);
+  struct Case {
+    httplib::Headers headers;
+    std::string package_name;
+    std::size_t referrer_bytes;
+    Json reply;
+  };
+  const Case cases[] = {
+      {{}, "a.b", 4096, accepted},
+      {{}, "a.b", 4097, too_long},
+      {{}, "a.b", 4'000'000, too_long},
+      {{}, std::string(255, 'p'), 1, accepted},
+      {{}, std::string(256, 'p'), 1, too_long},
+      {{{"Host", Address()}}, "a.b", 2, accepted},
+      {{{"Host", "localhost:" + port}}, "a.b", 3, forbidden},
+      {{{"Host", "127.0.0.1"}}, "a.b", 3, forbidden},
+      {{{"Host", "127.0.0.1:" + other_port}}, "a.b", 3, forbidden},
+      {{{"Host", "game.example:" + port}}, "a.b", 3, forbidden},
+      {{{"Origin", "http://" + Address()}}, "a.b", 4, accepted},
+      {{{"Origin", "http://game.example"}}, "a.b", 5, forbidden},
+      {{{"Origin", "null"}}, "a.b", 5, forbidden},
+      {{{"Origin", "https://" + Address()}}, "a.b", 5, forbidden},
+      {{{"Origin", "http://127.0.0.1:" + other_port}}, "a.b", 5, forbidden},
+  };
+  int kept = 0;
+  for (const auto& [headers, package_name, referrer_bytes, reply] : cases) {
+    SCOPED_TRACE(testing::PrintToString(headers) + " " + std::to_string(package_name.size()) + " " +
+                 std::to_string(referrer_bytes));
+    const Fields form = {{"packagename", package_name}, {"referrer", std::string(referrer_bytes, 'r')}};
+    EXPECT_EQ(Read(Client().Post("/packageLog/installreferrer.php", headers, Encode(form), FORM)), reply);
+    EXPECT_EQ(Read(Client().Get("/remote-config", headers)), reply == forbidden ? forbidden : Json::object());
+    kept += reply == accepted;
+  }
+  EXPECT_EQ(Stored("SELECT referrer FROM install_referrers").size(), kept);
+  EXPECT_LT(std::filesystem::file_size(dir_ / "server.db"), 1 << 20);
+
+  const std::string host = "Host: " + Address() + "\r\n";
+  EXPECT_EQ(Exchange("GET /remote-config HTTP/1.1\r\n" + host + "\r\n"), "HTTP/1.1 200 OK");
+  EXPECT_EQ(Exchange("GET /remote-config HTTP/1.1\r\n\r\n"), "HTTP/1.1 403 Forbidden");
+  EXPECT_EQ(Exchange("GET /remote-config HTTP/1.1\r\n" + host + host + "\r\n"), "HTTP/1.1 403 Forbidden");
+}
+
+TEST_F(LocalServerTest, InstallReferrersStopAtAThousand) {
+  const auto post = [this](const std::string& referrer) {
+    return Post("/packageLog/installreferrer.php", {{"packagename", "a.b"}, {"referrer", referrer}});
+  };
+  EXPECT_EQ(post("first")["result"], true);
+  Sqlite database(dir_ / "server.db", Sqlite::Access::ReadWrite);
+  database.Transaction([&] {
+    for (int row = 2; row < 1000; ++row) {
+      database.Run("INSERT INTO install_referrers VALUES (0, 'a.b', ?)", {std::to_string(row)});
+    }
+  });
+  EXPECT_EQ(post("last")["result"], true);
+  EXPECT_EQ(post("one too many"), Refused("too many referrers"));
+  EXPECT_EQ(post("first")["result"], true) << "one that is kept already";
+  EXPECT_EQ(Stored("SELECT referrer FROM install_referrers").size(), 1000u);
+}
+
 TEST_F(LocalServerTest, OversizedBodiesAreTurnedDownEvenWhenPacked) {
   for (const bool packed : {false, true}) {
     httplib::Client client = Client();
@@ -103,6 +190,44 @@ TEST_F(LocalServerTest, SilentClientsHoldUpNobodyAndAreDroppedAtTheStop) {
     EXPECT_EQ(recv(client, &byte, 1, 0), 0);
     close(client);
   }
+}
+
+// Each connection sends a line of its request a second, which keeps any time limit on a single read from ending it.
+TEST_F(LocalServerTest, ClientsThatTrickleAreCutOffAndAFullServerSaysSoAtOnce) {
+  using namespace std::chrono_literals;
+  const auto trickle = [](int client, const std::string& line) {
+    send(client, line.data(), line.size(), MSG_NOSIGNAL);
+  };
+  std::vector<int> clients(40);
+  for (int& client : clients) {
+    client = Connect("127.0.0.1");
+    trickle(client, "GET /remote-config HTTP/1.1\r\nHost: " + Address() + "\r\n");
+  }
+  // Those that find every thread taken are told at once. Once all have been, the server is known to be full.
+  int turned_away = 0;
+  for (int pass = 0; pass < 20 && turned_away < 8; ++pass) {
+    for (const int client : clients) turned_away += Receive(client, 0ms).starts_with("HTTP/1.1 503");
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(turned_away, 8);
+  httplib::Client client = Client();
+  client.set_read_timeout(3s);
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Read(client.Get("/remote-config")), Json({{"status", 503}}));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << "the request waited for a slow client";
+
+  std::size_t cut_off = 0;
+  for (int second = 0; second < 15 && cut_off < clients.size(); ++second) {
+    std::this_thread::sleep_for(1s);
+    cut_off = 0;
+    for (const int slow : clients) {
+      trickle(slow, "X-Slow: 1\r\n");
+      cut_off += Receive(slow, 0ms).empty();
+    }
+  }
+  EXPECT_EQ(cut_off, clients.size());
+  EXPECT_EQ(Read(client.Get("/remote-config")), Json::object());
+  for (const int slow : clients) close(slow);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(FestivalTest, TheFirstSectionIsWonPieceByPieceAndEarnsItsBadge) {
   Tap("PanelPopMenu/BtnFestive");
   Tap(PANEL + "/BtnRight");
   EXPECT_TRUE(IsShown(PANEL + "/ImgLockBg"));
-  TapPiece("PageTwo", 0);
+  EXPECT_THROW(TapPiece("PageTwo", 0), PilotError) << "the lock lets a press through";
   ASSERT_EQ(TopPanel(), PANEL) << "a locked page started a deal";
   Tap(PANEL + "/BtnLeft");
 
@@ -240,13 +240,22 @@ class ScriptedFestivalTest : public FestivalTest {
   static constexpr const char* MISSIONS = "/activity/getMissionInfo";
   static constexpr const char* AWARDS = "/activity/getAwardInfo";
   static constexpr const char* PICTURE = "/picture";
+  static constexpr const char* BADGE = "/badge";
 
   ScriptedFestivalTest() {
-    for (const char* path : {INFO, MISSIONS, AWARDS, PICTURE}) {
+    for (const char* path : {INFO, MISSIONS, AWARDS, PICTURE, BADGE}) {
       const auto answer = [this, path](const auto&) -> platform::HttpListener::Reply {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         ++requests_[path];
-        return {"text/plain", bodies_[path]};
+        const std::string body = bodies_[path];
+        if (path == PICTURE || path == BADGE) {
+          most_pictures_at_once_ = std::max(most_pictures_at_once_, ++pictures_now_);
+          lock.unlock();
+          std::this_thread::sleep_for(picture_delay_);
+          lock.lock();
+          --pictures_now_;
+        }
+        return {"text/plain", body};
       };
       server_.Get(path, answer);
       server_.Post(path, answer);
@@ -274,24 +283,31 @@ class ScriptedFestivalTest : public FestivalTest {
                       {"endTime", launch + end},
                       {"title", "<b>Fair</b>"}});
   }
-  // The small section stands between the big ones.
-  std::string Missions(const Json& changes = Json::object()) const {
-    Json sections;
-    for (const int size : {15, 6, 15}) {
+  // By default the small section stands between the big ones.
+  std::string Missions(const Json& changes = Json::object(), const std::vector<int>& sizes = {15, 6, 15}) const {
+    Json sections = Json::array();
+    for (const int size : sizes) {
       const auto id = sections.size() + 1;
       sections.push_back({{"imageUrl", server_.Url() + PICTURE},
                           {"title", Format("<i>{0}</i>", id)},
                           {"sectionId", id},
                           {"levelList", std::vector<std::string>(size, "7")}});
     }
-    sections[0].update(changes);
+    if (!sections.empty()) sections[0].update(changes);
     return WriteJson({{"result", true}, {"sectionList", sections}});
+  }
+  // A badge for each of these sections.
+  std::string Awards(const std::vector<std::string>& sections) const {
+    Json awards = Json::array();
+    for (const std::string& id : sections) awards.push_back({{"sectionId", id}, {"imageUrl", server_.Url() + BADGE}});
+    return WriteJson({{"result", true}, {"awardlist", awards}});
   }
   void AnswerWell() {
     Answer(INFO, Info(7, -1, -1, 1'000'000));
     Answer(MISSIONS, Missions());
     Answer(AWARDS, R"({"result":true})");
     Answer(PICTURE, Picture(8, "jpeg"));
+    Answer(BADGE, Picture(8));
   }
   void Answer(const std::string& path, std::string body) {
     const std::scoped_lock lock(mutex_);
@@ -301,6 +317,10 @@ class ScriptedFestivalTest : public FestivalTest {
     const std::scoped_lock lock(mutex_);
     return requests_[path];
   }
+  int MostPicturesAtOnce() {
+    const std::scoped_lock lock(mutex_);
+    return most_pictures_at_once_;
+  }
   void AwaitCountdown(const std::string& countdown) {
     pilot().WaitUntil([&] { return Festival().CountdownStr() == countdown; }, 30);
   }
@@ -309,6 +329,13 @@ class ScriptedFestivalTest : public FestivalTest {
   std::mutex mutex_;
   std::map<std::string, std::string> bodies_;
   std::map<std::string, int> requests_;
+  int pictures_now_ = 0;
+  int most_pictures_at_once_ = 0;
+
+ protected:
+  std::chrono::milliseconds picture_delay_{0};
+
+ private:
   platform::HttpListener server_;
 };
 
@@ -342,7 +369,8 @@ TEST_F(ScriptedFestivalTest, IsAnnouncedThenRunsThenEnds) {
   Tap("PanelPopMenu/BtnFestive");
   AwaitCountdown("00:00:05");
   EXPECT_EQ(TextOf("TextTimeCount"), "Ends in 00:00:05");
-  EXPECT_EQ(TextOf("TxtFestiveCountdown", "PanelPopMenu"), "Ends in 00:00:05");
+  // The menu waits behind the challenge's sheet, out of sight, with the same countdown.
+  EXPECT_EQ(Stage().Canvas().Find<Text>("PanelPopMenu/TxtFestiveCountdown").Content(), "Ends in 00:00:05");
 
   pilot().WaitUntil([] { return Look() == "End"; }, 8);
   TapPiece("PageTwo", 0);
@@ -435,6 +463,78 @@ TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
     EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "7_1")));
     Quit();
   }
+}
+
+// The panel has a page for one section of 6 levels and two of 15. A reply that the festival cannot mean is a failure,
+// as one that the server refuses: the festival stays loading, and nothing more of it is downloaded.
+TEST_F(ScriptedFestivalTest, RepliesOfAnotherShapeOrSizeAreFailures) {
+  const std::string padded = Missions({{"title", std::string((64 << 10) - Missions({{"title", ""}}).size(), 'x')}});
+  const std::string picture = Picture(8);
+  const std::string large_picture = picture + std::string((4 << 20) - picture.size(), '\0');
+  struct Case {
+    const char* path;
+    std::string body;
+    int pictures;  // requests for those of the sections
+    int badges;
+    bool is_shown;
+  };
+  const Case cases[] = {
+      {MISSIONS, Missions(Json::object(), {6}), 1, 3, true},
+      {MISSIONS, Missions(Json::object(), {15, 6}), 2, 3, true},
+      {MISSIONS, Missions(Json::object(), {15, 15, 6}), 3, 3, true},
+      {MISSIONS, Missions({{"sectionId", -3}}), 3, 3, true},
+      {MISSIONS, padded, 3, 3, true},
+      {MISSIONS, padded + " ", 0, 3, false},
+      {MISSIONS, Missions(Json::object(), std::vector<int>(5000, 6)), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {0, 6, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {400, 6, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {16, 6, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {14, 6, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {6, 6, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {15, 15, 15}), 0, 3, false},
+      {MISSIONS, Missions(Json::object(), {15, 6, 15, 6}), 0, 3, false},
+      {MISSIONS, Missions({{"sectionId", 2}}), 0, 3, false},
+      {AWARDS, Awards({}), 3, 0, true},
+      {AWARDS, Awards({"1", "3"}), 3, 2, true},
+      {AWARDS, Awards({"1", "2", "2"}), 3, 0, true},
+      {AWARDS, Awards({"1", "2", "3", "4"}), 3, 0, true},
+      {AWARDS, Awards(std::vector<std::string>(9000, "1")), 3, 0, true},
+      {PICTURE, large_picture, 3, 3, true},
+      {PICTURE, large_picture + " ", 3, 3, false},
+  };
+  int challengeId = 100;
+  for (const auto& [path, body, pictures, badges, is_shown] : cases) {
+    SCOPED_TRACE(Format("{0} {1}: {2}", path, body.size(), body.substr(0, 120)));
+    AnswerWell();
+    Answer(INFO, Info(++challengeId, -1, -1, 1'000'000));
+    Answer(AWARDS, Awards({"1", "2", "3"}));
+    Answer(path, body);
+    const int pictures_before = Requests(PICTURE);
+    const int badges_before = Requests(BADGE);
+    LaunchAtLevelFive();
+    Do("wait 1");
+    EXPECT_EQ(Requests(PICTURE) - pictures_before, pictures);
+    EXPECT_EQ(Requests(BADGE) - badges_before, badges);
+    Open("PanelPopMenu");
+    EXPECT_EQ(Look(), is_shown ? "Start" : "Loading");
+    if (is_shown) {
+      Tap("PanelPopMenu/BtnFestive");
+      EXPECT_EQ(Object(PANEL).GetNumber("pageCount"), pictures);
+    }
+    Quit();
+  }
+}
+
+TEST_F(ScriptedFestivalTest, PicturesComeAFewAtATime) {
+  picture_delay_ = std::chrono::milliseconds(100);
+  Answer(AWARDS, Awards({"1", "2", "3"}));
+  LaunchAtLevelFive();
+  Do("wait 1");
+  EXPECT_EQ(Requests(PICTURE) + Requests(BADGE), 3 + 3);
+  EXPECT_LE(MostPicturesAtOnce(), 3);
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "Start");
 }
 
 TEST_F(FestivalTest, PlayGoesOnWithTheServerDown) {

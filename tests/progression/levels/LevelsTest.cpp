@@ -98,6 +98,8 @@ TEST_F(LevelsTest, TheBarFillsCrossesALevelAndStaysFullAtTheHighest) {
     pilot().Wait(3.15 + extra_seconds);
     EXPECT_EQ(TextOf("TextExpPro"), bar);
     EXPECT_EQ(panel.Find(shown_level).Alpha(), 1);
+    EXPECT_NEAR(panel.Find(shown_level).Position().x, panel.Find("ImageLvelUpTwo").Position().x, 1e-3)
+        << "the level stands off the badge's middle";
     Do("wait 0.6");
     EXPECT_FALSE(Panels().IsOpen<PanelPopAddExp>());
   }

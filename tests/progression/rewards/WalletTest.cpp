@@ -1,7 +1,8 @@
 #include <climits>
 
 #include "engine/native/SystemShell.h"
-#include "progression/rewards/OwedReward.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/wallet/OwedReward.h"
 #include "tests/progression/themes/ThemeTest.h"
 
 namespace solitaire {
@@ -92,6 +93,46 @@ TEST_F(WalletTest, AnOwedRewardArrivesOnceWhateverBecomesOfItsHandle) {
   System().Quitting.Connect(latecomer, [] { ItemTool::GetConsumableItem(ItemType::Coin, 1000); });
   Restart();
   EXPECT_EQ(Coins(), 1591);
+}
+
+TEST_F(WalletTest, WhatAKilledRunOwedIsGrantedOnceAtTheNextLaunch) {
+  struct Case {
+    std::string owed;
+    std::string winnings;
+    int coins;
+    bool has_board;
+    int experience;
+  };
+  const Case CASES[] = {
+      {R"([[[0,"200"],[2,"bg_06"]],[[0,"5"]]])", "520|1234|90|34", 205, true, 520},
+      {R"([[[99,"5"],[0,"7"]],"nothing"])", "", 7, true, 0},  // an unknown item is left out, and it alone
+      {R"([[[0,"20")", "1|2", 0, true, 0},                    // unreadable records are left out whole
+  };
+  for (const Case& test : CASES) {
+    SCOPED_TRACE(test.owed);
+    const int coins = Coins();
+    const int experience = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
+    Quit();
+    options.before_start = [&test] {
+      Contains::OwedRewards.Set(test.owed);
+      Contains::UnsettledWin.Set(test.winnings);
+    };
+    Launch();
+    Do("settle");
+    EXPECT_EQ(Coins(), coins + test.coins);
+    EXPECT_EQ(Themes().IsGotBoardImg("bg_06"), test.has_board);
+    EXPECT_EQ(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), experience + test.experience);
+    EXPECT_EQ(Contains::OwedRewards.Get(), "");
+    EXPECT_EQ(Contains::UnsettledWin.Get(), "");
+
+    Quit();
+    options.before_start = {};
+    Launch();
+    Do("settle");
+    EXPECT_EQ(Coins(), coins + test.coins);
+  }
+  EXPECT_THAT(Logged(), testing::HasSubstr("the owed rewards cannot be read"));
+  EXPECT_THAT(Logged(), testing::HasSubstr("the winnings of the last game cannot be read"));
 }
 
 TEST_F(WalletTest, AMalformedItemCostsTheOthersNothing) {

@@ -34,6 +34,57 @@ TEST_F(AidsTest, TheAutomaticHintWaitsTwentySecondsAfterTheLastTouch) {
   EXPECT_FALSE(felt.GetBool("isStockBlinking"));
 }
 
+// Each way that a pop-up comes over the table while a game is played, and the way back.
+struct PopUp {
+  const char* what;
+  const char* open;
+  const char* close;
+};
+constexpr PopUp POP_UPS[] = {
+    {"the quit dialog", "back", "tap PanelPopQuit/BtnClose"},
+    {"the pause sheet", "background 5", "tap PanelPopPause/BtnContinue"},
+};
+
+TEST_F(AidsTest, TheAutomaticHintWaitsBehindAPopUpAndChargesNothingThere) {
+  for (const auto& [what, open, close] : POP_UPS) {
+    SCOPED_TRACE(what);
+    Arrange({.tables = {"#2C 9S"}, .stock = "#4H #4C #5H"});
+    const Node& felt = Table::Instance().node();
+    table().TapStock();
+    const int iq = State("iq");
+    pilot().Wait(10);
+    Do(open);
+    pilot().Wait(40);
+    EXPECT_FALSE(felt.GetBool("isStockBlinking"));
+    EXPECT_EQ(State("iq"), iq);
+    Do(close);
+    pilot().Wait(9.8);
+    EXPECT_FALSE(felt.GetBool("isStockBlinking"));
+    pilot().Wait(0.4);
+    EXPECT_TRUE(felt.GetBool("isStockBlinking"));
+    EXPECT_EQ(State("iq"), iq - 1);
+  }
+}
+
+TEST_F(AidsTest, AHintOnShowStopsWhenAPopUpOpens) {
+  for (const auto& [what, open, close] : POP_UPS) {
+    SCOPED_TRACE(what);
+    Arrange({.tables = {"#2C #3C 9S 8H", "TD", "#4C 5D", "6S"}});
+    const Node ghost = Table::Instance().node().Find("Ghost");
+    pilot().Tap("PanelGame/BtnHint");
+    pilot().Wait(0.5);
+    ASSERT_TRUE(ghost.IsShown());
+    Do(open);
+    pilot().Wait(0.1);
+    EXPECT_FALSE(ghost.IsShown());
+    const Node toast = Stage().Canvas().TryFind("ImgToastHint");
+    EXPECT_TRUE(!toast.IsShown() || toast.Alpha() == 0) << "the hint's toast plays on";
+    pilot().Wait(3);
+    EXPECT_FALSE(ghost.IsShown());
+    Do(close);
+  }
+}
+
 TEST_F(AidsTest, NoMoveIsLeftOnlyWhenNothingUsefulCanBePlayed) {
   Do("pref IsThreeCardMode 0");
   table().Start(500001);
@@ -71,6 +122,20 @@ TEST_F(AidsTest, MagicFetchesTwoCardsClosesTheGapsAndEmptiesTheHistory) {
   const Board after = Record();
   Press("BtnUndo");
   EXPECT_EQ(Record(), after);
+}
+
+TEST_F(AidsTest, TheStockWaitsForTheWand) {
+  Arrange({.tables = {"#QH #2C #3C KS", "#JC 2D"}, .stock = "4H 5H 6H"});
+  pilot().Tap("PanelGame/BtnMagic");
+  for (int tap = 0; tap < 3; ++tap) {
+    pilot().Wait(0.3);
+    table().TapStock();
+  }
+  Settle();
+  EXPECT_EQ(Record().Tables[0], Cards("#2C #3C KS QH JC"));
+  EXPECT_TRUE(Record().Waste.empty());
+  EXPECT_EQ(State("moves"), 2);
+  ExpectSoundTable();
 }
 
 TEST_F(AidsTest, ARefusedMagicMoveLeavesTheTableAlive) {

@@ -1,6 +1,7 @@
 #include "engine/panels/PanelKit.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/TimeSystem.h"
+#include "table/piles/ResultCardsController.h"
 #include "tests/table/play/TableTest.h"
 
 namespace solitaire {
@@ -72,6 +73,17 @@ TEST_F(GameEndTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
   Drag("QH", TableA);
   EXPECT_FALSE(IsShown("BtnAutoCollect"));
   Drag("JS", TableA);
+  EXPECT_TRUE(IsShown("BtnAutoCollect"));
+}
+
+TEST_F(GameEndTest, TheAutoCollectButtonStaysAwayWhileTheFoundationsCollectByThemselves) {
+  Arrange({.tables = {"KH QS JH TS", "QH JS TH"}, .founds = {"9H", "9S", "KC", "KD"}, .stock = "KS"});
+  table().Drag(Code("TH"), FoundA);
+  for (int frame = 0; ResultCardsController::Instance().CardCount() < 51 && frame < 600; ++frame) {
+    pilot().Wait(1.0 / 60);
+    ASSERT_FALSE(IsShown("BtnAutoCollect")) << ResultCardsController::Instance().CardCount() << " cards collected";
+  }
+  Settle();
   EXPECT_TRUE(IsShown("BtnAutoCollect"));
 }
 
@@ -150,6 +162,22 @@ TEST_F(GameEndTest, ComingBackAfterTwoSecondsPauses) {
   EXPECT_FALSE(Panels().IsOpen("PanelPopPause"));
   pilot().Background(2);
   EXPECT_TRUE(Panels().IsOpen("PanelPopPause"));
+}
+
+TEST_F(GameEndTest, ComingBackOpensNoPauseOverAPanelThatStandsInForIt) {
+  const auto pauses_over = [this](const std::string& panel) {
+    Do("open " + panel);
+    pilot().Background(2);
+    const bool paused = Panels().IsOpen("PanelPopPause");
+    Panels().Close(Panels().Get("PanelPopPause"));
+    Panels().Close(Panels().Get(panel));
+    Do("wait 1");
+    return paused;
+  };
+  for (const char* panel : {"PanelPopShop", "PanelPopRewardCenter", "PanelPopSignedIn", "PanelPopNotification"}) {
+    EXPECT_FALSE(pauses_over(panel)) << panel;
+  }
+  EXPECT_TRUE(pauses_over("PanelPopMenu"));
 }
 
 }  // namespace

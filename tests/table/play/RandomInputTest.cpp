@@ -22,10 +22,18 @@ class RandomInputTest : public TableTest, public testing::WithParamInterface<int
     dice.Range(0, 2) == 0 ? table().TapCard(card) : table().Drag(card, hints[0].Target);
   }
 
+  // Such a player's tap may land on the card in hand, or on one that flies over the button.
+  void TapAnyway(const std::string& path) {
+    try {
+      pilot().Tap(path);
+    } catch (const PilotError&) {
+    }
+  }
+
   void UseAnAid() {
     const int roll = dice.Range(0, 40);
-    if (roll < 22) return pilot().Tap("PanelGame/BtnUndo");
-    if (roll < 28) return pilot().Tap("PanelGame/BtnHint");
+    if (roll < 22) return TapAnyway("PanelGame/BtnUndo");
+    if (roll < 28) return TapAnyway("PanelGame/BtnHint");
     if (roll < 34) return Game().DoMagic();
     if (roll < 39) {
       Contains::IsRightHanded.Set(!Contains::IsRightHanded.Get());
@@ -36,7 +44,7 @@ class RandomInputTest : public TableTest, public testing::WithParamInterface<int
 
   void Act() {
     const int roll = dice.Range(0, 20);
-    if (IsShown("BtnAutoCollect") && roll < 4) return pilot().Tap("PanelGame/BtnAutoCollect");
+    if (IsShown("BtnAutoCollect") && roll < 4) return TapAnyway("PanelGame/BtnAutoCollect");
     if (roll < 11) return PlayHint();
     if (roll < 13) return pilot().Click(AnyCard());
     if (roll < 15) return pilot().Drag(AnyCard(), AnyPile());

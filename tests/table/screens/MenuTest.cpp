@@ -1,3 +1,8 @@
+#include <QColor>
+#include <QQuickItem>
+#include <algorithm>
+#include <cmath>
+
 #include "game/flow/GameManager.h"
 #include "tests/table/screens/ScreenTest.h"
 
@@ -12,6 +17,15 @@ class MenuTest : public ScreenTest {
     Tap("PanelGame/BtnMenu");
     Tap("PanelPopMenu/" + button);
     Do("settle");
+  }
+
+  // How strongly the object is drawn, with the fading of everything that holds it.
+  static double Presence(const std::string& path) {
+    double presence = 1;
+    for (QQuickItem* item = Object(path).Item(); item; item = item->parentItem()) {
+      presence *= item->opacity();
+    }
+    return presence;
   }
 };
 
@@ -58,6 +72,47 @@ TEST_F(MenuTest, OnlyATapOnTheBackgroundClosesItAndNothingCanBePressedOnTheWayOu
   Do("wait 0.3");
   EXPECT_FALSE(Panels().IsOpen("PanelPopMenu"));
   EXPECT_EQ(State()["codes"], codes);
+}
+
+// Each sheet that opens over another hides it, so that no header or edge of the one below sticks out.
+TEST_F(MenuTest, ASheetOverASheetHidesItUntilItGoes) {
+  Do("pref CoinCount 0");
+  Tap("PanelGame/BtnMenu");
+  Tap("PanelPopMenu/BtnTheme");
+  EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 0);
+  EXPECT_EQ(Presence("PanelPopSkin/ImgBaseUI"), 1);
+
+  Tap("PanelPopSkin/BoardsScroll/Cell5");  // too dear: the shop comes on top
+  ASSERT_TRUE(Panels().IsOpen("PanelPopShop"));
+  EXPECT_EQ(Presence("PanelPopSkin/ImgBaseUI"), 0);
+  EXPECT_EQ(Presence("PanelPopShop/ImgBaseUI"), 1);
+
+  Tap("PanelPopShop/BtnClose");
+  EXPECT_EQ(Presence("PanelPopSkin/ImgBaseUI"), 1);
+  EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 0);
+  Tap("PanelPopSkin/BtnClose");
+  EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
+}
+
+// Until it starts to fade, the toast reads the same over a picture as over paper: its pill lets nothing through, and
+// its text stands out from it by at least 4.5 to 1.
+TEST_F(MenuTest, TheToastOfTooFewCoinsReadsOverWhateverLiesBelowIt) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  Do("pref CoinCount 0");
+  Tap("PanelGame/BtnMenu");
+  Tap("PanelPopMenu/BtnTheme");
+  Do("tap PanelPopSkin/BoardsScroll/Cell5");
+  Do("wait 0.5");
+  const Node toast = Object("toastprefab/ImgToast");
+  const auto pill = toast.Item()->property("color").value<QColor>();
+  const auto text = Object("toastprefab/TextMessage").Item()->property("color").value<QColor>();
+  EXPECT_EQ(Presence("toastprefab/ImgToast"), 1);
+  EXPECT_EQ(pill.alphaF(), 1);
+  const auto [dark, light] = std::minmax({luminance(pill), luminance(text)});
+  EXPECT_GE((light + 0.05) / (dark + 0.05), 4.5);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/wallet/ItemTool.h"
 #include "game/flow/GameManager.h"
+#include "table/cards/CardBehaviour.h"
 #include "table/cards/FeedType.h"
+#include "table/screens/CommonComController.h"
 #include "table/screens/PanelGame.h"
 #include "tests/support/GameTest.h"
 
@@ -233,6 +235,52 @@ TEST_F(PlayScreenTest, TipsPageLeaveByThemselvesAndCanBeSwitchedOff) {
   EXPECT_EQ(page(), "hidden");
   Events().Send(GEvent::Show_Feedback_Index, FeedType::SameColorMove);
   EXPECT_EQ(page(), "hidden");
+}
+
+// Where a thing lies on the screen, in world units.
+struct Box {
+  explicit Box(const Node& node)
+      : centre(node.Position()), half(node.Size() / 2 / PIXELS_PER_UNIT * std::abs(node.Scale().x)) {}
+  bool Overlaps(const Box& other) const {
+    return std::abs(centre.x - other.centre.x) < half.x + other.half.x &&
+           std::abs(centre.y - other.centre.y) < half.y + other.half.y;
+  }
+
+  Vec2 centre;
+  Vec2 half;
+};
+
+// The rules button shows all through the first launch only. Without it the magic button stands in the middle, and the
+// offer to finish above it; the rule tips hide none of them, nor a card of the opening deal.
+TEST_F(PlayScreenTest, TheControlsBelowTheTableStayBalancedAndInSightOnEveryLaunch) {
+  for (const bool is_first_launch : {true, false}) {
+    SCOPED_TRACE(is_first_launch ? "first launch" : "second launch");
+    if (!is_first_launch) {
+      Do("restart");
+      Do("settle");
+    }
+    EXPECT_EQ(Part("BtnHowToPlay").IsShown(), is_first_launch);
+    const Box magic(Part("ObjLeftHud"));
+    if (is_first_launch) {
+      EXPECT_LT(magic.centre.x, -1);
+    } else {
+      EXPECT_NEAR(magic.centre.x, 0, 0.01);
+    }
+    CommonComController::Instance().ShowAutoCollectBtn();
+    const Box offer(Part("BtnAutoCollect"));
+    EXPECT_FALSE(offer.Overlaps(magic));
+    EXPECT_FALSE(offer.Overlaps(Box(Part("BtnHowToPlay"))));
+
+    Events().Send(GEvent::Show_Feedback_Index, FeedType::SameColorMove);
+    Do("wait 0.5");
+    const Box banner(Stage().Canvas().Find("feedbackuipanel/bg"));
+    for (const char* control : {"BtnMagic", "BtnHowToPlay", "ObjBottomHud", "BtnAutoCollect"}) {
+      EXPECT_FALSE(banner.Overlaps(Box(Part(control)))) << control;
+    }
+    for (const CardBehaviour* card : GameManager::Instance().GetAllCards()) {
+      EXPECT_FALSE(banner.Overlaps(Box(card->node()))) << card->node().Name();
+    }
+  }
 }
 
 }  // namespace

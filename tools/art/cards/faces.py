@@ -4,7 +4,7 @@ from sketch import place
 
 from .courts import JACK, KING
 from .pen import HEIGHT, WIDTH
-from .stages import PICTURE_HEIGHT
+from .stages import HEADROOM, PICTURE_HEIGHT
 
 RANKS = range(1, KING + 1)
 COURT_RANKS = range(JACK, KING + 1)
@@ -30,7 +30,7 @@ def large_mark(skin, suit):
 
 
 def court(skin, rank, suit):
-    return place(WIDTH / 2, 0, skin.court.draw(rank, suit))
+    return place(WIDTH / 2, HEADROOM, skin.court.draw(rank, suit))
 
 
 def face(skin, rank, suit):

@@ -6,7 +6,10 @@ from .ornaments import DARK_GOLD, GOLD, blossom, leaf, rays, rose, rose_spray, s
 from .pen import HEIGHT, WHITE, WIDTH, blurred, clipped, darker, graded, lighter, oval, symmetric, wash
 
 PICTURE_HEIGHT = 104
-_CARD_FOOT = rounded(-WIDTH / 2 + 1, PICTURE_HEIGHT - HEIGHT, WIDTH - 2, HEIGHT - 1, 8)
+# A card covered in a column shows the top 2.7 pixels of its picture, so every setting is drawn this much lower and
+# leaves that band to the rank and the suit.
+HEADROOM = 4
+_CARD_FOOT = rounded(-WIDTH / 2 + 1, PICTURE_HEIGHT - HEIGHT - HEADROOM, WIDTH - 2, HEIGHT - 1, 8)
 
 
 def _framed(window, backdrop, figure, scale, top):

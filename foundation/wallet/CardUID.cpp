@@ -1,4 +1,4 @@
-#include "progression/themes/CardUID.h"
+#include "foundation/wallet/CardUID.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "progression/rewards/RewardData.h"
+#include "foundation/wallet/RewardData.h"
 
 #include "engine/core/Text.h"
-#include "progression/themes/CardUID.h"
+#include "foundation/wallet/CardUID.h"
 
 namespace solitaire {
 

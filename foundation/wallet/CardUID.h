@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/GEnum.h"
+#include "foundation/config/GEnum.h"
 
 namespace solitaire::CardUID {
 

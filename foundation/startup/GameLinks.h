@@ -1,0 +1,9 @@
+// Hands the lower layers what they reach through interfaces of their own: the wallet's links and the rewarded videos.
+#pragma once
+
+namespace solitaire::GameLinks {
+
+// Once at launch, before anything can grant an item or bind a button to a video.
+void Provide();
+
+}  // namespace solitaire::GameLinks

@@ -1,0 +1,122 @@
+#include "foundation/wallet/OwedReward.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/native/SystemShell.h"
+#include "foundation/log/RuvoLog.h"
+#include "foundation/prefs/Contains.h"
+#include "foundation/wallet/ItemTool.h"
+
+namespace solitaire {
+namespace {
+
+constexpr std::string_view LOG_TAG = "RewardLedger";
+
+// [[[type, "param"], ...], ...]: one list of items for each bundle.
+std::string Encode(const std::vector<RewardData>& bundles) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const RewardData& bundle : bundles) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const RewardItem& item : bundle.RewardItems)
+      items.push_back({static_cast<int>(item.ItemType), item.ItemParam});
+    list.push_back(std::move(items));
+  }
+  return list.dump();
+}
+
+// A stored list that cannot be read is left out whole, with an error in the log; an unknown item alone.
+std::vector<RewardData> Decode(const std::string& text) {
+  if (text.empty()) return {};
+  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  if (!list.is_array()) {
+    RuvoLog::StaticLogError(LOG_TAG, "the owed rewards cannot be read: {0}", text);
+    return {};
+  }
+  constexpr int FIRST_TYPE = static_cast<int>(ItemType::Coin);
+  constexpr int LAST_TYPE = static_cast<int>(ItemType::CardFrontComplete);
+  std::vector<RewardData> bundles;
+  for (const nlohmann::json& items : list) {
+    RewardData& bundle = bundles.emplace_back();
+    for (const nlohmann::json& item : items.is_array() ? items : nlohmann::json::array()) {
+      const bool is_item = item.is_array() && item.size() == 2 && item[0].is_number_integer() && item[1].is_string();
+      const int type = is_item ? item[0].get<int>() : -1;
+      if (type < FIRST_TYPE || type > LAST_TYPE) {
+        RuvoLog::StaticLogError(LOG_TAG, "an owed reward is no item: {0}", item.dump());
+        continue;
+      }
+      bundle.RewardItems.push_back({static_cast<ItemType>(type), item[1].get<std::string>()});
+    }
+  }
+  return bundles;
+}
+
+}  // namespace
+
+OwedReward::OwedReward(RewardData bundle) : bundle_(std::make_shared<RewardData>(std::move(bundle))) {
+  RewardLedger::Instance().Enter(*this);
+}
+
+void OwedReward::Grant() const {
+  for (const RewardItem& item : Take().RewardItems) ItemTool::AddItem(item);
+}
+
+RewardData OwedReward::Take() const {
+  if (!IsOwed()) return {};
+  RewardData bundle = std::exchange(*bundle_, {});
+  RewardLedger::Instance().Store();
+  return bundle;
+}
+
+RewardLedger::RewardLedger() {
+  System().Quitting.Connect(*this, [this] { GrantAll(); });
+  EveryFrame([this] { GrantAbandoned(); });
+  // Held by nobody, they are granted at the first chance.
+  for (RewardData& bundle : Decode(Contains::OwedRewards.Get())) {
+    OwedReward& reward = owed_.emplace_back();
+    reward.bundle_ = std::make_shared<RewardData>(std::move(bundle));
+  }
+}
+
+void RewardLedger::GrantStored() {
+  // Only those of the last run are still here: a debt of this run has a holder until the first frame's end.
+  GrantAbandoned();
+  Store();  // also when nothing could be read
+}
+
+void RewardLedger::Enter(const OwedReward& reward) {
+  // Whoever hears of the quit after the ledger may still run up a debt.
+  if (is_quitting_) return reward.Grant();
+  owed_.push_back(reward);
+  Store();
+}
+
+void RewardLedger::GrantAbandoned() {
+  bool granted = false;
+  for (OwedReward& reward : std::exchange(owed_, {})) {
+    if (reward.bundle_.use_count() == 1 || !reward.IsOwed()) {
+      granted = true;
+      reward.Grant();
+    } else {
+      owed_.push_back(std::move(reward));
+    }
+  }
+  if (granted) Store();
+}
+
+void RewardLedger::GrantAll() {
+  is_quitting_ = true;
+  for (const OwedReward& reward : std::exchange(owed_, {})) reward.Grant();
+  Store();
+}
+
+void RewardLedger::Store() const {
+  std::vector<RewardData> bundles;
+  for (const OwedReward& reward : owed_) {
+    if (reward.IsOwed()) bundles.push_back(*reward.bundle_);
+  }
+  const std::string text = bundles.empty() ? std::string() : Encode(bundles);
+  if (text != Contains::OwedRewards.Get()) Contains::OwedRewards.Set(text);
+}
+
+}  // namespace solitaire

@@ -1,0 +1,399 @@
+// Whatever a player pays for or earns survives a kill while its reward is on screen, and arrives only once.
+//
+// Each path is played by real pilot processes on data prepared alike: left to finish, or never begun, or killed
+// (SIGKILL) at a frame between the tap and the close of the last pop-up. The launch after a kill must find the
+// progress of one of the first two.
+//
+//   ENDURANCE_SEED=3 ENDURANCE_SIZE=40 endurance_tests --gtest_filter='RewardKillTest.*'
+#include <QCoreApplication>
+#include <QProcess>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Text.h"
+#include "engine/storage/PreferenceStore.h"
+#include "tests/endurance/Endurance.h"
+#include "tools/pilot/TemporaryFolder.h"
+
+namespace solitaire {
+namespace {
+
+constexpr int PATIENCE_MILLISECONDS = 120'000;
+constexpr int FRAMES_PER_SECOND = 60;
+// Presses on through the pop-ups until this panel is on top.
+constexpr std::string_view PRESS_ON = "press-on ";
+constexpr double PRESS_ON_STEP = 0.25;
+constexpr int MOST_PRESS_ON_STEPS = 400;
+
+// What a kill must neither lose nor pay twice: balances, level, owned themes, claimed days and prizes, wins, and what
+// is left owing once a launch is over. Launch counts, clocks and the journal may differ.
+constexpr std::array PROGRESS_KEYS = {"CoinCount",
+                                      "MagicCount",
+                                      "HintCount",
+                                      "PlayerCurLevel",
+                                      "PlayerTotalExp",
+                                      "PaidBoardImgName",
+                                      "PaidCardImgName",
+                                      "CardFront",
+                                      "IsNormalDailyGiftRewardByDay",
+                                      "CurDailyGiftRewardIndex",
+                                      "FlipCardCountsByDay",
+                                      "PlayerPlayDialTimesByDay",
+                                      "IsCompleteTutorialDial",
+                                      "CompleteLevelCount",
+                                      "StataticsCompleteLevelCount",
+                                      "WinGameByDay",
+                                      "CompleteFastivalChanllengeLevel",
+                                      "GotFastivalChallengeAchieve",
+                                      "OwedRewards",
+                                      "UnsettledWin",
+                                      "UnshownFestivalWin"};
+
+using Progress = std::map<std::string, std::string>;
+
+// A pilot in a process of its own, to be killed.
+class PilotProcess {
+ public:
+  explicit PilotProcess(const std::filesystem::path& data) {
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start(QCoreApplication::applicationDirPath() + "/pilot",
+                   {"--dev", "--data-dir", data.c_str(), "--seed", "1", "--now", "2026-03-10T09:00:00"});
+    EXPECT_TRUE(process_.waitForStarted());
+  }
+  ~PilotProcess() {
+    if (process_.state() != QProcess::NotRunning) Kill();
+  }
+
+  // Answers the reply; `ok` is false for a tap at something hidden, which only some commands expect.
+  Json Do(const std::string& command) {
+    process_.write((command + "\n").c_str());
+    while (!process_.canReadLine() && process_.waitForReadyRead(PATIENCE_MILLISECONDS)) {
+    }
+    const std::string line = process_.readLine().toStdString();
+    Json reply = Json::parse(line, nullptr, false);
+    if (!reply.is_object()) ADD_FAILURE() << command << " had no answer: " << line;
+    return reply.is_object() ? reply : Json{{"ok", false}};
+  }
+  std::string TopPanel() {
+    const Json panels = Do("state").value("panels", Json::array());
+    return panels.empty() ? std::string() : panels.back().get<std::string>();
+  }
+
+  // Ends of input: the pilot quits in order.
+  void Quit() {
+    process_.closeWriteChannel();
+    EXPECT_TRUE(process_.waitForFinished(PATIENCE_MILLISECONDS));
+    EXPECT_EQ(process_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process_.exitCode(), 0);
+  }
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished(PATIENCE_MILLISECONDS);
+    EXPECT_EQ(process_.exitStatus(), QProcess::CrashExit);
+  }
+
+ private:
+  QProcess process_;
+};
+
+// A player's way from a tap to the close of the pop-up that shows what it brought.
+struct Path {
+  std::string name;
+  // Run first, in a launch that quits in order.
+  std::vector<std::string> setup;
+  // Up to the tap.
+  std::vector<std::string> approach;
+  // The tap, and all that follows until the last pop-up has closed.
+  std::vector<std::string> action;
+  // The step of the action at whose end the player has paid or earned, so that only seeing it through will do.
+  std::size_t committed = 0;
+};
+
+void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
+
+const std::vector<Path>& Paths() {
+  static const std::vector<Path> paths = {
+      {.name = "a level's reward",
+       .setup = {"pref PlayerCurLevel 2", "pref PlayerTotalExp 1000"},
+       .approach = {"settle", "tap PanelGame/BtnFastWin", "wait 1"},
+       .action = {"tap PanelPopCheat/BtnFastWin", "wait 7", "tap PanelPopLevelUp/BtnOk", "wait 4"}},
+      {.name = "a daily gift",
+       .approach = {"settle", "open PanelPopRewardCenter", "wait 1"},
+       .action = {"tap PanelPopRewardCenter/BtnClaim", "wait 4"}},
+      {.name = "a board from the theme shop",
+       .setup = {"pref CoinCount 2200"},
+       .approach = {"settle", "open PanelPopSkin", "wait 1"},
+       .action = {"tap PanelPopSkin/BoardsScroll/Cell5", "wait 1", "tap PanelPopReward/BtnCollect", "wait 3"}},
+      {.name = "a card back from the theme shop",
+       .setup = {"pref CoinCount 2200"},
+       .approach = {"settle", "open PanelPopSkin", "wait 1", "tap PanelPopSkin/BtnBacks", "wait 1"},
+       .action = {"tap PanelPopSkin/BacksScroll/Cell4", "wait 1", "tap PanelPopReward/BtnCollect", "wait 3"}},
+      {.name = "a card of a front from the theme shop",
+       .setup = {"pref CoinCount 2200"},
+       .approach = {"settle", "open PanelPopSkin", "wait 1", "tap PanelPopSkin/BtnFronts", "wait 1"},
+       .action = {"tap PanelPopSkin/FrontsScroll/Cell3/BtnBuy", "wait 1", "tap PanelPopReward/BtnCollect", "wait 3"}},
+      {.name = "the prize wheel's free spin",
+       .approach = {"settle", "open PanelPopDraw", "wait 2"},
+       .action = {"tap PanelPopDraw/BtnFreeSpin", "wait 8", "tap PanelPopDraw/BtnFreeReward", "wait 4"},
+       .committed = 2},
+      {.name = "a spin of the prize wheel for a video",
+       .setup = {"pref IsCompleteTutorialDial 0"},  // stored inverted: the free spin is over
+       .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2"},
+       .action = {"tap PanelPopDraw/BtnSpin", "wait 7", "wait 9"},
+       .committed = 1},  // the video has ended
+      {.name = "a lucky card",
+       .approach = {"settle", "open PanelPopLuckyCard", "wait 5.6"},
+       .action = {"tap PanelPopLuckyCard/ImgFlipCard3", "wait 6"}},
+      {.name = "the coins of a rewarded video",
+       .approach = {"settle", "wait 6", "open PanelPopShop", "wait 1"},
+       .action = {"tap PanelPopShop/BtnFreeCoin", "wait 7", "wait 3"},
+       .committed = 1},  // the video has ended
+      {.name = "a bundle that waits for the reward pop-up",
+       .approach = {"settle", "tap PanelGame/BtnFastWin", "wait 1", "type PanelPopCheat/InputFieldCoin 250"},
+       .action = {"tap PanelPopCheat/BtnAddCoin", "wait 4"}},
+      {.name = "a festival piece",
+       .setup = {"pref PlayerTotalExp 2400", "pref IsShowedDialogFastivalChallengeByDay20260310 0"},
+       .approach = {"settle", "open PanelPopFestivalChallenge", "wait 1",
+                    "tap PanelPopFestivalChallenge/PageOne/PuzzleItem0", "wait 1", "settle", "tap PanelGame/BtnFastWin",
+                    "wait 1"},
+       .action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge", "wait 4"}},
+      {.name = "a festival section",
+       .setup = {"pref PlayerTotalExp 2400", "pref IsShowedDialogFastivalChallengeByDay20260310 0",
+                 "pref CompleteFastivalChanllengeLevel_202603_1_1 0",
+                 "pref CompleteFastivalChanllengeLevel_202603_1_2 0",
+                 "pref CompleteFastivalChanllengeLevel_202603_1_3 0",
+                 "pref CompleteFastivalChanllengeLevel_202603_1_4 0",
+                 "pref CompleteFastivalChanllengeLevel_202603_1_5 0"},
+       .approach = {"settle", "open PanelPopFestivalChallenge", "wait 1",
+                    "tap PanelPopFestivalChallenge/PageOne/PuzzleItem0", "wait 1", "settle", "tap PanelGame/BtnFastWin",
+                    "wait 1"},
+       .action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge", "wait 6"}},
+  };
+  return paths;
+}
+
+std::string FramesAsSeconds(int frames) { return Format("{0:.6f}", (frames + 0.5) / FRAMES_PER_SECOND); }
+
+std::string Describe(const Progress& progress) {
+  std::string text;
+  for (const auto& [key, value] : progress) text += Format("  {0}={1}\n", key, value);
+  return text;
+}
+
+// Where a run of commands has got to.
+struct Played {
+  int frames = 0;
+  // The frame at which each command began.
+  std::vector<int> starts;
+};
+
+class RewardKillTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Pilot::StartQt(); }
+
+  // Runs the commands, and stops once this many frames have passed, if they do.
+  static Played Play(PilotProcess& pilot, const std::vector<std::string>& commands, int stop_after = -1) {
+    Played played;
+    int& frames = played.frames;
+    const auto run_frames = [&](int count) {
+      if (stop_after >= 0 && frames + count > stop_after) count = stop_after - frames;
+      if (count > 0) pilot.Do("wait " + FramesAsSeconds(count));
+      frames += count;
+      return stop_after < 0 || frames < stop_after;
+    };
+    for (const std::string& command : commands) {
+      played.starts.push_back(frames);
+      if (command.starts_with("wait ")) {
+        if (!run_frames(static_cast<int>(std::lround(std::stod(command.substr(5)) * FRAMES_PER_SECOND)))) break;
+      } else if (command.starts_with(PRESS_ON)) {
+        const std::string panel = command.substr(PRESS_ON.size());
+        bool going = true;
+        for (int step = 0; going && step < MOST_PRESS_ON_STEPS && pilot.TopPanel() != panel; ++step) {
+          const std::string top = pilot.TopPanel();
+          for (const char* button : {"BtnCollect", "BtnOk", "BtnNext", "BtnClose"}) {
+            if (top != "PanelGame") pilot.Do("tap " + top + "/" + button);
+          }
+          going = run_frames(static_cast<int>(PRESS_ON_STEP * FRAMES_PER_SECOND));
+        }
+        if (!going) break;
+      } else {
+        if (stop_after >= 0 && frames >= stop_after) break;
+        const Json reply = pilot.Do(command);
+        EXPECT_TRUE(reply.value("ok", false)) << command << ": " << reply.dump();
+        ++frames;
+      }
+    }
+    return played;
+  }
+
+  // A fresh data folder, as the setup leaves it.
+  std::filesystem::path Prepare(const std::vector<std::string>& setup = {}) {
+    const std::filesystem::path folder = data.Path() / std::to_string(runs_++);
+    PilotProcess pilot(folder);
+    Play(pilot, setup);
+    pilot.Quit();
+    return folder;
+  }
+
+  // Launches again on the folder, lets the start-up settle and quit, and reads what is kept.
+  static Progress Relaunch(const std::filesystem::path& folder) {
+    {
+      PilotProcess pilot(folder);
+      pilot.Do("settle");
+      pilot.Quit();
+    }
+    Progress progress;
+    const PreferenceStore store(folder / "preferences.sqlite");
+    for (const auto& [key, value] : store.All()) {
+      const bool kept =
+          std::ranges::any_of(PROGRESS_KEYS, [&key = key](const char* name) { return key.starts_with(name); });
+      if (kept) std::visit([&, &key = key](const auto& held) { progress[key] = fmt::format("{}", held); }, value);
+    }
+    // An empty record is no debt.
+    for (const char* debt : {"OwedRewards", "UnsettledWin", "UnshownFestivalWin"}) {
+      if (progress.contains(debt) && progress[debt].empty()) progress.erase(debt);
+    }
+    return progress;
+  }
+
+  TemporaryFolder data;
+  RandomSource dice{static_cast<std::uint64_t>(EnduranceSeed())};
+
+ private:
+  int runs_ = 0;
+};
+
+class RewardPathTest : public RewardKillTest, public testing::WithParamInterface<Path> {};
+
+TEST_P(RewardPathTest, AKilledRunEndsAsIfTheTapHadNeverBeenOrHadBeenSeenThrough) {
+  const Path& path = GetParam();
+  const std::filesystem::path finished = Prepare(path.setup);
+  Played played;
+  {
+    PilotProcess pilot(finished);
+    Play(pilot, path.approach);
+    played = Play(pilot, path.action);
+    pilot.Quit();
+  }
+  const Progress seen_through = Relaunch(finished);
+  const std::filesystem::path untouched = Prepare(path.setup);
+  {
+    PilotProcess pilot(untouched);
+    Play(pilot, path.approach);
+    pilot.Quit();
+  }
+  const Progress never_begun = Relaunch(untouched);
+  ASSERT_NE(seen_through, never_begun) << "the path changes nothing:\n" << Describe(seen_through);
+
+  // Just after each step: the price is paid, a video ends, a pop-up opens. The rest of the frames go by at random.
+  std::set<int> frames;
+  for (const int start : played.starts) frames.insert(start + 1);
+  for (int extra = 0; extra < EnduranceSize(1); ++extra) frames.insert(dice.Range(0, played.frames + 1));
+  for (const int frame : frames) {
+    const std::filesystem::path folder = Prepare(path.setup);
+    {
+      PilotProcess pilot(folder);
+      Play(pilot, path.approach);
+      Play(pilot, path.action, frame);
+      pilot.Kill();
+    }
+    const Progress progress = Relaunch(folder);
+    const bool is_committed = path.committed + 1 >= played.starts.size()
+                                  ? frame >= played.frames
+                                  : frame >= played.starts.at(path.committed + 1);
+    EXPECT_TRUE(progress == seen_through || (!is_committed && progress == never_begun))
+        << "killed " << frame << " frames after the tap, of " << played.frames << ", it holds\n"
+        << Describe(progress) << "where seeing it through holds\n"
+        << Describe(seen_through) << "and never beginning holds\n"
+        << Describe(never_begun);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, RewardPathTest, testing::ValuesIn(Paths()),
+                         [](const testing::TestParamInfo<Path>& info) {
+                           std::string name;
+                           for (const std::string& word : SplitText(info.param.name, " ")) {
+                             if (!word.empty()) name += char(std::toupper(word[0])) + word.substr(1);
+                           }
+                           std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
+                           return name;
+                         });
+
+// The deal that the collection ends, played by the solver's moves up to the tap on the collect button.
+std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
+  pilot.Do("settle");
+  pilot.Do("start 500001");
+  QProcess solver;
+  solver.start(QCoreApplication::applicationDirPath() + "/dealgen",
+               {"solve", "--draw", "1", pilot.Do("state").value("codes", "").c_str()});
+  EXPECT_TRUE(solver.waitForFinished(PATIENCE_MILLISECONDS));
+  std::vector<std::string> moves;
+  for (const std::string& move : SplitText(solver.readAllStandardOutput().toStdString(), "\n")) {
+    if (move.empty()) continue;
+    moves.push_back(move);
+    pilot.Do(move);
+    pilot.Do("wait 0.5");
+    if (pilot.Do("tap PanelGame/BtnAutoCollect").value("ok", false)) return moves;
+  }
+  ADD_FAILURE() << "the collect button never showed";
+  return moves;
+}
+
+TEST_F(RewardKillTest, AnOrderlyQuitDuringTheLastCollectionCountsTheWinAsWaitingWould) {
+  const std::filesystem::path finished = Prepare();
+  int collection_frames = 0;
+  {
+    PilotProcess pilot(finished);
+    MovesBeforeTheCollection(pilot);
+    while (pilot.Do("state").value("state", "") == "AutoCollect") {
+      pilot.Do("wait " + FramesAsSeconds(1));
+      ++collection_frames;
+    }
+    Play(pilot, {"press-on PanelPopComplete"});
+    pilot.Quit();
+  }
+  const Progress seen_through = Relaunch(finished);
+  ASSERT_GT(collection_frames, 1);
+
+  const std::filesystem::path killed = Prepare();
+  {
+    PilotProcess pilot(killed);
+    MovesBeforeTheCollection(pilot);
+    pilot.Do("wait " + FramesAsSeconds(dice.Range(1, collection_frames)));
+    pilot.Kill();
+  }
+  // As a deal in progress, a collection that is killed is not kept: its win is not counted.
+  for (const auto& [key, value] : Relaunch(killed)) EXPECT_FALSE(key.starts_with("CompleteLevelCount")) << key;
+
+  for (const bool by_dialog : {false, true}) {
+    SCOPED_TRACE(by_dialog ? "by the quit dialog" : "at the end of input");
+    for (int run = 0; run < EnduranceSize(1); ++run) {
+      const int frame = dice.Range(1, collection_frames);
+      const std::filesystem::path folder = Prepare();
+      {
+        PilotProcess pilot(folder);
+        MovesBeforeTheCollection(pilot);
+        pilot.Do("wait " + FramesAsSeconds(frame));
+        if (by_dialog) Play(pilot, {"open PanelPopQuit", "wait 0.5", "tap PanelPopQuit/BtnYes"});
+        pilot.Quit();
+      }
+      Progress progress = Relaunch(folder);
+      Progress expected = seen_through;
+      if (by_dialog) {
+        // The game clock stands still while the dialog is open, but the cards fly on: the experience, which shrinks
+        // as the game takes longer, may come out a second's worth higher.
+        constexpr int SECOND_OF_EXPERIENCE = 10;
+        EXPECT_NEAR(std::stoi(progress["PlayerTotalExp"]), std::stoi(expected["PlayerTotalExp"]), SECOND_OF_EXPERIENCE);
+        progress.erase("PlayerTotalExp");
+        expected.erase("PlayerTotalExp");
+      }
+      EXPECT_EQ(progress, expected) << "quit " << frame << " frames into a collection of " << collection_frames
+                                    << ", it holds\n"
+                                    << Describe(progress) << "where waiting holds\n"
+                                    << Describe(expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace solitaire
