@@ -20,11 +20,13 @@ namespace solitaire::bench {
 namespace {
 
 constexpr int MOVE_STEPS = 4;
+constexpr int CLICK_MILLISECONDS = 50;
 constexpr double FIRST_MOVE_SHARE = 0.05;
 constexpr int STEP_MILLISECONDS = 40;
 constexpr int LOOK_MILLISECONDS = 150;  // between two looks at the table, to see whether it is at rest
 constexpr int BLOCK_WATCH_MILLISECONDS = 4;
 constexpr int PANELS = 12;
+constexpr int LAST_COLUMN = 10;
 constexpr qsizetype DEALT_TO_LAST_COLUMN = 7;
 constexpr int SETTLING_LOOKS = 8;
 constexpr int RETRIES = 3;         // a drag that comes as the table turns busy is not taken
@@ -69,10 +71,11 @@ void Mouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
   QCoreApplication::sendEvent(&window, &event);
 }
 
+// Press and release come in frames of their own, as a hand's do.
 void Click(QQuickWindow& window, const QQuickItem& item) {
   const QPointF at = item.mapToScene(item.boundingRect().center());
   Mouse(window, QEvent::MouseButtonPress, at);
-  Mouse(window, QEvent::MouseButtonRelease, at);
+  QTimer::singleShot(CLICK_MILLISECONDS, &window, [&window, at] { Mouse(window, QEvent::MouseButtonRelease, at); });
 }
 
 void TapStock(QQuickWindow& window) {
@@ -100,6 +103,7 @@ class Player final : public QObject {
     look_.start();
     watch_.start();
     since_block_.start();
+    cheer_clock_.start();
   }
 
   void PressOn() { is_pressing_on_ = true; }
@@ -174,7 +178,11 @@ class Player final : public QObject {
 
   int CardsHome() const {
     int home = 0;
-    for (int pile = 0; pile < 4; ++pile) home += int(CardsOn(*Find(window_, QString("Foundation%1").arg(pile))).size());
+    for (int pile = 0; pile < 4; ++pile) {
+      QPointer<QQuickItem>& foundation = foundations_.at(pile);
+      if (!foundation) foundation = Find(window_, PileName(pile));  // once: it is looked at in every frame
+      if (foundation) home += int(CardsOn(*foundation).size());
+    }
     return home;
   }
 
@@ -192,7 +200,9 @@ class Player final : public QObject {
     if (!is_still) return;
     if (!is_dealt_) {
       // The deal is over when the last column holds its seven cards; the pop-ups after it take a moment.
-      is_dealt_ = CardsOn(*Find(window_, "Column6")).size() == DEALT_TO_LAST_COLUMN && ++still_looks_ > SETTLING_LOOKS;
+      const QQuickItem* last_column = Find(window_, PileName(LAST_COLUMN));
+      is_dealt_ =
+          last_column && CardsOn(*last_column).size() == DEALT_TO_LAST_COLUMN && ++still_looks_ > SETTLING_LOOKS;
       return;
     }
     if (last_drag_ && !IsOn(last_drag_->first, last_drag_->second) && retries_++ < RETRIES) {
@@ -200,9 +210,9 @@ class Player final : public QObject {
     }
     last_drag_.reset();
     if (!moves_.empty()) return PlayNext();
-    if (phase_ == Phase::Playing && CardsHome() == 52) {
-      phase_ = Phase::Home;
-      Say("E home");
+    if (phase_ == Phase::Cheering && CardsHome() == 52) {
+      phase_ = Phase::Panels;
+      Say(QString("E cheered %1 %2").arg(cheer_frames_).arg(cheer_gap_).toStdString());
     }
     if (phase_ == Phase::Panels && Press("PanelPopLevelUp", "BtnOk")) return;
     if (phase_ == Phase::Panels && Press("PanelPopReward", "BtnCollect")) return;
@@ -251,16 +261,18 @@ class Player final : public QObject {
     return names;
   }
 
+  // The celebration runs from the first card that leaves the foundations to the last that is back on them.
   void CountFrame() {
+    if (!look_.isActive()) return;  // not playing
+    if (phase_ == Phase::Playing && moves_.empty() && CardsHome() == 52) {
+      phase_ = Phase::Home;
+      Say("E home");
+    }
     if (phase_ == Phase::Home && CardsHome() < 52) phase_ = Phase::Cheering;
     if (phase_ == Phase::Cheering) {
-      const qint64 now = since_block_.nsecsElapsed() / 1000;
+      const qint64 now = cheer_clock_.nsecsElapsed() / 1000;
       if (cheer_frames_++ > 0) cheer_gap_ = std::max(cheer_gap_, now - last_frame_);
       last_frame_ = now;
-      if (CardsHome() == 52 && Places() == places_) {
-        phase_ = Phase::Panels;
-        Say(QString("E cheered %1 %2").arg(cheer_frames_).arg(cheer_gap_).toStdString());
-      }
     }
   }
 
@@ -281,8 +293,10 @@ class Player final : public QObject {
   QTimer look_;
   QTimer watch_;
   QElapsedTimer since_block_;
+  QElapsedTimer cheer_clock_;
   std::deque<std::string> moves_;
   QList<QPointF> places_;
+  mutable std::array<QPointer<QQuickItem>, 4> foundations_;
   QStringList panels_;
   Phase phase_ = Phase::Playing;
   bool is_pressing_on_ = false;
