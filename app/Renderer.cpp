@@ -42,6 +42,10 @@ std::optional<std::string> AskOpenGl() {
 
 // Runs in the copy of the process: writes the name, or nothing when there is no OpenGL.
 [[noreturn]] void AnswerAndEnd(int answer, char* program) {
+  // What goes wrong here, such as a missing display, the program itself says next, in its own words.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+    if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
+  });
   int argc = 1;
   std::array<char*, 2> argv = {program, nullptr};
   const QGuiApplication qt(argc, argv.data());

@@ -1,10 +1,17 @@
 #include "app/Renderer.h"
 
+#include "engine/storage/Files.h"
+#include "tools/pilot/Pilot.h"
+#include "tools/pilot/TemporaryFolder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
 #include <map>
+#include <thread>
 
 namespace solitaire {
 namespace {
@@ -92,6 +99,26 @@ TEST(RendererTest, OpenGlOnTheProcessorOrNoneAtAllDrawsBySoftware) {
   const RendererChoice graphics_card = ChoiceByOpenGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
   EXPECT_EQ(graphics_card.renderer, Renderer::OpenGl);
   EXPECT_THAT(graphics_card.reason, HasSubstr("Intel"));
+}
+
+// The copy that asks OpenGL meets the missing display first; the program alone tells of it.
+TEST(RendererTest, WithoutADisplayTheGameSaysSoInOneLine) {
+  Pilot::StartQt();
+  const TemporaryFolder data;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QUICK_BACKEND", RENDERER_VARIABLE}) {
+    environment.remove(name);
+  }
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  const std::filesystem::path said = data.Path() / "stderr";
+  game.setStandardErrorFile(QString::fromStdString(said));
+  game.start(QCoreApplication::applicationDirPath() + "/solitaire", {"--data-dir", data.Path().c_str()});
+  ASSERT_TRUE(game.waitForFinished(30'000));
+  EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+  // The copy may outlive the program by a moment, and it would speak within it.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_EQ(Files::Read(said).value_or(""), "solitaire: cannot open a window: there is no display to connect to\n");
 }
 
 }  // namespace
