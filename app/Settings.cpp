@@ -84,6 +84,8 @@ class TomlReader {
     } else if (key == "dev") {
       if (!node.is_boolean()) throw std::invalid_argument("must be true or false");
       settings_.dev = node.value_or(false);
+    } else if (key == "renderer") {
+      settings_.renderer = ToRenderer(TextOf(node));
     } else if (key == "signing-key") {
       settings_.signing_key = KeyOf(node);
     } else if (key == "attribution-token") {
@@ -278,6 +280,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, const 
     if (std::ranges::find(extras, name, &Extra::name) != extras.end()) line.extras[name] = value;
   }
   return line;
+}
+
+Renderer ToRenderer(std::string_view text) {
+  if (text == "auto") return Renderer::Auto;
+  if (text == "software") return Renderer::Software;
+  if (text == "opengl") return Renderer::OpenGl;
+  throw std::invalid_argument("must be auto, software or opengl");
 }
 
 std::filesystem::path DefaultDataFolder() { return UserFolder(QStandardPaths::GenericDataLocation); }

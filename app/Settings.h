@@ -11,6 +11,8 @@
 namespace solitaire {
 
 enum class AdMode { Rewarded, All, None };
+// How the window draws; Auto takes the software renderer where OpenGL runs on the processor (app/Renderer.h).
+enum class Renderer { Auto, Software, OpenGl };
 
 struct Settings {
   // Lays the file's values over these. Throws one line that names the file and the place.
@@ -20,6 +22,7 @@ struct Settings {
   std::string server;  // empty for the built-in one
   AdMode ads = AdMode::Rewarded;
   bool dev = false;
+  Renderer renderer = Renderer::Auto;
 
   std::map<std::string, std::string> servers;  // single roots that differ from `server`
   std::map<std::string, std::string> links;
@@ -45,6 +48,9 @@ struct CommandLine {
   // The answer to --help or --version: the program prints it and ends.
   std::optional<std::string> answer;
 };
+
+// "auto", "software" or "opengl". Throws std::invalid_argument, which says what it must be.
+Renderer ToRenderer(std::string_view text);
 
 // $XDG_DATA_HOME/solitaire
 std::filesystem::path DefaultDataFolder();

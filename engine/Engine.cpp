@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <QQuickWindow>
 #include <cstdlib>
 
@@ -54,6 +56,7 @@ struct Engine::Parts {
 namespace {
 
 constexpr double COMMIT_RETRY_SECONDS = 3;
+constexpr int HEAP_ARENAS = 2;
 
 Engine::Parts* running = nullptr;
 
@@ -91,6 +94,9 @@ PanelKit& Panels() { return Running().panels; }
 InstanceRegistry& Instances() { return Running().instances; }
 
 void Engine::PrepareProcess(bool headless) {
+  // A picture is decoded whole before it is scaled down, on every core at once. With an arena of its own for each
+  // thread, the heap keeps all those tens of megabytes after the pictures are gone; two arenas keep a fraction.
+  mallopt(M_ARENA_MAX, HEAP_ARENAS);
   // The threaded loop would install an animation driver of its own, and draw while the game changes the scene.
   qputenv("QSG_RENDER_LOOP", "basic");
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");

@@ -27,7 +27,7 @@ class Engine {
  public:
   struct Parts;
 
-  // Sets the environment that Qt reads. Call it before the QGuiApplication is made.
+  // Sets the environment that Qt reads, and how the heap serves threads. Call it before the QGuiApplication is made.
   static void PrepareProcess(bool headless);
 
   explicit Engine(const EngineOptions& options);

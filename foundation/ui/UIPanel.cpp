@@ -51,9 +51,13 @@ void UIPanel::ShowAnimation() {
 void UIPanel::HideAnimation(Action callback) {
   if (!UseAnimation || !UIBase) return callback();
   animation_.Kill();
+  // The body slides for as long as it can be seen. Unseen, its motion would still have every frame drawn.
+  const double seen_until_y = Lerp(UIBase.LocalPosition().y, HIDE_TO_Y, HIDE_FADE_SECONDS / HIDE_SLIDE_SECONDS);
   animation_ = Sequence(*this)
                    .Then(node().FadeTo(0, HIDE_FADE_SECONDS).SetEase(Ease::Linear))
-                   .With(UIBase.LocalMoveYTo(HIDE_TO_Y, HIDE_SLIDE_SECONDS).SetEase(Ease::Linear))
+                   .With(UIBase.LocalMoveYTo(seen_until_y, HIDE_FADE_SECONDS).SetEase(Ease::Linear))
+                   .Call([this] { node().SetActive(false); })
+                   .Wait(HIDE_SLIDE_SECONDS - HIDE_FADE_SECONDS)
                    .Call(std::move(callback));
 }
 

@@ -21,9 +21,11 @@ class SettingsTest : public GameTest {
 };
 
 TEST_F(SettingsTest, OptionsWinOverTheFileAndBothReachTheGame) {
-  options.settings = Parse("ads = 'all'\nserver = 'http://127.0.0.1:1/'\n[links]\nterms = 'https://example.org/t'",
-                           {"--ads=none", "--data-dir", data.Path()});
+  options.settings = Parse(
+      "ads = 'all'\nrenderer = 'software'\nserver = 'http://127.0.0.1:1/'\n[links]\nterms = 'https://example.org/t'",
+      {"--ads=none", "--data-dir", data.Path()});
   EXPECT_EQ(options.settings.ads, AdMode::None);
+  EXPECT_EQ(options.settings.renderer, Renderer::Software);
   Launch();
   EXPECT_EQ(GameConfig::Instance().URL_Terms, "https://example.org/t");
   EXPECT_EQ(GameConfig::Instance().URL_Privacy, "http://127.0.0.1:1/pages/privacy");
@@ -41,6 +43,7 @@ TEST_F(SettingsTest, EveryFaultIsOneLineThatNamesItsPlace) {
       {"[links]\nstore = 'file:///etc/passwd'", {}, "s.toml:2: \"store\""},
       {"[ad_units]\nmax-baner = 'x'", {}, "s.toml:2: \"max-baner\" is not a setting"},
       {"theme-shop-taps = [1, 4]", {}, "s.toml:1:"},
+      {"renderer = 'vulkan'", {}, "s.toml:1: \"renderer\" must be auto, software or opengl"},
       {"\n\nsevrer = ''", {}, "s.toml:3: \"sevrer\" is not a setting"},
   };
   for (const auto& [toml, arguments, expected] : cases) {

@@ -19,7 +19,13 @@ Child::Child(std::vector<std::string> command, const std::map<std::string, std::
   if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
   if (id_ == 0) {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO}) ::dup2(ends[1], stream);
-    for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), /*replace=*/1);
+    for (const auto& [name, value] : environment) {
+      if (value.empty()) {
+        ::unsetenv(name.c_str());
+      } else {
+        ::setenv(name.c_str(), value.c_str(), /*replace=*/1);
+      }
+    }
     std::vector<char*> arguments(command.size() + 1);
     std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
     ::execv(arguments.front(), arguments.data());
@@ -35,8 +41,10 @@ Child::~Child() {
   ::close(socket_);
 }
 
-void Child::Write(char byte) const {
-  if (::send(socket_, &byte, 1, MSG_NOSIGNAL) != 1) throw std::runtime_error("the watched program has ended");
+void Child::Write(const std::string& text) const {
+  if (::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) {
+    throw std::runtime_error("the watched program has ended");
+  }
 }
 
 std::string Child::Read() const {
@@ -45,9 +53,9 @@ std::string Child::Read() const {
   return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
 }
 
-bool Child::HasOutput() const {
+bool Child::HasOutput(int wait_milliseconds) const {
   pollfd output{.fd = socket_, .events = POLLIN};
-  return ::poll(&output, 1, 0) > 0;
+  return ::poll(&output, 1, wait_milliseconds) > 0;
 }
 
 }  // namespace solitaire::bench

@@ -4,9 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "tools/bench/Child.h"
 #include "tools/bench/Scenarios.h"
-#include "tools/bench/outside/Probe.h"
+#include "tools/bench/WatchedProgram.h"
 #include "tools/pilot/TemporaryFolder.h"
 
 namespace solitaire::bench {
@@ -17,50 +16,8 @@ using namespace std::chrono_literals;
 constexpr int LAUNCHES = 9;
 constexpr auto UNTIL_DEALT = 7s;
 constexpr auto UNTIL_STILL = 2s;
-constexpr auto WATCH = 10s;  // over before the first hint shows by itself
-
-class WatchedProgram {
- public:
-  // Returns with the program's first frame. Whatever it keeps, it keeps in `home`.
-  WatchedProgram(const std::string& name, const std::filesystem::path& home)
-      : child_({ProgramFolder() / name}, Environment(home)) {
-    NextFrames();
-  }
-
-  void Order(ProbeOrder order) const { child_.Write(static_cast<char>(order)); }
-  std::size_t TakeFrameCount() const {
-    std::size_t frames = 0;
-    while (child_.HasOutput()) frames += NextFrames();
-    return frames;
-  }
-  double CpuMilliseconds() const {
-    clockid_t clock{};
-    ::clock_getcpuclockid(child_.Id(), &clock);
-    return Milliseconds(clock);
-  }
-  double PeakMegabytes() const { return StatusMegabytes(std::to_string(child_.Id()), "VmHWM"); }
-
- private:
-  static std::map<std::string, std::string> Environment(const std::filesystem::path& home) {
-    std::ofstream(home / "screen.json") << R"({"screens": [{"name": "desk", "width": 2560, "height": 1440}]})";
-    return {{"LD_PRELOAD", ProgramFolder() / "bench_probe.so"},
-            {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home / "screen.json").string()},
-            {"QT_QUICK_BACKEND", "software"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"XDG_CACHE_HOME", home},
-            {"XDG_CONFIG_HOME", home},
-            {"XDG_DATA_HOME", home},
-            {"XDG_RUNTIME_DIR", home}};
-  }
-
-  std::size_t NextFrames() const {
-    const std::size_t frames = child_.Read().size();
-    if (frames == 0) throw std::runtime_error("the watched program has ended");
-    return frames;
-  }
-
-  Child child_;
-};
+constexpr auto UNTOUCHED = 65s;  // the first hint shows by itself at 20 s, the idle countdown at 50 s
+constexpr auto MINIMISED = 10s;
 
 double FirstFrameMilliseconds(const std::string& name, const std::filesystem::path& home) {
   const double start = Milliseconds(CLOCK_MONOTONIC);
@@ -88,14 +45,14 @@ Figures MeasureProgram() {
   const TemporaryFolder home;
   Figures figures = {FirstFrame(home.Path())};
 
-  const WatchedProgram game("solitaire", home.Path());
-  const auto watch_after = [&](ProbeOrder order) {
+  WatchedProgram game("solitaire", home.Path());
+  const auto watch_after = [&](ProbeOrder order, std::chrono::seconds watch) {
     game.Order(order);
     std::this_thread::sleep_for(UNTIL_STILL);
     game.TakeFrameCount();
     const double before = game.CpuMilliseconds();
-    std::this_thread::sleep_for(WATCH);
-    const double percent = 100 * (game.CpuMilliseconds() - before) / (WATCH / 1.0ms);
+    std::this_thread::sleep_for(watch);
+    const double percent = 100 * (game.CpuMilliseconds() - before) / (watch / 1.0ms);
     return std::pair(percent, game.TakeFrameCount());
   };
   for (auto waited = 0s; waited < UNTIL_DEALT; ++waited) {
@@ -103,12 +60,13 @@ Figures MeasureProgram() {
     game.TakeFrameCount();  // unread, they would fill the socket and hold the game up
   }
 
-  const auto [cpu, frames] = watch_after(ProbeOrder::TapStock);  // the first move starts the game's clock
-  figures.push_back({"CPU of an untouched table", cpu, 2, "% of a core",
-                     fmt::format("all threads; {} frames in {} s", frames, WATCH.count())});
-  const auto [hidden_cpu, hidden_frames] = watch_after(ProbeOrder::Minimise);
+  // The first move starts the game's clock.
+  const auto [cpu, frames] = watch_after(ProbeOrder::TapStock, UNTOUCHED);
+  figures.push_back({"CPU of an untouched table over 65 s", cpu, 2, "% of a core",
+                     fmt::format("all threads; {} frames, through the auto-hint and the idle countdown", frames)});
+  const auto [hidden_cpu, hidden_frames] = watch_after(ProbeOrder::Minimise, MINIMISED);
   figures.push_back({"Frames of a minimised window", double(hidden_frames), 0, "",
-                     fmt::format("in {} s, at {:.2f} % of a core", WATCH.count(), hidden_cpu)});
+                     fmt::format("in {} s, at {:.2f} % of a core", MINIMISED.count(), hidden_cpu)});
   figures.push_back({"Resident memory, first game", game.PeakMegabytes(), 130, "MB", "the peak, with sound"});
   return figures;
 }

@@ -26,5 +26,6 @@ Figures MeasureTable();
 Figures MeasureProgram();
 Figures MeasureMemory();
 Figures MeasurePanels();
+Figures MeasureWindow();
 
 }  // namespace solitaire::bench

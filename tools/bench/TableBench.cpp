@@ -14,29 +14,13 @@
 #include "table/piles/Table.h"
 #include "tools/bench/DrawnGame.h"
 #include "tools/bench/Scenarios.h"
+#include "tools/bench/outside/BareCelebration.h"
 
 namespace solitaire::bench {
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
-
-// The game's own board and card back, each scaled once to the size at which it is shown.
-constexpr const char* BARE_SCENE = R"(
-import QtQuick
-Window {
-    id: scene
-    property real turn
-    width: 750; height: 1334; visible: true
-    Image { anchors.fill: parent; sourceSize: Qt.size(width, height); source: "file:%1" }
-    Repeater {
-        model: 52
-        Image {
-            x: 40 + index % 7 * 95; y: 150 + Math.floor(index / 7) * 120
-            width: 102; height: 148; rotation: scene.turn + index * 7
-            sourceSize: Qt.size(width, height); source: "file:%2"
-        }
-    }
-})";
+constexpr double LAP_SECONDS = 6.3;  // once around a figure
 
 class BareScene {
  public:
@@ -45,8 +29,11 @@ class BareScene {
       return QString::fromStdString(Resources().PathOf("art/" + picture.GetText("sprite") + ".png"));
     };
     const Node& back = Table::Pile(GamePos::FoundA).Top()->node();
-    qml_.loadData(
-        QString(BARE_SCENE).arg(file(Stage().Canvas().Find("ImgBaseBg")), file(back.Find("ImgCard"))).toUtf8());
+    qml_.loadData(QString(BARE_CELEBRATION)
+                      .arg(file(Stage().Canvas().Find("ImgBaseBg")), file(back.Find("ImgCard")))
+                      .arg(CANVAS_SIZE.x)
+                      .arg(CANVAS_SIZE.y)
+                      .toUtf8());
     window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().value(0));
     if (!window_) throw std::runtime_error("the bare scene does not load");
     QObject::connect(window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
@@ -54,7 +41,7 @@ class BareScene {
   }
 
   void Frame() {
-    window_->setProperty("turn", frames_ + 0.5);
+    window_->setProperty("phase", frames_ / (FRAMES_PER_SECOND * LAP_SECONDS));
     for (const int before = frames_; frames_ == before;) QCoreApplication::processEvents();
   }
 
@@ -126,10 +113,9 @@ Figure GameLogic(DrawnGame& game) {
                       steps.Median(), steps.Longest())};
 }
 
-// One second of every figure, when all its cards are out, in turns with the bare scene.
+// Every figure, from the first card out to the last card home, frame for frame in turns with the bare scene.
 Figure Celebration(DrawnGame& game) {
   using enum GEnum::AutoCollectAniType;
-  constexpr double UNTIL_ALL_ARE_OUT = 4.5;
   game.table.Start(GConstDefine::FIRST_DEAL_ID);
   game.table.Win(TablePilot::Finish::ByAutoCollection);
   BareScene scene;
@@ -137,15 +123,16 @@ Figure Celebration(DrawnGame& game) {
   Samples bare;
   for (const auto figure : {Heart, Parabola, Club, Diamond, Hearts, Spade, Crown, Star, Gift}) {
     AutoCollectAni::Instance().KillAni();
+    game.Skip(Pilot::FRAME);
     AutoCollectAni::Instance().PlayAni(figure);
-    game.Skip(UNTIL_ALL_ARE_OUT);
-    for (int frame = 0; frame < FRAMES_PER_SECOND; ++frame) {
+    while (AutoCollectAni::Instance().IsPlayingAni()) {
       ours.Time([&] { game.Skip(Pilot::FRAME); });
       bare.Time([&] { scene.Frame(); });
     }
   }
   return {"Drawn celebration frame, against a bare scene", ours.Mean() / bare.Mean(), 1.5, "×",
-          fmt::format("{:.1f} ms against {:.1f} ms", ours.Mean(), bare.Mean())};
+          fmt::format("{:.1f} ms against {:.1f} ms, over {} frames of the nine figures", ours.Mean(), bare.Mean(),
+                      ours.Count())};
 }
 
 }  // namespace

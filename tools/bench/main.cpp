@@ -26,11 +26,12 @@ struct Scenario {
   Figures (*measure)();
 };
 
-constexpr std::array<Scenario, 5> SCENARIOS = {{{"Rules", MeasureRules},
+constexpr std::array<Scenario, 6> SCENARIOS = {{{"Rules", MeasureRules},
                                                 {"Table", MeasureTable},
                                                 {"Program", MeasureProgram},
                                                 {"Memory", MeasureMemory},
-                                                {"Panels", MeasurePanels}}};
+                                                {"Panels", MeasurePanels},
+                                                {"Window", MeasureWindow}}};
 
 void RunHere(const std::string& name) {
   const auto* const scenario = std::ranges::find(SCENARIOS, name, &Scenario::name);

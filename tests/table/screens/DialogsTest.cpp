@@ -1,5 +1,6 @@
 #include "engine/native/JavaBridge.h"
 #include "engine/native/SystemShell.h"
+#include "engine/scene/Scene.h"
 #include "foundation/startup/GameConfig.h"
 #include "table/screens/PanelPopUpdate.h"
 #include "tests/table/screens/ScreenTest.h"
@@ -66,6 +67,33 @@ TEST_F(DialogsTest, NotificationsPayOnceWhenGrantedAndNothingWhenDenied) {
   ASSERT_TRUE(Panels().IsOpen("PanelPopReward"));
   pilot().WaitUntil([] { return !Panels().IsPopOpen(); }, 10);
   EXPECT_EQ(State()["coins"], coins + 300);
+}
+
+// Faded out, a dialog on its way off the screen has nothing to draw, and it ends when it always did.
+TEST_F(DialogsTest, AClosingDialogDrawsNothingOnceItHasFadedOut) {
+  Stage().DrawIfChanged();
+  int before = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    pilot().Frame();
+    before += Stage().DrawIfChanged();
+  }
+  EXPECT_EQ(before, 0);
+  Open("PanelPopQuit");
+  const Node dialog = Object("PanelPopQuit");
+  Do("tap PanelPopQuit/BtnClose");
+  Do("wait 0.25");
+  EXPECT_FALSE(dialog.IsActive());
+  EXPECT_EQ(dialog.Alpha(), 0);
+  Stage().DrawIfChanged();
+  int frames = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    pilot().Frame();
+    frames += Stage().DrawIfChanged();
+  }
+  EXPECT_EQ(frames, 0);
+  EXPECT_TRUE(dialog);
+  Do("wait 0.3");
+  EXPECT_FALSE(dialog);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+// The real program in a real window, drawn as it chooses to draw on this machine: an untouched table over the auto-hint
+// and the idle countdown, and a new player's first win, played to its end through the celebration and every panel.
+// Each beside its bare counterpart in the same window system. Without $DISPLAY it starts an Xvfb of its own.
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "game/rules/Deal.h"
+#include "tools/bench/Scenarios.h"
+#include "tools/bench/WatchedProgram.h"
+#include "tools/dealgen/Solver.h"
+#include "tools/pilot/TemporaryFolder.h"
+
+namespace solitaire::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto UNTIL_DEALT = 7s;
+constexpr auto IDLE = 65s;  // the first hint shows by itself at 20 s, the idle countdown at 50 s
+constexpr auto PATIENCE = 240s;
+constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+const char* const SCREEN = "2560x1440x24";
+
+// An X display: the one that $DISPLAY names, or an Xvfb started for the run.
+class Display {
+ public:
+  Display() {
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+      name_ = display;
+      return;
+    }
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+    server_ = ::fork();
+    if (server_ == 0) {
+      ::close(ends[0]);
+      const std::string descriptor = std::to_string(ends[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", SCREEN, "-nolisten", "tcp", nullptr);
+      std::_Exit(EXIT_FAILURE);
+    }
+    ::close(ends[1]);
+    std::array<char, 16> number{};
+    const ssize_t count = ::read(ends[0], number.data(), number.size() - 1);
+    ::close(ends[0]);
+    if (count <= 0) throw std::runtime_error("there is no $DISPLAY, and Xvfb does not start (apt-get install xvfb)");
+    name_ = ":" + std::string(number.data(), static_cast<std::size_t>(count));
+    while (!name_.empty() && name_.back() == '\n') name_.pop_back();
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() {
+    if (server_ <= 0) return;
+    ::kill(server_, SIGTERM);
+    ::waitpid(server_, nullptr, 0);
+  }
+
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  pid_t server_ = -1;
+};
+
+struct Report {
+  long frames = 0;
+  long longest_gap_us = 0;
+  std::string api;
+  long ghost_frames = 0;
+  long ghost_us = 0;
+  long ghost_gap_us = 0;
+};
+
+Report AskReport(WatchedProgram& program) {
+  program.Order(ProbeOrder::Report);
+  for (;;) {
+    std::istringstream line(program.NextLine(10s));
+    std::string kind;
+    Report report;
+    line >> kind >> report.frames >> report.longest_gap_us >> report.api >> report.ghost_frames >> report.ghost_us >>
+        report.ghost_gap_us;
+    if (kind == "R") return report;
+  }
+}
+
+std::string LoadAverage() {
+  std::string one;
+  std::ifstream("/proc/loadavg") >> one;
+  return one;
+}
+
+void Wait(WatchedProgram& program, std::chrono::seconds seconds) {
+  for (auto waited = 0s; waited < seconds; ++waited) {
+    std::this_thread::sleep_for(1s);
+    program.TakeFrameCount();  // unread, they would fill the socket and hold the program up
+  }
+}
+
+double CpuPercent(double milliseconds, std::chrono::seconds over) { return 100 * milliseconds / (over / 1.0ms); }
+
+Figures UntouchedTable(const Display& display, std::string& api) {
+  const TemporaryFolder home;
+  WatchedProgram game("solitaire", home.Path(), display.Name());
+  WatchedProgram bare("bench_bare_window", home.Path(), display.Name());
+  Wait(game, UNTIL_DEALT);
+  game.Order(ProbeOrder::TapStock);  // the first move starts the game's clock
+  Wait(game, 1s);
+  AskReport(game);
+  AskReport(bare);
+  const double game_start = game.CpuMilliseconds();
+  const double bare_start = bare.CpuMilliseconds();
+  const std::string load = LoadAverage();
+  Report sum;
+  for (auto waited = 0s; waited < IDLE; ++waited) {
+    std::this_thread::sleep_for(1s);
+    const Report second = AskReport(game);
+    sum.frames += second.frames;
+    sum.ghost_frames += second.ghost_frames;
+    sum.ghost_us += second.ghost_us;
+    sum.ghost_gap_us = std::max(sum.ghost_gap_us, second.ghost_gap_us);
+    sum.api = second.api;
+    bare.TakeFrameCount();
+  }
+  api = sum.api;
+  const double cpu = CpuPercent(game.CpuMilliseconds() - game_start, IDLE);
+  const double bare_cpu = CpuPercent(bare.CpuMilliseconds() - bare_start, IDLE);
+  const double ghost_frame = sum.ghost_frames ? sum.ghost_us / 1e3 / double(sum.ghost_frames) : 0;
+  return {{"CPU of an untouched table over 65 s, real window", cpu, 2, "% of a core",
+           fmt::format("{} renderer; {} frames, through the auto-hint and the idle countdown; a bare window {:.2f} %; "
+                       "load {}",
+                       sum.api, sum.frames, bare_cpu, load)},
+          {"Frame of the hint's ghost, real window", ghost_frame, 17, "ms",
+           fmt::format("{:.0f} frames a second over {} frames; the longest {:.1f} ms; load {}",
+                       ghost_frame > 0 ? 1000 / ghost_frame : 0.0, sum.ghost_frames, sum.ghost_gap_us / 1e3, load)}};
+}
+
+std::string FirstGameMoves() {
+  const auto deal = ParseDeal(GUIDE_DEAL);
+  const auto solution = deal ? dealgen::Solve(*deal, dealgen::DRAW_ONE, dealgen::THOROUGH_SEARCH) : std::nullopt;
+  if (!solution) throw std::runtime_error("the solver finds no win of the first deal");
+  std::string moves;
+  for (const dealgen::Action& action : *solution) {
+    moves += action.IsStockTap() ? "s;" : fmt::format("d {} {};", action.card, static_cast<int>(action.target));
+  }
+  return moves;
+}
+
+// The bare celebration for as long as the game's took, drawn the same way.
+std::pair<double, double> BareCelebration(const Display& display, const std::string& api, double seconds,
+                                          const std::filesystem::path& home) {
+  const std::filesystem::path art = ProgramFolder() / "../share/solitaire/art";
+  const std::string renderer = api == "software" ? "software" : "";
+  Child bare({ProgramFolder() / "bench_bare_window", art / "bg_01_png/bg_01.png",
+              art / "ic_card_back01_png/ic_card_back01.png", "729", "1296"},
+             {{"DISPLAY", display.Name()},
+              {"LD_PRELOAD", ProgramFolder() / "bench_probe.so"},
+              {"QT_QPA_PLATFORM", ""},
+              {"QT_QUICK_BACKEND", renderer},
+              {"XDG_RUNTIME_DIR", home}});
+  std::size_t frames = 0;
+  while (frames < 2) frames += bare.Read().size();  // started and drawing
+  clockid_t clock{};
+  ::clock_getcpuclockid(bare.Id(), &clock);
+  const double start = Milliseconds(clock);
+  frames = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (bare.HasOutput(100)) frames += bare.Read().size();
+  }
+  const double cpu = Milliseconds(clock) - start;
+  return {cpu / double(std::max<std::size_t>(frames, 1)), double(frames) / seconds};
+}
+
+Figures FirstWin(const Display& display, const std::string& api) {
+  const TemporaryFolder home;
+  WatchedProgram game("solitaire", home.Path(), display.Name());
+  Wait(game, UNTIL_DEALT);
+  game.Send(std::string(1, static_cast<char>(ProbeOrder::Play)) + FirstGameMoves() + "\n");
+
+  Figures figures;
+  std::map<std::string, double> openings;
+  double cheer_start_cpu = 0;
+  double cheer_start = 0;
+  for (bool is_won = false; !is_won;) {
+    std::istringstream line(game.NextLine(PATIENCE));
+    std::string kind;
+    std::string event;
+    line >> kind >> event;
+    if (kind != "E") continue;
+    if (event == "home") {
+      cheer_start_cpu = game.CpuMilliseconds();
+      cheer_start = Milliseconds(CLOCK_MONOTONIC);
+    } else if (event == "cheered") {
+      long frames = 0;
+      long gap_us = 0;
+      line >> frames >> gap_us;
+      const double seconds = (Milliseconds(CLOCK_MONOTONIC) - cheer_start) / 1e3;
+      const double per_frame = (game.CpuMilliseconds() - cheer_start_cpu) / double(std::max(frames, 1L));
+      const auto [bare_per_frame, bare_rate] = BareCelebration(display, api, seconds, home.Path());
+      figures.push_back(
+          {"Celebration frame, against a bare scene, real window", per_frame / bare_per_frame, 1.5, "×",
+           fmt::format("{:.1f} ms of CPU at {:.0f} frames a second against {:.1f} ms at {:.0f}; "
+                       "{:.1f} s, the longest frame {:.0f} ms",
+                       per_frame, double(frames) / seconds, bare_per_frame, bare_rate, seconds, gap_us / 1e3)});
+    } else if (event == "opened") {
+      std::string panel;
+      long block_us = 0;
+      line >> panel >> block_us;
+      openings.try_emplace(panel, block_us / 1e3);
+    } else if (event == "won") {
+      is_won = true;
+    }
+  }
+  std::this_thread::sleep_for(1s);
+  const double at_victory = game.PeakMegabytes();
+  game.Order(ProbeOrder::PressOn);
+  for (std::string line; (line = game.NextLine(PATIENCE)) != "E dealt";) {
+    std::istringstream words(line);
+    std::string kind;
+    std::string event;
+    std::string panel;
+    long block_us = 0;
+    if (words >> kind >> event >> panel >> block_us && event == "opened") openings.try_emplace(panel, block_us / 1e3);
+  }
+  Wait(game, 2s);
+  figures.push_back({"Resident memory at the first win's victory panel, real window", at_victory, 130, "MB",
+                     fmt::format("the peak; {} renderer", api)});
+  figures.push_back({"Resident memory through the first win, real window", game.PeakMegabytes(), 130, "MB",
+                     "the peak, from the launch through every panel of the win to the next deal"});
+  for (const auto& [panel, milliseconds] : openings) {
+    figures.push_back({panel + " in the first win, real window", milliseconds, 33, "ms",
+                       "the longest that the program took no input while it opened"});
+  }
+  return figures;
+}
+
+}  // namespace
+
+Figures MeasureWindow() {
+  const Display display;
+  std::string api;
+  Figures figures = UntouchedTable(display, api);
+  std::ranges::move(FirstWin(display, api), std::back_inserter(figures));
+  return figures;
+}
+
+}  // namespace solitaire::bench
