@@ -71,26 +71,23 @@ TEST_F(DialogsTest, NotificationsPayOnceWhenGrantedAndNothingWhenDenied) {
 
 // Faded out, a dialog on its way off the screen has nothing to draw, and it ends when it always did.
 TEST_F(DialogsTest, AClosingDialogDrawsNothingOnceItHasFadedOut) {
-  Stage().DrawIfChanged();
-  int before = 0;
-  for (int frame = 0; frame < 24; ++frame) {
-    pilot().Frame();
-    before += Stage().DrawIfChanged();
-  }
-  EXPECT_EQ(before, 0);
+  const auto frames_drawn = [this] {
+    Stage().DrawIfChanged();
+    int frames = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      pilot().Frame();
+      frames += Stage().DrawIfChanged();
+    }
+    return frames;
+  };
+  EXPECT_EQ(frames_drawn(), 0);
   Open("PanelPopQuit");
   const Node dialog = Object("PanelPopQuit");
   Do("tap PanelPopQuit/BtnClose");
   Do("wait 0.25");
   EXPECT_FALSE(dialog.IsActive());
   EXPECT_EQ(dialog.Alpha(), 0);
-  Stage().DrawIfChanged();
-  int frames = 0;
-  for (int frame = 0; frame < 24; ++frame) {
-    pilot().Frame();
-    frames += Stage().DrawIfChanged();
-  }
-  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(frames_drawn(), 0);
   EXPECT_TRUE(dialog);
   Do("wait 0.3");
   EXPECT_FALSE(dialog);
