@@ -108,8 +108,14 @@ void Wait(WatchedProgram& program, std::chrono::seconds seconds) {
 
 double CpuPercent(double milliseconds, std::chrono::seconds over) { return 100 * milliseconds / (over / 1.0ms); }
 
-// Each one's share of a core and wakeups a second over the same time, counting the threads that live throughout.
-std::vector<std::pair<double, double>> Watch(const std::vector<WatchedProgram*>& programs, std::chrono::seconds over) {
+struct Share {
+  double cpu = 0;
+  double wakes = 0;       // of all the threads that live throughout
+  double main_wakes = 0;  // of the thread that runs the loop
+};
+
+// Each one's share of a core and wakeups a second over the same time.
+std::vector<Share> Watch(const std::vector<WatchedProgram*>& programs, std::chrono::seconds over) {
   std::vector<double> cpu;
   std::vector<std::map<int, long>> switches;
   for (const WatchedProgram* program : programs) {
@@ -120,13 +126,19 @@ std::vector<std::pair<double, double>> Watch(const std::vector<WatchedProgram*>&
     std::this_thread::sleep_for(1s);
     for (WatchedProgram* program : programs) program->TakeFrameCount();
   }
-  std::vector<std::pair<double, double>> shares;
+  std::vector<Share> shares;
+  const double seconds = over / 1.0s;
   for (std::size_t i = 0; i < programs.size(); ++i) {
     long woken = 0;
+    long main_woken = 0;
     for (const auto& [thread, count] : programs[i]->ContextSwitches()) {
-      if (const auto before = switches[i].find(thread); before != switches[i].end()) woken += count - before->second;
+      const auto before = switches[i].find(thread);
+      if (before == switches[i].end()) continue;
+      woken += count - before->second;
+      if (thread == programs[i]->Id()) main_woken = count - before->second;
     }
-    shares.emplace_back(CpuPercent(programs[i]->CpuMilliseconds() - cpu[i], over), double(woken) / (over / 1.0s));
+    shares.push_back({CpuPercent(programs[i]->CpuMilliseconds() - cpu[i], over), double(woken) / seconds,
+                      double(main_woken) / seconds});
   }
   return shares;
 }
@@ -148,14 +160,15 @@ Figures StillTable(const Display& display) {
   Wait(game, UNTIL_DEALT);
   const std::string load = LoadAverage();
   const auto shares = Watch({&game, &bare}, STILL);
-  const auto [cpu, wakes] = shares[0];
-  const auto [bare_cpu, bare_wakes] = shares[1];
-  return {{"Still table, share of a core, real window", cpu, 0.5, "% of a core",
+  const Share& table = shares[0];
+  const Share& bare_window = shares[1];
+  return {{"Still table, share of a core, real window", table.cpu, 0.5, "% of a core",
            fmt::format("all threads over {} s after the deal, the automatic hint off; a bare window {:.2f} %; load {}",
-                       STILL.count(), bare_cpu, load)},
-          {"Still table, wakeups a second, real window", wakes, 10, "a second",
-           fmt::format("all threads' context switches over the same {} s; a bare window {:.1f}", STILL.count(),
-                       bare_wakes)}};
+                       STILL.count(), bare_window.cpu, load)},
+          {"Still table, wakeups a second, real window", table.wakes, 10, "a second",
+           fmt::format("all threads' context switches over the same {} s, {:.1f} of them the loop's; a bare window "
+                       "{:.1f}, {:.1f}",
+                       STILL.count(), table.main_wakes, bare_window.wakes, bare_window.main_wakes)}};
 }
 
 Figures UntouchedTable(const Display& display, std::string& api) {
