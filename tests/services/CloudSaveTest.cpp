@@ -29,20 +29,20 @@ const std::map<std::string, PreferenceStore::Value> PROGRESS = {
     {"PlayerCurLevel", 3},
     {"CoinCount", 9001},
     {"MagicCount", 7},
-    {"StartLevelCount", 11},
+    {"StartLevelCount", 31},
     {"StataticsCompleteLevelCount", 12},
     {"FEWESTMOVES", 13},
     {"SHORTESTTIME", 14},
     {"AVERAGETIME", "15|16"},
-    {"WITHOUTUNDO", 17},
+    {"WITHOUTUNDO", 7},
     {"HIGHESTSCORE", 18},
     {"AVERAGESCORE", "19"},
-    {"StartLevelCountHARD", 21},
+    {"StartLevelCountHARD", 41},
     {"StataticsCompleteLevelCountHARD", 22},
     {"FEWESTMOVESHARD", 23},
     {"SHORTESTTIMEHARD", 24},
     {"AVERAGETIMEHARD", "25"},
-    {"WITHOUTUNDOHARD", 27},
+    {"WITHOUTUNDOHARD", 20},
     {"HIGHESTSCOREHARD", 28},
     {"AVERAGESCOREHARD", "29|30"},
     {"PlayerCompleteLevelHistory", "900-1773000000,800-1773000001"},
@@ -62,10 +62,10 @@ const std::map<std::string, PreferenceStore::Value> PROGRESS = {
 };
 constexpr std::string_view SAVE =
     R"({"SyncDataLevelUpDatade":{"TotalExp":1200,"CurLevel":3},"SyncDataItemData":{"CoinCnt":9001,"MagicCnt":7},)"
-    R"("SyncDataGameData":{"TotalGamesCnt":11,"GameWonCnt":12,"FewestMoves":13,"ShortestTime":14,)"
-    R"("AllCompleteTime":"15|16","WithoutUndo":17,"HighestScore":18,"AllCompleteScore":"19",)"
-    R"("ThreeCardTotalGamesCnt":21,"ThreeCardGameWonCnt":22,"ThreeCardFewestMoves":23,"ThreeCardShortestTime":24,)"
-    R"("ThreeCardAllCompleteTime":"25","ThreeCardWithoutUndo":27,"ThreeCardHightestScore":28,)"
+    R"("SyncDataGameData":{"TotalGamesCnt":31,"GameWonCnt":12,"FewestMoves":13,"ShortestTime":14,)"
+    R"("AllCompleteTime":"15|16","WithoutUndo":7,"HighestScore":18,"AllCompleteScore":"19",)"
+    R"("ThreeCardTotalGamesCnt":41,"ThreeCardGameWonCnt":22,"ThreeCardFewestMoves":23,"ThreeCardShortestTime":24,)"
+    R"("ThreeCardAllCompleteTime":"25","ThreeCardWithoutUndo":20,"ThreeCardHightestScore":28,)"
     R"("ThreeCardAllCompleteScore":"29|30","AllCompleteHistory":["900-1773000000","800-1773000001"]},)"
     R"("SyncDataTheme":{"SyncDataBoard":{"CurUseBoard":"bg_05","GotBoard":"bg_05|bg_09","WasClickedBoard":["bg_05"]},)"
     R"("SyncDataCardFront":{"CurUseCardFront":2,"GoldenFrontProgress":["A_Hearts","10_Spade"],)"
