@@ -89,6 +89,10 @@ void SyncDataManager::RequestRemoteData(const Owner& owner, RemoteAnswer callBac
 
 std::optional<SyncDataInfo> SyncDataManager::ReadRemoteData(const std::string& gameData) const {
   if (gameData.empty() || gameData == "{}") return GetSyncDataInfoDefault();
+  if (std::ssize(gameData) > SyncDataNetWorkTool::MAX_SAVE_BYTES) {
+    RuvoLog::LogError(*this, TAG, "The save is unusable: it is larger than any that the game makes");
+    return std::nullopt;
+  }
   try {
     if (const auto missing = FindMissingMember(gameData)) {
       RuvoLog::LogError(*this, TAG, "The save is unusable: it has no {0}", *missing);

@@ -17,8 +17,8 @@ using NetworkUtil::SignedForm;
 constexpr std::string_view UNKNOWN_TOKEN = "unknown token";
 // A register or bind reply holds a few short texts.
 constexpr std::int64_t MAX_ACCOUNT_REPLY_BYTES = 16 << 10;
-// The save's text in its JSON string, with room for escapes.
-constexpr std::int64_t MAX_SAVE_REPLY_BYTES = 2 * MAX_SAVE_BYTES + MAX_ACCOUNT_REPLY_BYTES;
+// A save past its bound still comes whole, so that the player is told that it could not be used.
+constexpr std::int64_t MAX_SAVE_REPLY_BYTES = 8 * MAX_SAVE_BYTES;
 
 std::string RegisterUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v1/register"; }
 std::string BindUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v1/bind"; }
@@ -46,7 +46,6 @@ struct RemoteResponseData : ResponseData {
   void ReadFrom(const Json& json) {
     ResponseData::ReadFrom(json);
     game_data = TextMember(json, "game_data");
-    if (std::ssize(game_data) > MAX_SAVE_BYTES) throw std::runtime_error("the save is too large");
   }
 
   std::string game_data;

@@ -263,6 +263,80 @@ TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
   EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
 }
 
+// Saves that are sound JSON but could not come from a real game: each is refused whole, in words of its own.
+TEST_F(CloudSaveTest, ASaveThatNoGameMakesIsRefusedAndThePlayerIsToldSo) {
+  const std::string front = "/SyncDataTheme/SyncDataCardFront/";
+  Json without_statistics = Json::parse(SAVE);
+  without_statistics.erase("SyncDataGameData");
+  Json without_boards = Json::parse(SAVE);
+  without_boards["SyncDataTheme"].erase("SyncDataBoard");
+  const std::string saves[] = {
+      SaveWith("/SyncDataTheme/SyncDataBoard/CurUseBoard", "bg_07"),
+      SaveWith("/SyncDataTheme/SyncDataCardBack/CurUseCardBack", "ic_card_back07"),
+      SaveWith(front + "CurUseCardFront", 3),
+      without_statistics.dump(),
+      without_boards.dump(),
+      SaveWith("/SyncDataGameData/GameWonCnt", 32),
+      SaveWith("/SyncDataGameData/ThreeCardWithoutUndo", 23),
+      SaveWith("/SyncDataGameData/AllCompleteTime", "1|2|3|4|5|6|7|8|9|10|11|12|13"),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20990301),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallengeOnTime", {20260301, 20260301}),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20191231),
+      SaveWith("/SyncDataGameData/AllCompleteHistory/0", "900-4102444800"),
+      SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(11, "900-1773000000")),
+      SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(200'000, "900-1773000000")),
+      SaveWith("/SyncDataTheme/SyncDataBoard/WasClickedBoard", {"bg_05", "bg_05"}),
+      SaveWith(front + "WasClickedCardFront", std::vector<int>(10, 2)),
+  };
+  StartWith(server);
+  const std::string before = Data().GetLocalSyncData().ToJson();
+  for (const std::string& save : saves) {
+    SCOPED_TRACE(save.substr(0, 300));
+    Serve(save);
+    SignIn();
+    WaitFor("PanelPopNoNetwork");
+    EXPECT_EQ(TextOf("TextTitle"), "Save Not Usable");
+    EXPECT_THAT(TextOf("TextDes"), HasSubstr("was not used"));
+    Tap("PanelPopNoNetwork/BtnOk");
+  }
+  EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+
+  // A day ahead is a clock on another device, and a missing version an older game.
+  const std::string sound[] = {
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20260311),
+      SaveWith("/SyncDataGameData/AllCompleteHistory/0", "900-1773190000"),
+      SaveWith("/Version", nullptr),
+  };
+  for (const std::string& save : sound) {
+    SCOPED_TRACE(save.substr(0, 300));
+    Serve(save);
+    SignIn();
+    EXPECT_EQ(Transfer("Download"), "All Done");
+  }
+}
+
+// What the account server says is kept only within its bounds: past them it is a bad reply, and a token that an older
+// version stored past them is dropped at the launch, so that the next sync registers again.
+TEST_F(CloudSaveTest, ATokenPastItsBoundIsNeitherStoredNorKept) {
+  const std::string huge(5 << 20, 't');
+  StartWith(server);
+  server.Answer("/api/v1/register", Json{{"result", true}, {"data", {{"token", huge}}}}.dump());
+  SignIn();
+  WaitFor("PanelPopNoNetwork");
+  EXPECT_EQ(TextOf("TextTitle"), "No Connection");
+  Tap("PanelPopNoNetwork/BtnOk");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "");
+
+  server.Answer("/api/v1/register", R"({"result":true,"data":{"token":"fresh"}})");
+  Do("pref AccountToken " + std::string(513, 'o'));
+  Do("restart");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "");
+  SignIn();
+  EXPECT_EQ(Transfer("Upload"), "All Done");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "fresh");
+  EXPECT_EQ(server.RequestsTo("/api/v1/reportData").back().headers.at("UID"), "fresh");
+}
+
 TEST_F(CloudSaveTest, ASaveIsTakenOnlyAtTheLevelThatItsExperienceReaches) {
   StartWith(server);
   const LevelupTemplate& top = TemplateManager::Instance().GetLevelupTemplate().Rows().back();
