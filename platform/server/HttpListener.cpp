@@ -84,10 +84,11 @@ std::variant<std::string, Status> Unpacked(std::string body, std::string_view en
 // What a request's framing says before its body is read: nothing when it can be read.
 std::optional<Status> FramingFault(const Message& request) {
   if (request.target().size() > MAX_LINE_BYTES) return Status::uri_too_long;
+  std::size_t head_bytes = 0;
   for (const auto& field : request) {
-    if (field.name_string().size() + field.value().size() > MAX_LINE_BYTES) {
-      return Status::request_header_fields_too_large;
-    }
+    const std::size_t line_bytes = field.name_string().size() + field.value().size() + std::size(": \r\n") - 1;
+    head_bytes += line_bytes;
+    if (line_bytes > MAX_LINE_BYTES || head_bytes > MAX_HEAD_BYTES) return Status::request_header_fields_too_large;
   }
   // The parser refuses a second Content-Length that differs and a Content-Length after chunked coding; this is what
   // it lets through. A request body is framed by its length or by chunks and nothing else.
@@ -99,11 +100,10 @@ std::optional<Status> FramingFault(const Message& request) {
   return std::nullopt;
 }
 
-// The status for a client error of the parser. `unparsed` is what it had not taken yet.
-Status StatusOf(const beast::error_code& error, std::string_view unparsed) {
+// The status for a client error of the parser, which takes the request line as soon as it is whole.
+Status StatusOf(const beast::error_code& error, const Message& request) {
   if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-    const bool long_first_line = unparsed.substr(0, MAX_LINE_BYTES + 2).find("\r\n") == std::string_view::npos;
-    return long_first_line ? Status::uri_too_long : Status::request_header_fields_too_large;
+    return request.target().empty() ? Status::uri_too_long : Status::request_header_fields_too_large;
   }
   if (error == http::error::body_limit) return Status::payload_too_large;
   return Status::bad_request;
@@ -183,10 +183,9 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
   friend class Server;
 
   void Read() {
-    http::async_read_some(stream_, buffer_, parser_,
-                          [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-                            self->Received(error);
-                          });
+    http::async_read_some(
+        stream_, buffer_, parser_,
+        [self = shared_from_this()](const beast::error_code& error, std::size_t) { self->Received(error); });
   }
 
   void Received(const beast::error_code& error) {
@@ -197,8 +196,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
       if (!client_fault || error == http::error::end_of_stream || error == http::error::partial_message) {
         return Close();
       }
-      const auto* const unparsed = static_cast<const char*>(buffer_.data().data());
-      return Refuse(StatusOf(error, {unparsed, buffer_.size()}));
+      return Refuse(StatusOf(error, parser_.get()));
     }
     if (!parser_.is_header_done()) return Read();
     if (!head_checked_) {
@@ -249,8 +247,8 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
     const auto route = routes.find(target.substr(0, target.find('?')));
     if (!IsFromHere(request, server_.address_)) {
       reply.result(Status::forbidden);
-    } else if (route == routes.end() || (request.method() != http::verb::post && request.method() != http::verb::get &&
-                                         !head)) {
+    } else if (route == routes.end() ||
+               (request.method() != http::verb::post && request.method() != http::verb::get && !head)) {
       reply.result(Status::not_found);
     } else {
       auto body = Unpacked(std::move(request.body()), request[http::field::content_encoding]);
@@ -337,7 +335,6 @@ HttpListener::Server::~Server() {
   workers_.stop();  // A handler that has begun ends first; its reply is never sent.
   workers_.join();
 }
-
 
 void HttpListener::Server::Accept() {
   acceptor_.async_accept([this](const beast::error_code& error, tcp::socket socket) {
