@@ -46,9 +46,11 @@ constexpr auto HEAD_DEADLINE = std::chrono::seconds(5);
 // For all of a connection: the request, its handling and the reply. A client that reads the reply a byte at a time
 // loses its connection then. The game itself gives up on a request after 15 seconds.
 constexpr auto CONNECTION_DEADLINE = std::chrono::seconds(10);
-// What a refused client may still be sending is read, up to this, so that closing the socket does not reset the
-// connection before the client has read the refusal: a body of twice the most, say.
+// What a client may still be sending after its reply is read, up to this, so that closing the socket does not reset
+// the connection before the client has read the reply: a body of twice the most after a refused one, which a client
+// may send before it reads, and little after a refused head.
 constexpr std::size_t MAX_DISCARDED_BYTES = 2 * MAX_BODY_BYTES + MAX_HEAD_BYTES;
+constexpr std::size_t MAX_DISCARDED_HEAD_BYTES = MAX_HEAD_BYTES;
 constexpr auto DISCARD_DEADLINE = std::chrono::seconds(1);
 // When the process runs out of descriptors, the listener makes room and waits this long before it accepts again.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(50);
@@ -273,6 +275,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
 
   void Refuse(Status status) {
     handled_ = true;
+    if (status != Status::payload_too_large) discard_limit_ = MAX_DISCARDED_HEAD_BYTES;
     http::response<http::string_body> reply(status, parser_.is_header_done() ? parser_.get().version() : 11);
     reply.keep_alive(false);
     reply.prepare_payload();
@@ -303,7 +306,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
                             [self = shared_from_this()](const beast::error_code& error, std::size_t size) {
                               if (self->closed_) return;
                               self->discarded_bytes_ += size;
-                              if (error || self->discarded_bytes_ > MAX_DISCARDED_BYTES) return self->Close();
+                              if (error || self->discarded_bytes_ > self->discard_limit_) return self->Close();
                               self->Discard();
                             });
   }
@@ -316,6 +319,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> reply_;
   std::size_t discarded_bytes_ = 0;
+  std::size_t discard_limit_ = MAX_DISCARDED_BYTES;
   std::size_t counted_body_bytes_ = 0;
   bool head_checked_ = false;
   bool handled_ = false;  // Once the request is whole or refused, the connection no longer waits for the client.
