@@ -294,6 +294,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
 
   // Says that no more is coming, and waits a little for the client to close its side.
   void Finish() {
+    reply_ = {};  // A picture's bytes, say, are not held while the client closes.
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(DISCARD_DEADLINE);
