@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "platform/server/LocalServer.h"
@@ -152,7 +153,7 @@ Figures MeasureServer() {
        fmt::format("{:.0f} requests a second, {:.0f} with no strangers; {} of {} answered in {} s; {}",
                    hostile.per_second, quiet.per_second, hostile.answered, hostile.asked, GAME_TIMEOUT.count(),
                    strangers_text)},
-      {"Server, resident memory beside strangers", hostile.peak_mb, quiet.peak_mb + GROWTH_LIMIT_MB, "MB",
+      {"Server, resident memory beside strangers", hostile.peak_mb, std::round(quiet.peak_mb + GROWTH_LIMIT_MB), "MB",
        fmt::format("the peak of the server's process, the strangers' threads included; {:.1f} MB with none",
                    quiet.peak_mb)},
   };
