@@ -12,6 +12,7 @@
 #include <map>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/Box.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GradientText.h"
 #include "engine/qt/NodeState.h"
@@ -65,6 +66,7 @@ class GameWindow final : public QQuickWindow {
 };
 
 void RegisterItems() {
+  qmlRegisterType<Box>("Engine", 1, 0, "Box");
   qmlRegisterType<GradientText>("Engine", 1, 0, "GradientText");
   qmlRegisterType<Picture>("Engine", 1, 0, "Picture");
   qmlRegisterType<Particles>("Engine", 1, 0, "Particles");
@@ -72,7 +74,7 @@ void RegisterItems() {
 }
 
 void RedrawPictures(QQuickItem* item) {
-  if (qobject_cast<Picture*>(item)) item->update();
+  if (qobject_cast<Picture*>(item) || qobject_cast<Box*>(item)) item->update();
   for (QQuickItem* child : item->childItems()) RedrawPictures(child);
 }
 

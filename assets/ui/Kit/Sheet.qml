@@ -1,7 +1,7 @@
 // Paper under a navy title bar, with "TextTitle" and "BtnClose". Its children stack from the top and set its height.
 import QtQuick
 
-Rectangle {
+Box {
     id: sheet
 
     default property alias content: column.data
@@ -16,7 +16,7 @@ Rectangle {
     radius: Theme.sheetRadius
     color: Theme.sheet
 
-    Rectangle {
+    Box {
         id: bar
         width: parent.width
         height: 104

@@ -28,7 +28,7 @@ Popup {
         padding: 23
         spacing: 8
 
-        Rectangle {
+        Box {
             id: trophies
 
             property int totalDays: 31

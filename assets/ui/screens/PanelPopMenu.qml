@@ -21,7 +21,7 @@ PanelRoot {
         width: parent.sheetWidth
         height: entries.height + 2 * entries.y
 
-        Rectangle {
+        Box {
             objectName: "ImgBottomHolder"
             anchors.fill: parent
             radius: Theme.sheetRadius
