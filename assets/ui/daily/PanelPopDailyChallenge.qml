@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     useAnimation: true
+    isSheet: true  // its calendar stands on a sheet, which covers the sheets below it as a dialog's does
     backdropColor: Theme.backdrop
 
     component Milestone: Picture {

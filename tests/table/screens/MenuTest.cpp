@@ -94,6 +94,18 @@ TEST_F(MenuTest, ASheetOverASheetHidesItUntilItGoes) {
   EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
 }
 
+TEST_F(MenuTest, TheDailyChallengeHidesTheMenuAsTheOtherSheetsDo) {
+  Tap("PanelGame/BtnMenu");
+  Tap("PanelPopMenu/BtnDailyChallengeBg");
+  ASSERT_TRUE(Panels().IsOpen("PanelPopDailyChallenge"));
+  for (const char* part : {"PanelPopMenu/ImgHeaderBg", "PanelPopMenu/ImgBottomHolder"})
+    EXPECT_EQ(Presence(part), 0) << part;
+  EXPECT_EQ(Presence("PanelPopDailyChallenge/Content"), 1);
+
+  Tap("PanelPopDailyChallenge/BtnClose");
+  EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
+}
+
 // Until it starts to fade, the toast reads the same over a picture as over paper: its pill lets nothing through, and
 // its text stands out from it by at least 4.5 to 1.
 TEST_F(MenuTest, TheToastOfTooFewCoinsReadsOverWhateverLiesBelowIt) {
