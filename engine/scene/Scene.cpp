@@ -55,9 +55,12 @@ class GameWindow final : public QQuickWindow {
         {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down}, {Qt::Key_L, Key::L}};
     event->ignore();
     QQuickWindow::keyPressEvent(event);  // a text field goes first
+    if (event->isAccepted() || event->isAutoRepeat()) return;
+    if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier) {
+      return Stage().QueueInput([] { System().DeliverKey(Key::Undo); });
+    }
     const auto key = KEYS.find(event->key());
-    if (event->isAccepted() || event->isAutoRepeat() || key == KEYS.end()) return;
-    Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
+    if (key != KEYS.end()) Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
   }
 
  private:

@@ -45,7 +45,7 @@ class Pilot {
   void Release(Vec2 world);
   void Click(Vec2 world);
   void Drag(Vec2 from, Vec2 to);
-  void PressKey(int qt_key, const std::string& text = {});
+  void PressKey(int qt_key, const std::string& text = {}, int qt_modifiers = 0);
 
   // The shown object "PANEL/OBJECT", scrolled into view. PANEL may be anything that stands directly on the canvas.
   Node Reveal(const std::string& path);
