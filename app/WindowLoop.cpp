@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <csignal>
 
+#include "app/WindowPlace.h"
 #include "engine/native/SystemShell.h"
 #include "engine/qt/Convert.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 
 namespace solitaire {
@@ -23,16 +25,17 @@ constexpr int PAUSED_MILLISECONDS = 250;
 // After a hitch the game goes on from where it was rather than leaping ahead.
 constexpr double LONGEST_FRAME = 0.1;
 constexpr double SHARE_OF_SCREEN = 0.9;
+// In the data folder.
+constexpr const char* WINDOW_FILE = "window.txt";
 
 volatile std::sig_atomic_t is_signalled = 0;
 
-void ShowWindow(QQuickWindow& window) {
+void ShowWindow(QQuickWindow& window, WindowPlace& place) {
   const QSizeF canvas(CANVAS_SIZE.x, CANVAS_SIZE.y);
   window.setTitle("Solitaire");
   window.setIcon(QIcon(ToQt(Resources().PathOf("art/common/img_app_icon.png").string())));
   window.setMinimumSize((canvas / 4).toSize());
-  window.resize(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
-  window.show();
+  place.Show(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
 }
 
 }  // namespace
@@ -72,7 +75,8 @@ void RunInWindow(Application& application) {
     if (timer.interval() != interval) timer.setInterval(interval);
   });
 
-  ShowWindow(Stage().Window());
+  WindowPlace place(Stage().Window(), PersistentDataPath() / WINDOW_FILE);
+  ShowWindow(Stage().Window(), place);
   since_frame.start();
   timer.setTimerType(Qt::PreciseTimer);
   timer.start(FRAME_MILLISECONDS);
