@@ -79,7 +79,9 @@ struct PilotError : std::runtime_error {
 std::vector<std::string> PanelNames();
 void OpenPanelByName(const std::string& name);
 
-// Every shown text at or below `root`, each {"name", "text", "fits"}.
+// Every shown text at or below `root`, each {"name", "text", "fits", "scale", "size", "group", "gap"}: whether it fits
+// its box, the share of its asked pixel `size` that it shrank to, the row or column that lays it out among others (0
+// for none), and how near it comes along its line to a close or back button that it does not belong to.
 Json ShownTexts(const Node& root);
 
 }  // namespace solitaire
