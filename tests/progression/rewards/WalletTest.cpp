@@ -51,9 +51,9 @@ TEST_F(WalletTest, TheRewardPopUpNamesEachThemeItWins) {
       if (shown["name"] == "TextDes") captions.push_back(shown["text"]);
     }
     ASSERT_EQ(captions.size(), 4);
-    const std::string expected[] = {Localize("THEME_NAME_BG_05"), Localize("THEME_NAME_IC_CARD_BACK06"),
-                                    Localize(GLanguageKey::THEME_CARD_FRONT_NAME_GOLDEN),
-                                    Localize(GLanguageKey::THEME_CARD_FRONT_NAME_ROSE)};
+    const std::string expected[] = {
+        Localize(GLanguageKey::THEME_NAME_BG_05), Localize(GLanguageKey::THEME_NAME_IC_CARD_BACK06),
+        Localize(GLanguageKey::THEME_CARD_FRONT_NAME_GOLDEN), Localize(GLanguageKey::THEME_CARD_FRONT_NAME_ROSE)};
     EXPECT_THAT(captions, testing::ElementsAreArray(expected));
     for (const std::string& caption : captions) {
       EXPECT_FALSE(kinds.contains(caption)) << caption;
