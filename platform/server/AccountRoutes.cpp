@@ -62,7 +62,7 @@ class AccountService {
   const std::string& CheckedToken(const Form& form, const Request& request) const {
     const std::string& token = form["token"];
     if (request.header("UID") != token) throw Refusal("the UID header is not the token");
-    const auto time = DecimalOrRefuse<std::uint32_t>(request.header("TIMESTAMP"));
+    const auto time = DecimalOrRefuse<std::int64_t>(request.header("TIMESTAMP"));
     signatures_.Check(token + std::to_string(time), request.header("RANDKEY"));
     return token;
   }

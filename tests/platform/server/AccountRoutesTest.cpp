@@ -106,11 +106,24 @@ TEST_F(AccountRoutes, EverySignedFieldAndHeaderIsChecked) {
     const httplib::Headers stale_key = {{"UID", token}, {"TIMESTAMP", "2"}, {"RANDKEY", Sign(token + "1")}};
     const httplib::Headers other_uid = {{"UID", "x"}, {"TIMESTAMP", "1"}, {"RANDKEY", Sign(token + "1")}};
     for (const auto& headers :
-         {httplib::Headers(), stale_key, other_uid, HeadersFor(token, "017"), HeadersFor(token, "-1")}) {
+         {httplib::Headers(), stale_key, other_uid, HeadersFor(token, "017"), HeadersFor(token, "-01")}) {
       EXPECT_EQ(Post("/api/v1/" + route, good, headers)["result"], false) << route;
     }
   }
   EXPECT_EQ(Download(token)["game_data"], "kept");
+}
+
+// The time is signed, not judged: a clock past 2106 or before 1970 still reaches the save.
+TEST_F(AccountRoutes, AClockFarAheadOrBeforeNineteenSeventyStillReachesTheSave) {
+  const std::string token = SignIn("ann");
+  for (const std::string time : {"4102444800", "4294967296", "-86400", "0"}) {
+    const Json uploaded =
+        Post("/api/v1/reportData", Signed({{"token", token}, {"account_id", "ann"}, {"game_data", "at " + time}}),
+             HeadersFor(token, time));
+    EXPECT_EQ(uploaded, ACCEPTED) << time;
+    EXPECT_EQ(Post("/api/v1/getData", Signed({{"token", token}}), HeadersFor(token, time))["game_data"], "at " + time)
+        << time;
+  }
 }
 
 TEST_F(AccountRoutes, CharactersOutsideAsciiAreSignedAsQuestionMarks) {
