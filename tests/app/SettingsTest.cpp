@@ -80,6 +80,20 @@ TEST_F(SettingsTest, AHostileFileIsOneLineAndExhaustsNeitherStackNorMemory) {
     EXPECT_THAT(parse, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(expected), Not(HasSubstr("\n")))));
   }
 
+  // Whatever is quoted of the input is cut to a readable length.
+  for (const auto& [toml, arguments, expected] :
+       std::vector<std::tuple<std::string, std::vector<std::string>, std::string>>{
+           {std::string(1'000'000, 'k') + " = 1", {}, "s.toml:1: \"kkkkkkkkkk"},
+           {"", {"--" + std::string(1'000'000, 'o')}, "unknown option --oooooooo"}}) {
+    try {
+      Parse(toml, arguments);
+      ADD_FAILURE() << expected;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(expected));
+      EXPECT_LT(std::string_view(error.what()).size(), 120U);
+    }
+  }
+
   // Dots in texts and comments belong to no key.
   const Settings read = Parse(R"(# http://a.b.c.d.e.f.g.h.i.j/
 server = 'http://a.b.c.d.e.f.g.h.i.j/' # a.b.c.d.e.f.g.h.i.j
