@@ -240,6 +240,7 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
   if (read.too_large) {
     throw std::runtime_error(Format("{0}: the settings file is larger than {1} MB", file.string(), LARGEST_FILE >> 20));
   }
+  if (read.is_no_file) throw std::runtime_error(file.string() + ": the settings file is no regular file");
   if (!read.bytes) throw std::runtime_error(file.string() + ": the settings file cannot be read");
   settings.ReadToml(*read.bytes, file);
   return settings;

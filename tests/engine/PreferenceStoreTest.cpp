@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/Files.h"
@@ -65,6 +67,29 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), "this is not a database, take 1");
   EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "this is not a database, take 2");
+}
+
+TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened) {
+  const std::string log = file.string() + "-wal";
+  const std::vector<std::function<void()>> intruders = {
+      [&] { fs::create_directories(file); },
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", file); },
+      [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
+  };
+  for (std::size_t i = 0; i < intruders.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove_all(folder.Path() / "data");
+    fs::create_directories(folder.Path() / "data");
+    intruders[i]();
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.TakeProblem());
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 1);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1")) ||
+                fs::exists(fs::symlink_status(file.string() + ".damaged-1-wal")));
+  }
 }
 
 TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {
