@@ -52,6 +52,10 @@ bool Files::IsFileOrMissing(const std::filesystem::path& file) {
 }
 
 bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  // The save would follow a link and put its file in the place of what the link names, even of a device. Such a link
+  // is replaced instead.
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(file, ignored) && !IsFileOrMissing(file)) std::filesystem::remove(file, ignored);
   QSaveFile output(ToQt(file.string()));
   return MakeFolder(file.parent_path()) && output.open(QIODevice::WriteOnly) &&
          output.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&

@@ -28,7 +28,8 @@ BoundedRead ReadAtMost(const std::filesystem::path& file, std::size_t limit);
 // way, since opening a pipe would wait and reading a device would not end.
 bool IsFileOrMissing(const std::filesystem::path& file);
 
-// Replaces the file whole or not at all, making missing folders. Both are private to the user. False on failure.
+// Replaces the file whole or not at all, making missing folders. Both are private to the user. False on failure. A link
+// to a regular file is followed; a link to anything else is replaced.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Makes the folder and its missing parents, private to the user. False on failure.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,8 +117,10 @@ struct BoundedIntProperty {
 };
 using CountProperty = BoundedIntProperty<GetPlayerPrefsInt, SetPlayerPrefsInt>;
 using DayCountProperty = BoundedIntProperty<GetPlayerPrefsIntByDay, SetPlayerPrefsIntByDay>;
-// The most that a balance or a count holds: its double and its negation still fit in an int.
+// The most that a count of the day holds: adding to it stays far from an int's end.
 inline constexpr int MOST_COUNTED = 999'999'999;
+// A balance may be a debt, but never one whose negation would not fit in an int.
+inline constexpr int MOST_BALANCE = std::numeric_limits<int>::max();
 
 // Launch
 inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
@@ -145,9 +148,9 @@ inline constexpr BoolProperty IsAutoHint{"IsAutoHint", true};
 inline constexpr IntProperty ScoreMode{"ScoreMode", static_cast<int>(GEnum::ScoreMode::Normal)};
 
 // Wallet and play
-inline constexpr CountProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount, -MOST_COUNTED, MOST_COUNTED};
-inline constexpr CountProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount, -MOST_COUNTED, MOST_COUNTED};
-inline constexpr CountProperty HintCount{"HintCount", 5, -MOST_COUNTED, MOST_COUNTED};
+inline constexpr CountProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount, -MOST_BALANCE, MOST_BALANCE};
+inline constexpr CountProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount, -MOST_BALANCE, MOST_BALANCE};
+inline constexpr CountProperty HintCount{"HintCount", 5, -MOST_BALANCE, MOST_BALANCE};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
 inline constexpr DayBoolProperty IsFirstVictory{"IsFirstVictory", true};

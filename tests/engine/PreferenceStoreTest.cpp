@@ -71,10 +71,15 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
 
 TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened) {
   const std::string log = file.string() + "-wal";
+  const fs::path pipe = folder.Path() / "pipe";
   const std::vector<std::function<void()>> intruders = {
       [&] { fs::create_directories(file); },
       [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-      [&] { fs::create_symlink("/dev/zero", file); },
+      // a link to a pipe, standing in for a device: what it names must stay as it is
+      [&] {
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        fs::create_symlink(pipe, file);
+      },
       [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
   };
   for (std::size_t i = 0; i < intruders.size(); ++i) {
@@ -90,6 +95,25 @@ TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened
     EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1")) ||
                 fs::exists(fs::symlink_status(file.string() + ".damaged-1-wal")));
   }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST(Files, ASaveReplacesALinkToAnythingButAFileAndLeavesWhatItNamesAlone) {
+  const TemporaryFolder folder;
+  const fs::path pipe = folder.Path() / "pipe";  // standing in for a device
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(pipe, folder.Path() / "key");
+  EXPECT_TRUE(Files::WriteAtomically(folder.Path() / "key", "fresh"));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_FALSE(fs::is_symlink(folder.Path() / "key"));
+  EXPECT_EQ(Files::Read(folder.Path() / "key"), "fresh");
+
+  // A link to a file is followed, as ever.
+  ASSERT_TRUE(Files::WriteAtomically(folder.Path() / "real", "old"));
+  fs::create_symlink(folder.Path() / "real", folder.Path() / "alias");
+  EXPECT_TRUE(Files::WriteAtomically(folder.Path() / "alias", "new"));
+  EXPECT_EQ(Files::Read(folder.Path() / "real"), "new");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "alias"));
 }
 
 TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {

@@ -82,7 +82,10 @@ TEST_F(DealDatabaseTest, WhatStandsInTheCopysPlaceIsSetAsideUnopenedAndTheCopyMa
   const std::function<void()> intruders[] = {
       [&] { fs::create_directory(copy_); },
       [&] { ASSERT_EQ(::mkfifo(copy_.c_str(), 0600), 0); },
-      [&] { fs::create_symlink("/dev/zero", copy_); },
+      [&] {  // a link to a pipe, standing in for a device: what it names must stay as it is
+        ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+        fs::create_symlink(folder_ / "pipe", copy_);
+      },
   };
   int number = 0;
   for (const auto& intruder : intruders) {
@@ -92,6 +95,7 @@ TEST_F(DealDatabaseTest, WhatStandsInTheCopysPlaceIsSetAsideUnopenedAndTheCopyMa
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy_)));
     EXPECT_TRUE(fs::exists(fs::symlink_status(copy_.string() + ".damaged-" + std::to_string(++number))));
   }
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
   // The program's own file is refused as it stands.
   for (const fs::path& packed : {fs::path("/dev/zero"), folder_})
     EXPECT_FALSE(DealDatabase(packed, copy_).IsPackedReadable());

@@ -164,7 +164,7 @@ TEST_F(PlayScreenTest, CoinLabelsShowWhatTheWalletReallyDid) {
                {0, 4, 4, ""},
                // a debt stays what it is, and a stored value past any balance reads as the largest debt
                {-5, -2, -5, ""},
-               {std::numeric_limits<int>::min(), -2, -Contains::MOST_COUNTED, ""}};
+               {std::numeric_limits<int>::min(), -2, -Contains::MOST_BALANCE, ""}};
   for (const auto& [wallet, change, left, label] : CASES) {
     Contains::CoinCount.Set(wallet);
     Notices().Send(ComChangeCoinEventArgv{.changeCnt = change});
