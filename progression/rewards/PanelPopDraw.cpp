@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/config/Templates.h"
 #include "foundation/wallet/ItemTool.h"
 #include "progression/rewards/PrizeEntrance.h"
 #include "services/analytics/AnalyticManager.h"
@@ -9,7 +10,7 @@
 namespace solitaire {
 namespace {
 
-constexpr int SLOT_COUNT = 5;
+constexpr int SLOT_COUNT = DialTemplate::SLOT_COUNT;
 constexpr double FULL_TURN = 360;
 constexpr double SLOT_DEGREES = FULL_TURN / SLOT_COUNT;
 constexpr double DEGREES_TO_FIRST_SLOT = 3 * FULL_TURN + SLOT_DEGREES / 2;
