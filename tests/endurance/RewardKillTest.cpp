@@ -107,7 +107,15 @@ struct Path {
   std::vector<std::string> action;
   // The step of the action at whose end the player has paid or earned, so that only seeing it through will do.
   std::size_t committed = 0;
+  // The step after that one is the ad's short page after a video has been earned: the run is killed all across it,
+  // and also quit in order within it.
+  bool window = false;
 };
+
+// Up to just after the video's reward, then the page that follows it until the video closes.
+constexpr std::string_view VIDEO_EARNED = "wait 5.1";
+constexpr std::string_view VIDEO_PAGE = "wait 0.65";
+constexpr int WINDOW_STRIDE = 4;  // frames between the kills across the page
 
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
 
@@ -139,15 +147,34 @@ const std::vector<Path>& Paths() {
       {.name = "a spin of the prize wheel for a video",
        .setup = {"pref IsCompleteTutorialDial 0"},  // stored inverted: the free spin is over
        .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2"},
-       .action = {"tap PanelPopDraw/BtnSpin", "wait 7", "wait 9"},
-       .committed = 1},  // the video has ended
+       .action = {"tap PanelPopDraw/BtnSpin", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 9"},
+       .committed = 1,
+       .window = true},
+      {.name = "the prize wheel's prize doubled for a video",
+       .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2", "tap PanelPopDraw/BtnFreeSpin", "wait 8"},
+       .action = {"tap PanelPopDraw/BtnFreeDubleReward", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE),
+                  "wait 4"},
+       .committed = 1,
+       .window = true},
       {.name = "a lucky card",
        .approach = {"settle", "open PanelPopLuckyCard", "wait 5.6"},
        .action = {"tap PanelPopLuckyCard/ImgFlipCard3", "wait 6"}},
       {.name = "the coins of a rewarded video",
        .approach = {"settle", "wait 6", "open PanelPopShop", "wait 1"},
-       .action = {"tap PanelPopShop/BtnFreeCoin", "wait 7", "wait 3"},
-       .committed = 1},  // the video has ended
+       .action = {"tap PanelPopShop/BtnFreeCoin", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
+       .committed = 1,
+       .window = true},
+      {.name = "the first victory's bonus for a video",
+       .approach = {"settle", "wait 6", "open PanelPopFirstComplete", "wait 1"},
+       .action = {"tap PanelPopFirstComplete/BtnClaim", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
+       .committed = 1,
+       .window = true},
+      {.name = "the theme package for a video",
+       .approach = {"settle", "wait 6", "open PanelPopSkinPackage", "wait 1"},
+       .action = {"tap PanelPopSkinPackage/BtnRv", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 1",
+                  "tap PanelPopReward/BtnCollect", "wait 3"},
+       .committed = 1,
+       .window = true},
       {.name = "a bundle that waits for the reward pop-up",
        .approach = {"settle", "tap PanelGame/BtnFastWin", "wait 1", "type PanelPopCheat/InputFieldCoin 250"},
        .action = {"tap PanelPopCheat/BtnAddCoin", "wait 4"}},
@@ -289,6 +316,24 @@ TEST_P(RewardPathTest, AKilledRunEndsAsIfTheTapHadNeverBeenOrHadBeenSeenThrough)
   std::set<int> frames;
   for (const int start : played.starts) frames.insert(start + 1);
   for (int extra = 0; extra < EnduranceSize(1); ++extra) frames.insert(dice.Range(0, played.frames + 1));
+  if (path.window) {
+    const int page_start = played.starts.at(path.committed + 1);
+    const int page_end = played.starts.at(path.committed + 2);
+    for (int frame = page_start; frame <= page_end; frame += WINDOW_STRIDE) frames.insert(frame);
+
+    // A quit in order on the page, after the reward and before the video closes.
+    const std::filesystem::path folder = Prepare(path.setup);
+    {
+      PilotProcess pilot(folder);
+      Play(pilot, path.approach);
+      Play(pilot, path.action, (page_start + page_end) / 2);
+      pilot.Quit();
+    }
+    const Progress progress = Relaunch(folder);
+    EXPECT_EQ(progress, seen_through) << "quit on the page after the video's reward, it holds\n"
+                                      << Describe(progress) << "where seeing it through holds\n"
+                                      << Describe(seen_through);
+  }
   for (const int frame : frames) {
     const std::filesystem::path folder = Prepare(path.setup);
     {
