@@ -14,8 +14,11 @@ constexpr double BALANCE_DELAY = 0.5;
 
 void PanelPopShop::OnInit() {
   TextItemNameFreeCoin.SetText(Format("+{0}", GConstDefine::RV_REWARD_COIN));
-  const auto free_coins = [] { return RewardData{{RewardItem::Counted(ItemType::Coin, GConstDefine::RV_REWARD_COIN)}}; };
-  BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, {.Earn = free_coins, .Show = OnFreeCoinBtnClickCallBack},
+  const auto free_coins = [] {
+    return RewardData{{RewardItem::Counted(ItemType::Coin, GConstDefine::RV_REWARD_COIN)}};
+  };
+  BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop,
+                                       {.Earn = free_coins, .Show = OnFreeCoinBtnClickCallBack},
                                        /*haveAdAnimal=*/false);
   BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {

@@ -26,6 +26,7 @@
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
 #include "progression/victory/PanelPopComplete.h"
+#include "table/cards/CardBehaviour.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HelperCardsController.h"
@@ -134,6 +135,46 @@ Routine GameManager::AutoCollect() {
   co_await at_rest;
   SetGameState(GameState::GameOver);
   win_sequence_ = current_deal_.StartRoutine(DoWining());
+}
+
+bool GameManager::IsWinCertain() const {
+  if (IsAutoCollecting()) return true;
+  if (!IsGameReady() || !game_data_) return false;
+  if (!ResultCardsController::Instance().IsChainPending() && !CardFlyingToAFoundation()) return false;
+  Board board = *game_data_;
+  for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
+    const std::optional<MovePath> move = board.NextChainMove();
+    if (!move) break;
+    board.PlayMove(move->source, move->target, move->cards);
+  }
+  return board.IsAllCollected();
+}
+
+CardBehaviour* GameManager::CardFlyingToAFoundation() const {
+  const auto flying = std::ranges::find_if(
+      cards_, [](const CardBehaviour* card) { return GameUtils::IsFoundationPos(card->CardPos) && card->IsMoving(); });
+  return flying == cards_.end() ? nullptr : *flying;
+}
+
+void GameManager::CompleteCertainWin() {
+  if (!IsWinCertain()) return;
+  if (IsGameReady()) PlayOutTheChain();
+  FinishCollection();
+}
+
+void GameManager::PlayOutTheChain() {
+  double& clock = TimeSystem::Instance().GameTime;
+  for (int step = 0; step < MOST_COLLECTION_STEPS && IsGameReady(); ++step) {
+    if (CardBehaviour* card = CardFlyingToAFoundation()) {
+      clock += card->SecondsToLand();
+      card->CompleteAni();  // it lands: the chain goes on, and a cleared table starts the collection that ends the game
+    } else if (const std::optional<MovePath> move = game_data_->NextChainMove()) {
+      clock += ResultCardsController::CHAIN_PAUSE_SECONDS;
+      FindCards(move->cards).front()->OnPointerClick();
+    } else {
+      return;
+    }
+  }
 }
 
 void GameManager::FinishCollection() {

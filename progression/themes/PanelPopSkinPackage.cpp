@@ -8,9 +8,9 @@ namespace solitaire {
 void PanelPopSkinPackage::OnInit() {
   BindCloseButton();
   const auto chosen_offer = [this] { return offers_.empty() ? RewardData{} : RewardData{{offers_[chosen_]}}; };
-  BtnRv.AddRewardedVideoListener(
-      RewardedVideoType::ThemePackage, {.Earn = chosen_offer, .Show = [this](const OwedReward& theme) { Claim(theme); }},
-      true);
+  BtnRv.AddRewardedVideoListener(RewardedVideoType::ThemePackage,
+                                 {.Earn = chosen_offer, .Show = [this](const OwedReward& theme) { Claim(theme); }},
+                                 true);
   for (int i = 0; i < ThemePackageManager::OFFER_COUNT; ++i) {
     OfferView(i).Find("Item").Add<RewardThemeItem>();
     OnButton(OfferView(i), [this, i] { Choose(i); });

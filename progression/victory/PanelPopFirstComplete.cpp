@@ -15,9 +15,9 @@ void PanelPopFirstComplete::OnInit() {
   BindCloseButton();
   BtnClaim.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::first_victory_reward_click); });
   const auto offered = [this] { return RewardData{{RewardItem::Counted(ItemType::Coin, OfferedCoins())}}; };
-  BtnClaim.AddRewardedVideoListener(
-      RewardedVideoType::FirstVictory,
-      {.Earn = offered, .Show = [this](const OwedReward& coins) { OnVideoEnded(coins); }}, true);
+  BtnClaim.AddRewardedVideoListener(RewardedVideoType::FirstVictory,
+                                    {.Earn = offered, .Show = [this](const OwedReward& coins) { OnVideoEnded(coins); }},
+                                    true);
 }
 
 void PanelPopFirstComplete::OnOpen() {

@@ -152,8 +152,7 @@ const std::vector<Path>& Paths() {
        .window = true},
       {.name = "the prize wheel's prize doubled for a video",
        .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2", "tap PanelPopDraw/BtnFreeSpin", "wait 8"},
-       .action = {"tap PanelPopDraw/BtnFreeDubleReward", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE),
-                  "wait 4"},
+       .action = {"tap PanelPopDraw/BtnFreeDubleReward", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
        .committed = 1,
        .window = true},
       {.name = "a lucky card",
@@ -197,6 +196,11 @@ const std::vector<Path>& Paths() {
        .action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge", "wait 6"}},
   };
   return paths;
+}
+
+int Experience(const Progress& progress) {
+  const auto experience = progress.find("PlayerTotalExp");
+  return experience == progress.end() ? 0 : std::stoi(experience->second);
 }
 
 std::string FramesAsSeconds(int frames) { return Format("{0:.6f}", (frames + 0.5) / FRAMES_PER_SECOND); }
@@ -382,6 +386,73 @@ std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
   }
   ADD_FAILURE() << "the collect button never showed";
   return moves;
+}
+
+// The same deal played by the solver's moves to its last, without Auto Finish: the foundations' chain collects the
+// rest. Answers how many frames pass until the game is over, when asked to wait for them.
+int MovesToTheChain(PilotProcess& pilot, bool count_the_chain) {
+  pilot.Do("settle");
+  pilot.Do("start 500001");
+  QProcess solver;
+  solver.start(QCoreApplication::applicationDirPath() + "/dealgen",
+               {"solve", "--draw", "1", pilot.Do("state").value("codes", "").c_str()});
+  EXPECT_TRUE(solver.waitForFinished(PATIENCE_MILLISECONDS));
+  const std::vector<std::string> moves = SplitText(solver.readAllStandardOutput().toStdString(), "\n");
+  for (std::size_t index = 0; index < moves.size(); ++index) {
+    if (moves[index].empty()) continue;
+    pilot.Do(moves[index]);
+    const bool is_last =
+        std::all_of(moves.begin() + index + 1, moves.end(), [](const auto& move) { return move.empty(); });
+    if (!is_last) pilot.Do("wait 0.5");
+  }
+  int frames = 0;
+  while (count_the_chain && pilot.Do("state").value("state", "") == "Playing" && frames < 10 * FRAMES_PER_SECOND) {
+    pilot.Do("wait " + FramesAsSeconds(1));
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(RewardKillTest, AnOrderlyQuitDuringTheFoundationsChainCountsTheWinAsWaitingWould) {
+  const std::filesystem::path finished = Prepare();
+  int chain_frames = 0;
+  {
+    PilotProcess pilot(finished);
+    chain_frames = MovesToTheChain(pilot, true);
+    Play(pilot, {"press-on PanelPopComplete"});
+    pilot.Quit();
+  }
+  const Progress seen_through = Relaunch(finished);
+  ASSERT_GT(chain_frames, 1);
+  ASSERT_TRUE(seen_through.contains("CompleteLevelCount")) << Describe(seen_through);
+
+  // From the frame of the last move, while its card is still in flight, to the chain's last card.
+  std::set<int> frames = {0, 1, chain_frames - 1};
+  for (int run = 0; run < EnduranceSize(1); ++run) frames.insert(dice.Range(0, chain_frames));
+  for (const bool by_dialog : {false, true}) {
+    SCOPED_TRACE(by_dialog ? "by the quit dialog" : "at the end of input");
+    for (const int frame : frames) {
+      const std::filesystem::path folder = Prepare();
+      {
+        PilotProcess pilot(folder);
+        MovesToTheChain(pilot, false);
+        if (frame > 0) pilot.Do("wait " + FramesAsSeconds(frame));
+        if (by_dialog) Play(pilot, {"open PanelPopQuit", "wait 0.5", "tap PanelPopQuit/BtnYes"});
+        pilot.Quit();
+      }
+      Progress progress = Relaunch(folder);
+      Progress expected = seen_through;
+      // The time that the chain would have taken is reckoned, not run: the experience, which shrinks as the game
+      // takes longer, may come out a second's worth apart.
+      constexpr int SECOND_OF_EXPERIENCE = 10;
+      EXPECT_NEAR(Experience(progress), Experience(expected), SECOND_OF_EXPERIENCE);
+      progress.erase("PlayerTotalExp");
+      expected.erase("PlayerTotalExp");
+      EXPECT_EQ(progress, expected) << "quit " << frame << " frames into a chain of " << chain_frames << ", it holds\n"
+                                    << Describe(progress) << "where waiting holds\n"
+                                    << Describe(expected);
+    }
+  }
 }
 
 TEST_F(RewardKillTest, AnOrderlyQuitDuringTheLastCollectionCountsTheWinAsWaitingWould) {
