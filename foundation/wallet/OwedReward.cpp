@@ -5,7 +5,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "foundation/log/RuvoLog.h"
-#include "foundation/prefs/Contains.h"
+#include "foundation/wallet/DebtRecord.h"
 #include "foundation/wallet/ItemTool.h"
 
 namespace solitaire {
@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view LOG_TAG = "RewardLedger";
 
 // [[[type, "param"], ...], ...]: one list of items for each bundle.
-std::string Encode(const std::vector<RewardData>& bundles) {
+nlohmann::json Encode(const std::vector<RewardData>& bundles) {
   nlohmann::json list = nlohmann::json::array();
   for (const RewardData& bundle : bundles) {
     nlohmann::json items = nlohmann::json::array();
@@ -22,15 +22,14 @@ std::string Encode(const std::vector<RewardData>& bundles) {
       items.push_back({static_cast<int>(item.ItemType), item.ItemParam});
     list.push_back(std::move(items));
   }
-  return list.dump();
+  return list;
 }
 
 // A stored list that cannot be read is left out whole, with an error in the log; an unknown item alone.
-std::vector<RewardData> Decode(const std::string& text) {
-  if (text.empty()) return {};
-  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+std::vector<RewardData> Decode(const nlohmann::json& list) {
+  if (list.is_null()) return {};
   if (!list.is_array()) {
-    RuvoLog::StaticLogError(LOG_TAG, "the owed rewards cannot be read: {0}", text);
+    RuvoLog::StaticLogError(LOG_TAG, "the owed rewards cannot be read: {0}", list.dump());
     return {};
   }
   constexpr int FIRST_TYPE = static_cast<int>(ItemType::Coin);
@@ -58,7 +57,13 @@ OwedReward::OwedReward(RewardData bundle) : bundle_(std::make_shared<RewardData>
 }
 
 void OwedReward::Grant() const {
-  for (const RewardItem& item : Take().RewardItems) ItemTool::AddItem(item);
+  Credit();
+  RewardLedger::Instance().Store();
+}
+
+void OwedReward::Credit() const {
+  if (!IsOwed()) return;
+  for (const RewardItem& item : std::exchange(*bundle_, {}).RewardItems) ItemTool::AddItem(item);
 }
 
 RewardData OwedReward::Take() const {
@@ -72,7 +77,7 @@ RewardLedger::RewardLedger() {
   System().Quitting.Connect(*this, [this] { GrantAll(); });
   EveryFrame([this] { GrantAbandoned(); });
   // Held by nobody, they are granted at the first chance.
-  for (RewardData& bundle : Decode(Contains::OwedRewards.Get())) {
+  for (RewardData& bundle : Decode(Debts::OwedRewards.Read())) {
     OwedReward& reward = owed_.emplace_back();
     reward.bundle_ = std::make_shared<RewardData>(std::move(bundle));
   }
@@ -93,12 +98,15 @@ void RewardLedger::Enter(const OwedReward& reward) {
 
 void RewardLedger::GrantAbandoned() {
   bool granted = false;
-  for (OwedReward& reward : std::exchange(owed_, {})) {
-    if (reward.bundle_.use_count() == 1 || !reward.IsOwed()) {
-      granted = true;
-      reward.Grant();
-    } else {
-      owed_.push_back(std::move(reward));
+  {
+    const Batch batch(*this);
+    for (OwedReward& reward : std::exchange(owed_, {})) {
+      if (reward.bundle_.use_count() == 1 || !reward.IsOwed()) {
+        granted = true;
+        reward.Credit();
+      } else {
+        owed_.push_back(std::move(reward));
+      }
     }
   }
   if (granted) Store();
@@ -106,17 +114,20 @@ void RewardLedger::GrantAbandoned() {
 
 void RewardLedger::GrantAll() {
   is_quitting_ = true;
-  for (const OwedReward& reward : std::exchange(owed_, {})) reward.Grant();
+  {
+    const Batch batch(*this);
+    for (const OwedReward& reward : std::exchange(owed_, {})) reward.Credit();
+  }
   Store();
 }
 
 void RewardLedger::Store() const {
+  if (is_granting_) return;  // the batch stores once it is whole
   std::vector<RewardData> bundles;
   for (const OwedReward& reward : owed_) {
     if (reward.IsOwed()) bundles.push_back(*reward.bundle_);
   }
-  const std::string text = bundles.empty() ? std::string() : Encode(bundles);
-  if (text != Contains::OwedRewards.Get()) Contains::OwedRewards.Set(text);
+  Debts::OwedRewards.Write(Encode(bundles));
 }
 
 }  // namespace solitaire

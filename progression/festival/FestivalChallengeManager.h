@@ -93,7 +93,9 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   void OnSectionImageCached();
   void RefreshCountDown();
   void StopRepeatNode() const { _repeatNode.Cancel(); }
-  static std::optional<FestivalPiece> StoredWin();
+  void StoreUnshownWin() const;
+  // The sections that winning this piece completes, in order, for when its win is kept after its festival has gone.
+  std::vector<int> SectionsCompletedBy(const FestivalPiece& piece) const;
   void Tick();
 
   std::optional<InfoResponseData> _infoResponseData;
@@ -109,6 +111,7 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   Job _repeatNode;
 
   FestivalPiece last_won_piece_;
+  std::vector<int> won_sections_;
 };
 
 }  // namespace solitaire

@@ -19,6 +19,7 @@ namespace solitaire {
 namespace {
 
 constexpr int PATIENCE_MILLISECONDS = 120'000;
+constexpr std::string_view A_MORNING = "2026-03-10T09:00:00";
 constexpr int FRAMES_PER_SECOND = 60;
 // Presses on through the pop-ups until this panel is on top.
 constexpr std::string_view PRESS_ON = "press-on ";
@@ -54,10 +55,14 @@ using Progress = std::map<std::string, std::string>;
 // A pilot in a process of its own, to be killed.
 class PilotProcess {
  public:
-  explicit PilotProcess(const std::filesystem::path& data) {
+  // `now` in UTC, where the festivals' months begin.
+  explicit PilotProcess(const std::filesystem::path& data, std::string_view now = A_MORNING) {
     process_.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    process_.setProcessEnvironment(environment);
     process_.start(QCoreApplication::applicationDirPath() + "/pilot",
-                   {"--dev", "--data-dir", data.c_str(), "--seed", "1", "--now", "2026-03-10T09:00:00"});
+                   {"--dev", "--data-dir", data.c_str(), "--seed", "1", "--now", QString::fromUtf8(now)});
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~PilotProcess() {
@@ -258,18 +263,18 @@ class RewardKillTest : public testing::Test {
   }
 
   // A fresh data folder, as the setup leaves it.
-  std::filesystem::path Prepare(const std::vector<std::string>& setup = {}) {
+  std::filesystem::path Prepare(const std::vector<std::string>& setup = {}, std::string_view now = A_MORNING) {
     const std::filesystem::path folder = data.Path() / std::to_string(runs_++);
-    PilotProcess pilot(folder);
+    PilotProcess pilot(folder, now);
     Play(pilot, setup);
     pilot.Quit();
     return folder;
   }
 
   // Launches again on the folder, lets the start-up settle and quit, and reads what is kept.
-  static Progress Relaunch(const std::filesystem::path& folder) {
+  static Progress Relaunch(const std::filesystem::path& folder, std::string_view now = A_MORNING) {
     {
-      PilotProcess pilot(folder);
+      PilotProcess pilot(folder, now);
       pilot.Do("settle");
       pilot.Quit();
     }
@@ -367,6 +372,69 @@ INSTANTIATE_TEST_SUITE_P(EachPath, RewardPathTest, testing::ValuesIn(Paths()),
                            std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
                            return name;
                          });
+
+TEST_F(RewardKillTest, AFestivalPieceWonAtAMonthsEndIsKeptWhenTheGameComesBackInTheNextMonth) {
+  constexpr std::string_view WON_AT = "2026-12-31T23:50:00";
+  // The piece alone, or the last of its section, which brings the section's badge.
+  std::vector<std::string> setup = {"pref PlayerTotalExp 2400", "pref IsShowedDialogFastivalChallengeByDay20261231 0"};
+  const std::vector<std::string> rest_of_the_section = {
+      "pref CompleteFastivalChanllengeLevel_202612_1_1 0", "pref CompleteFastivalChanllengeLevel_202612_1_2 0",
+      "pref CompleteFastivalChanllengeLevel_202612_1_3 0", "pref CompleteFastivalChanllengeLevel_202612_1_4 0",
+      "pref CompleteFastivalChanllengeLevel_202612_1_5 0"};
+  const std::vector<std::string> approach = {"settle",
+                                             "open PanelPopFestivalChallenge",
+                                             "wait 1",
+                                             "tap PanelPopFestivalChallenge/PageOne/PuzzleItem0",
+                                             "wait 1",
+                                             "settle",
+                                             "tap PanelGame/BtnFastWin",
+                                             "wait 1"};
+  const std::vector<std::string> action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge",
+                                           "wait 4"};
+  constexpr std::string_view PIECE = "CompleteFastivalChanllengeLevel_202612_1_0";
+
+  for (const auto& [completes_section, back_at] :
+       {std::pair(false, "2026-12-31T23:55:00"), {false, "2027-01-01T00:10:00"}, {true, "2027-01-01T00:10:00"}}) {
+    SCOPED_TRACE(fmt::format("back at {}{}", back_at, completes_section ? ", with the section" : ""));
+    if (completes_section) setup.insert(setup.end(), rest_of_the_section.begin(), rest_of_the_section.end());
+    const std::filesystem::path finished = Prepare(setup, WON_AT);
+    Played played;
+    {
+      PilotProcess pilot(finished, WON_AT);
+      Play(pilot, approach);
+      played = Play(pilot, action);
+      pilot.Quit();
+    }
+    const Progress seen_through = Relaunch(finished, back_at);
+    ASSERT_TRUE(seen_through.contains(std::string(PIECE))) << Describe(seen_through);
+    if (completes_section) {
+      EXPECT_TRUE(seen_through.contains("CompleteFastivalChanllengeLevel_202612_1")) << Describe(seen_through);
+      EXPECT_EQ(seen_through.at("GotFastivalChallengeAchieve"), "202612_1");
+    }
+
+    // Killed in the frame of the win, before the panel, as it turns the piece, and once at random; and quit in order
+    // before the panel.
+    std::set<int> frames = {1, played.starts.at(1) + 1, played.starts.at(2) + 1};
+    frames.insert(dice.Range(1, played.frames + 1));
+    for (const int frame : frames) {
+      for (const bool in_order : {false, true}) {
+        if (in_order && frame != played.starts.at(1) + 1) continue;
+        const std::filesystem::path folder = Prepare(setup, WON_AT);
+        {
+          PilotProcess pilot(folder, WON_AT);
+          Play(pilot, approach);
+          Play(pilot, action, frame);
+          in_order ? pilot.Quit() : pilot.Kill();
+        }
+        const Progress progress = Relaunch(folder, back_at);
+        EXPECT_EQ(progress, seen_through)
+            << (in_order ? "quit " : "killed ") << frame << " frames after the win, it holds\n"
+            << Describe(progress) << "where seeing it through holds\n"
+            << Describe(seen_through);
+      }
+    }
+  }
+}
 
 // The deal that the collection ends, played by the solver's moves up to the tap on the collect button.
 std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
