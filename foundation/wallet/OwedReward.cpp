@@ -7,20 +7,25 @@
 #include "foundation/log/RuvoLog.h"
 #include "foundation/wallet/DebtRecord.h"
 #include "foundation/wallet/ItemTool.h"
+#include "foundation/wallet/WalletLinks.h"
 
 namespace solitaire {
 namespace {
 
 constexpr std::string_view LOG_TAG = "RewardLedger";
 
-// [[[type, "param"], ...], ...]: one list of items for each bundle.
+constexpr std::string_view USE_NOW = "use";
+constexpr std::string_view ITEMS = "items";
+
+// [[[type, "param"], ...], ...]: one list of items for each bundle, or {"use": true, "items": [...]} for one whose
+// themes go in use.
 nlohmann::json Encode(const std::vector<RewardData>& bundles) {
   nlohmann::json list = nlohmann::json::array();
   for (const RewardData& bundle : bundles) {
     nlohmann::json items = nlohmann::json::array();
     for (const RewardItem& item : bundle.RewardItems)
       items.push_back({static_cast<int>(item.ItemType), item.ItemParam});
-    list.push_back(std::move(items));
+    list.push_back(bundle.UseNow ? nlohmann::json{{USE_NOW, true}, {ITEMS, std::move(items)}} : std::move(items));
   }
   return list;
 }
@@ -35,8 +40,10 @@ std::vector<RewardData> Decode(const nlohmann::json& list) {
   constexpr int FIRST_TYPE = static_cast<int>(ItemType::Coin);
   constexpr int LAST_TYPE = static_cast<int>(ItemType::CardFrontComplete);
   std::vector<RewardData> bundles;
-  for (const nlohmann::json& items : list) {
+  for (const nlohmann::json& stored : list) {
     RewardData& bundle = bundles.emplace_back();
+    bundle.UseNow = stored.is_object() && stored.value(USE_NOW, false);
+    const nlohmann::json& items = stored.is_object() ? stored.value(ITEMS, nlohmann::json::array()) : stored;
     for (const nlohmann::json& item : items.is_array() ? items : nlohmann::json::array()) {
       const bool is_item = item.is_array() && item.size() == 2 && item[0].is_number_integer() && item[1].is_string();
       const int type = is_item ? item[0].get<int>() : -1;
@@ -63,7 +70,12 @@ void OwedReward::Grant() const {
 
 void OwedReward::Credit() const {
   if (!IsOwed()) return;
-  for (const RewardItem& item : std::exchange(*bundle_, {}).RewardItems) ItemTool::AddItem(item);
+  const RewardData bundle = std::exchange(*bundle_, {});
+  for (const RewardItem& item : bundle.RewardItems) ItemTool::AddItem(item);
+  if (!bundle.UseNow) return;
+  for (const RewardItem& item : bundle.RewardItems) {
+    if (!item.IsConsumable()) Links().PutInUse(item);
+  }
 }
 
 RewardData OwedReward::Take() const {

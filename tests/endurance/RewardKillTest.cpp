@@ -26,8 +26,8 @@ constexpr std::string_view PRESS_ON = "press-on ";
 constexpr double PRESS_ON_STEP = 0.25;
 constexpr int MOST_PRESS_ON_STEPS = 400;
 
-// What a kill must neither lose nor pay twice: balances, level, owned themes, claimed days and prizes, wins, and what
-// is left owing once a launch is over. Launch counts, clocks and the journal may differ.
+// What a kill must neither lose nor pay twice: balances, level, owned themes and those in use, claimed days and
+// prizes, wins, and what is left owing once a launch is over. Launch counts, clocks and the journal may differ.
 constexpr std::array PROGRESS_KEYS = {"CoinCount",
                                       "MagicCount",
                                       "HintCount",
@@ -35,6 +35,9 @@ constexpr std::array PROGRESS_KEYS = {"CoinCount",
                                       "PlayerTotalExp",
                                       "PaidBoardImgName",
                                       "PaidCardImgName",
+                                      "CurBoardImgName",
+                                      "CurCardImgName",
+                                      "CurFrontImgId",
                                       "CardFront",
                                       "IsNormalDailyGiftRewardByDay",
                                       "CurDailyGiftRewardIndex",
