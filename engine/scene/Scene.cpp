@@ -1,6 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+// Qt's private header still says `emit`, which this build leaves undefined.
+#define emit
+#include <QtCore/private/qabstractanimation_p.h>
+#undef emit
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
@@ -18,6 +22,7 @@
 #include "engine/qt/Particles.h"
 #include "engine/qt/Picture.h"
 #include "engine/qt/PointerArea.h"
+#include "engine/time/Scheduler.h"
 
 // Qt 6.4 paints every shape as tall as a card on its thread pool and waits, unless it is on that pool already. With the
 // software renderer's hundreds of such shapes a frame, the hand-overs cost several times the painting. Qt has no switch
@@ -94,6 +99,9 @@ class ClipDriver final : public QAnimationDriver {
 
   qint64 elapsed() const override { return qRound64(seconds_ * 1000); }
 
+  // Any animation but the pacer.
+  static bool IsPlaying() { return QUnifiedTimer::instance()->runningAnimationCount() > 1; }
+
   void Advance(double seconds) {
     seconds_ += seconds;
     if (isRunning()) advance();
@@ -167,6 +175,13 @@ bool Scene::DrawIfChanged() const {
   QCoreApplication::processEvents();  // Qt asks for a frame through the event loop
   return static_cast<GameWindow&>(*window_).DrawIfAsked();
 }
+
+void Scene::QueueInput(Action action) {
+  input_.push_back(std::move(action));
+  Jobs().Wake();
+}
+
+bool Scene::IsStill() const { return input_.empty() && doomed_.empty() && !ClipDriver::IsPlaying(); }
 
 void Scene::DeliverInput() {
   for (const Action& action : std::exchange(input_, {})) action();

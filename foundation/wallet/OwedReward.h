@@ -63,6 +63,7 @@ class RewardLedger final : public Singleton<RewardLedger> {
     RewardLedger& ledger;
   };
 
+  static bool IsAbandoned(const OwedReward& reward);
   void Enter(const OwedReward& reward);
   void GrantAbandoned();
   void GrantAll();

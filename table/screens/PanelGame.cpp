@@ -29,7 +29,6 @@
 namespace solitaire {
 namespace {
 
-constexpr double CLOCK_REFRESH_SECONDS = 0.2;
 constexpr double TOOLBAR_SLIDE_SECONDS = 0.25;
 
 GameManager& Game() { return GameManager::Instance(); }
@@ -74,7 +73,11 @@ void PanelGame::OnInit() {
   BindEvents();
   OnGameModeChangeBg();
   OnUpdateThemeBoards();
-  Every(CLOCK_REFRESH_SECONDS, [this] { UpdataTime(); });
+  // The clock shows whole seconds: it asks for a frame only when the second that it shows is over. The game clock's
+  // own hook comes first, so that the second turns and shows in one frame.
+  TimeSystem::Instance();
+  EveryFrame([this] { UpdataTime(); },
+             [this] { return shown_second_ == TimeSystem::Instance().GetTimeSecond() ? NEVER_DUE : 0; });
 }
 
 void PanelGame::OnOpen() {
@@ -167,6 +170,7 @@ void PanelGame::SetPureMode(bool value) {
 }
 
 void PanelGame::UpdataTime() {
+  if (std::exchange(shown_second_, TimeSystem::Instance().GetTimeSecond()) == shown_second_) return;
   const auto [hour, minute, second] = TimeSystem::Instance().GetTimeData();
   TimeValueTxt.SetText(hour > 0 ? fmt::format("{:02}:{:02}:{:02}", hour, minute, second)
                                 : fmt::format("{:02}:{:02}", minute, second));

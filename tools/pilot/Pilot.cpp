@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 
 namespace solitaire {
 namespace {
@@ -130,6 +131,25 @@ void Pilot::Frame(double seconds) {
 
 void Pilot::Wait(double seconds) {
   for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) Frame();
+}
+
+long Pilot::Idle(double seconds) {
+  long wakes = 0;
+  for (double left = seconds; left > TIME_TOLERANCE; ++wakes) {
+    PumpEvents();
+    const double need = application_->SecondsToNeed();
+    if (need <= FRAME) {
+      Frame();
+      left -= FRAME;
+      continue;
+    }
+    const double slept = std::min(need, left);
+    if (BeforeStep) BeforeStep();
+    application_->StepAfterSleep(slept, need);
+    if (AfterStep) AfterStep();
+    left -= slept;
+  }
+  return wakes;
 }
 
 void Pilot::WaitUntil(const std::function<bool()>& condition, double limit_seconds) {

@@ -32,6 +32,9 @@ class Pilot {
   // The rest throws PilotError when it cannot do what is asked.
   void Frame(double seconds = FRAME);
   void Wait(double seconds);
+  // Lets the time pass as the window does: frames while anything needs them, sleeps in between, and a frame that ends
+  // the last sleep, as the next input would. Answers how many times the loop woke.
+  long Idle(double seconds);
   // Runs frames until the condition holds.
   void WaitUntil(const std::function<bool()>& condition, double limit_seconds = 120);
   void Background(double seconds);
