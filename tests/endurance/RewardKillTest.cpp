@@ -7,6 +7,7 @@
 //   ENDURANCE_SEED=3 ENDURANCE_SIZE=40 endurance_tests --gtest_filter='RewardKillTest.*'
 #include <QCoreApplication>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -123,7 +124,8 @@ struct Path {
 // Up to just after the video's reward, then the page that follows it until the video closes.
 constexpr std::string_view VIDEO_EARNED = "wait 5.1";
 constexpr std::string_view VIDEO_PAGE = "wait 0.65";
-constexpr int WINDOW_STRIDE = 4;  // frames between the kills across the page
+// Kills spread across the page, from its first frame to its last; ENDURANCE_SIZE makes them more.
+constexpr int WINDOW_KILLS = 4;
 
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
 
@@ -331,7 +333,9 @@ TEST_P(RewardPathTest, AKilledRunEndsAsIfTheTapHadNeverBeenOrHadBeenSeenThrough)
   if (path.window) {
     const int page_start = played.starts.at(path.committed + 1);
     const int page_end = played.starts.at(path.committed + 2);
-    for (int frame = page_start; frame <= page_end; frame += WINDOW_STRIDE) frames.insert(frame);
+    const int stride = std::max(1, (page_end - page_start) / (WINDOW_KILLS * EnduranceSize(1)));
+    for (int frame = page_start; frame <= page_end; frame += stride) frames.insert(frame);
+    frames.insert(page_end);
 
     // A quit in order on the page, after the reward and before the video closes.
     const std::filesystem::path folder = Prepare(path.setup);
