@@ -17,6 +17,7 @@
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
+#include "game/flow/MoveAccount.h"
 #include "game/flow/TimeSystem.h"
 #include "game/stats/Statistics.h"
 #include "game/undo/UndoManager.h"
@@ -79,7 +80,7 @@ void GameManager::ChangeStyleCards() {
 
 void GameManager::ChangeStyleCardBacks() {
   for (CardBehaviour* card : cards_) {
-    if (!card->IsUnlocked()) card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
+    if (!card->IsUnlocked()) card->UnlockCard(false);
   }
 }
 
@@ -173,26 +174,26 @@ void GameManager::StatisticsStartLevelCount() {
   is_start_counted_ = true;
 }
 
-void GameManager::SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos) {
-  if (!game_data_) return;
-  Board after = *game_data_;
-  SaveHistory(after.PlayMove(srcPos, targetPos, Helper::ReadPokersValue(moveCards)));
-}
-
-MovePath GameManager::PlanStockTap(int drawCount) const {
+MovePath GameManager::PlayMove(const CardViews& run, GamePos source, GamePos target) {
   if (!game_data_) return {};
-  Board after = *game_data_;
-  return after.TapStock(drawCount);
+  return Keep(game_data_->PlayMove(source, target, Helper::ReadPokersValue(run)));
 }
 
-void GameManager::SaveHistory(MovePath path) {
-  if (!game_data_) return;
-  game_data_->RecordMove(path);
-  UndoManager::Instance().AddHistory({.path = std::move(path)});
+MovePath GameManager::PlayMagicMove(const CardBehaviour& card, GamePos source, GamePos target) {
+  if (!game_data_) return {};
+  return Keep(game_data_->PlayMagicMove(source, target, card.GetCardValue()));
 }
 
-void GameManager::UpdateCardData(const CardViews& pile, GamePos pos) {
-  if (game_data_) game_data_->UpdateList(pos, Helper::ReadPokersValue(pile));
+MovePath GameManager::TapStock(int drawCount) {
+  if (!game_data_) return {};
+  return Keep(game_data_->TapStock(drawCount));
+}
+
+MovePath GameManager::Keep(MovePath played) {
+  MoveAccount::Book(Scoring::ForMove(played), played.source, played.target);
+  game_data_->RecordMove(played);
+  UndoManager::Instance().AddHistory({.path = played});
+  return played;
 }
 
 void GameManager::OnApplicationPause(bool paused) {

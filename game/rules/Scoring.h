@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/rules/GameUtils.h"
+#include "game/rules/MovePath.h"
 
 namespace solitaire::Scoring {
 
@@ -19,7 +20,7 @@ struct Change {
   bool operator==(const Change&) const = default;
 };
 
-// Turning up the card that the move uncovers is scored apart, with NEW_SCORE_FLIP_CARDS.
+// For the move from `source` to `target`, before the card that it may uncover.
 constexpr Change ForMove(GamePos source, GamePos target) {
   using namespace GConstDefine;
   using namespace GameUtils;
@@ -28,6 +29,13 @@ constexpr Change ForMove(GamePos source, GamePos target) {
   if (IsFoundationPos(source)) return {NEW_SCORE_UNDO_RESULT_CARDS, -VegasModeScoreToFound, -COINS_PER_FOUNDATION_CARD};
   if (IsTablePos(target) && !IsTablePos(source)) return {.standard = NEW_SCORE_MOVE_CARDS};
   return {};
+}
+
+// For a move as the board record answers it: with the card that it turned up.
+constexpr Change ForMove(const MovePath& move) {
+  Change change = ForMove(move.source, move.target);
+  if (move.flipCard == FLIP) change.standard += GConstDefine::NEW_SCORE_FLIP_CARDS;
+  return change;
 }
 
 // For taking back the move from `source` to `target`, the flat cost of any undo included. Vegas points and coins are

@@ -15,8 +15,11 @@ class UndoManager final : public Singleton<UndoManager> {
   void AddHistory(History history);
   void ResetHistory() { history_.clear(); }
 
-  // Ignored unless the player may move, no card is in the air and the last undo is over.
+  // Whether an undo may run now: the player may move, no card is in the air and the last undo is over. The one answer
+  // to that question; Undo is ignored unless it holds.
+  bool MayUndo() const;
   void Undo();
+  // No undo is playing.
   bool IsReadyUndo() const { return !undo_.IsActive(); }
 
  private:
