@@ -57,6 +57,9 @@ void Referee::Move(const MovePath& move) { Count(board_.PlayMove(move.source, mo
 void Referee::Count(const MovePath& move) {
   hints_.RecordMove(move.source, move.target, move.cards);
   ++tally_.moves;
+  if (IsWastePos(move.source) && IsTablePos(move.target)) ++tally_.wasteToColumn;
+  if (IsWastePos(move.source) && IsFoundationPos(move.target)) ++tally_.wasteToFoundation;
+  if (IsFoundationPos(move.source)) ++tally_.foundationToColumn;
   tally_.score = Scoring::AddStandard(tally_.score, Scoring::ForMove(move).standard);
 }
 
