@@ -1,6 +1,7 @@
 #include "engine/scene/ResourceKit.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,6 +16,8 @@ namespace solitaire {
 namespace {
 
 constexpr int LARGEST_DECODED_SIDE = 4096;
+// Where the build puts the compiled templates, in their folders; Kit/ holds the module of the kit's shared types.
+constexpr auto TEMPLATES = ":/ui";
 
 // The decoder would fill the missing part of a JPEG with grey, so look for the end marker after the last scan.
 bool IsWholeJpeg(const QByteArray& data) {
@@ -34,14 +37,14 @@ bool IsWholeJpeg(const QByteArray& data) {
 
 ResourceKit::ResourceKit(std::filesystem::path folder, QQmlEngine& qml)
     : folder_(std::move(folder)), qml_(qml), pictures_(std::make_unique<PictureLibrary>(folder_ / "art")) {
-  const std::filesystem::path ui = folder_ / "ui";
-  if (!std::filesystem::is_directory(ui)) ThrowMissing(ui);
-  qml_.addImportPath(ToQt(ui.string()));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(ui)) {
+  qml_.addImportPath(QString("qrc") + TEMPLATES);
+  for (QDirIterator found(TEMPLATES, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+    const QFileInfo file = found.nextFileInfo();
     // The theme is a set of values, which cannot be built.
-    if (entry.path().extension() == ".qml" && entry.path().stem() != "Theme")
-      templates_[entry.path().stem()].file = entry.path();
+    if (file.baseName() != "Theme")
+      templates_[file.baseName().toStdString()].url = "qrc" + file.filePath().toStdString();
   }
+  if (templates_.empty()) throw std::logic_error("the program was built without its templates");
 }
 
 ResourceKit::~ResourceKit() = default;
@@ -113,11 +116,10 @@ std::vector<std::string> ResourceKit::TemplateNames() const {
 QQmlComponent& ResourceKit::ComponentOf(std::string_view name) {
   const auto found = templates_.find(name);
   if (found == templates_.end()) {
-    throw std::runtime_error(
-        Format("{0}: there is no template {1}.qml in it or below it", (folder_ / "ui").string(), name));
+    throw std::runtime_error(Format("there is no template {0}.qml in the program", name));
   }
-  auto& [file, component] = found->second;
-  if (!component) component = std::make_unique<QQmlComponent>(&qml_, QUrl::fromLocalFile(ToQt(file.string())));
+  auto& [url, component] = found->second;
+  if (!component) component = std::make_unique<QQmlComponent>(&qml_, QUrl(ToQt(url)));
   if (!component->isReady()) ThrowBroken(*component);
   return *component;
 }

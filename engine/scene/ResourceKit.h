@@ -1,5 +1,6 @@
-// What is packed with the application: texts, pictures and object templates. A missing or broken asset throws an
-// error that names its file. The kit keeps what was loaded, so callers need no cache of their own.
+// What is packed with the application: texts and pictures in its asset folder, object templates compiled into the
+// program. A missing or broken asset throws an error that names its file. The kit keeps what was loaded, so callers
+// need no cache of their own.
 #pragma once
 
 #include <filesystem>
@@ -37,7 +38,7 @@ class ResourceKit {
   Vec2 NativeSize(const Sprite& sprite) const;
   void UnloadUnused() const;
 
-  // Builds the template <name>.qml, from any folder of ui/, as the last child of `parent`, and gives it that name.
+  // Builds the template <name>.qml, from any folder of assets/ui, as the last child of `parent`, and names it so.
   Node Instantiate(std::string_view name, const Node& parent);
   // Compiles a template ahead of its first use.
   void Prepare(std::string_view name) { ComponentOf(name); }
@@ -47,7 +48,7 @@ class ResourceKit {
 
  private:
   struct Template {
-    std::filesystem::path file;
+    std::string url;
     std::unique_ptr<QQmlComponent> component;
   };
 

@@ -79,7 +79,7 @@ def skin_faults(share, tables):
 
 
 def effect_faults(share, tables):
-    template = (share / "ui/screens/BoardEffects.qml").read_text(encoding="utf-8")
+    template = (ROOT / "assets/ui/screens/BoardEffects.qml").read_text(encoding="utf-8")
     effects = set(re.findall(r'objectName: "(\w+)"', template))
     for effect in sorted(set(column(tables["Boardskin"], "EffName")) - effects - {"null"}):
         yield f"Boardskin names the missing board effect {effect}"
