@@ -14,10 +14,21 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/config/GEnum.h"
 
-namespace solitaire::Contains {
+namespace solitaire {
+
+namespace GConstDefine {
+
+// What a new player's wallet holds.
+inline constexpr int DefaultCoinCount = 480;
+inline constexpr int DefaultMagicCount = 2;
+// The Vegas score that a game starts from, also the default of its preference.
+inline constexpr int DefaultVegasScore = -52;
+
+}  // namespace GConstDefine
+
+namespace Contains {
 
 int GetPlayerPrefsInt(std::string_view key, int fallback);
 void SetPlayerPrefsInt(std::string_view key, int value);
@@ -206,4 +217,5 @@ PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
 #undef PREFERENCE_KEY
 inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
 
-}  // namespace solitaire::Contains
+}  // namespace Contains
+}  // namespace solitaire

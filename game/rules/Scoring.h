@@ -6,7 +6,26 @@
 #include "game/rules/GameUtils.h"
 #include "game/rules/MovePath.h"
 
-namespace solitaire::Scoring {
+namespace solitaire {
+
+namespace GConstDefine {
+
+// Standard scoring.
+inline constexpr int NEW_SCORE_MOVE_CARDS = 5;           // waste card onto a column
+inline constexpr int NEW_SCORE_RESULT_CARDS = 10;        // card onto a foundation
+inline constexpr int NEW_SCORE_UNDO_RESULT_CARDS = -15;  // card off a foundation
+inline constexpr int NEW_SCORE_FLIP_CARDS = 5;           // column card turned face up
+inline constexpr int NEW_SCORE_UNDO_CARDS = -2;          // any undo
+inline constexpr int NEW_SCORE_OUT_TIME = -2;            // every ten seconds of play
+inline constexpr int SCORE_RESULT_CARDS = NEW_SCORE_RESULT_CARDS;
+inline constexpr int SCORE_MOVE_CARDS = NEW_SCORE_MOVE_CARDS;
+
+// Vegas scoring. A game starts from foundation/config's DefaultVegasScore.
+inline constexpr int VegasModeScoreToFound = 5;
+
+}  // namespace GConstDefine
+
+namespace Scoring {
 
 inline constexpr int MAX_SCORE = 999999;
 inline constexpr int COINS_PER_FOUNDATION_CARD = 2;
@@ -56,4 +75,5 @@ constexpr int ForWin(int standardScore, int seconds) {
   return BONUS_POINT_SECONDS / std::max(seconds, FASTEST_SECONDS) + standardScore;
 }
 
-}  // namespace solitaire::Scoring
+}  // namespace Scoring
+}  // namespace solitaire

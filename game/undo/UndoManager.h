@@ -10,6 +10,10 @@
 
 namespace solitaire {
 
+namespace GConstDefine {
+inline constexpr int MAX_HISTORY_COUNT = 50;  // moves that can be undone
+}  // namespace GConstDefine
+
 class UndoManager final : public Singleton<UndoManager> {
  public:
   void AddHistory(History history);

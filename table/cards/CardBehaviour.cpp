@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/config/GConstDefine.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"

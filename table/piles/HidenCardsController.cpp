@@ -4,6 +4,7 @@
 
 #include "engine/scene/ResourceKit.h"
 #include "foundation/audio/SoundManager.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoveAccount.h"
