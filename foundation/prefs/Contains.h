@@ -87,13 +87,13 @@ struct CurrentGame final : Singleton<CurrentGame> {
 void TrySetTotalRandomReply(bool isReplay);
 
 // A key with its default and its stored form. A key that is read in more than one place is one of these, so that its
-// default is stated once, here. It still names its key where a generic operation wants one.
+// default is stated once, here. A generic operation that wants the bare key is handed `key` by name, so that no read
+// passes the default by.
 template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
           void (*Write)(std::string_view, Given)>
 struct Property {
   Value Get() const { return Read(key, fallback); }
   void Set(Given value) const { Write(key, value); }
-  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   Given fallback{};

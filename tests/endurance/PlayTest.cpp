@@ -29,14 +29,14 @@ TEST_F(EnduranceTest, WonDeals) {
       id = dice.Range(GConstDefine::FIRST_DEAL_ID, GConstDefine::LAST_DEAL_ID + 1);
     } while (draws_three && !DataUtiles::Instance().GetSourceCards(1, id).is3Card);
     SCOPED_TRACE(id);
-    Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, draws_three);
+    Contains::IsThreeCardMode.Set(draws_three);
     table().Start(id);
     UncoverTable();
     ASSERT_EQ(Game().GetCurLevelId(), id);
     ASSERT_EQ(Game().GameMode, draws_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy);
 
     const int wins = Contains::GetToalCompleteLevelCount();
-    const int experience = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
+    const int experience = Contains::PlayerTotalExp.Get();
     int victories = 0;
     const Owner watcher;
     watcher.EveryFrame([&, was_open = false]() mutable {
@@ -47,7 +47,7 @@ TEST_F(EnduranceTest, WonDeals) {
     ReturnToTable();
     EXPECT_EQ(victories, 1);
     EXPECT_EQ(Contains::GetToalCompleteLevelCount(), wins + 1);
-    EXPECT_GT(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), experience);
+    EXPECT_GT(Contains::PlayerTotalExp.Get(), experience);
   }
 }
 

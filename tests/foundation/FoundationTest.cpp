@@ -1,4 +1,5 @@
 #include <ctime>
+#include <type_traits>
 
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/config/TemplateManager.h"
@@ -21,6 +22,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using FoundationTest = GameTest;
+
+// A property is read with its own default; it never stands in for its bare key, which would pass the default by.
+static_assert(!std::is_convertible_v<Contains::IntProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::BoolProperty, std::string_view>);
 
 TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
   Launch();
