@@ -1,6 +1,6 @@
 // What a panel says of itself to the managers that must know what lies over the table. Each is a boolean property
 // of the panel's template root (ui/Kit/PanelRoot.qml), false unless the template sets it, and is asked through
-// `Panels().IsAnyOpenWith(trait)`.
+// `Panels().IsAnyOpenWith(trait)`. A mark is the same for one of its items.
 #pragma once
 
 namespace solitaire::PanelTraits {
@@ -13,5 +13,9 @@ inline constexpr const char* KEEPS_BANNER_AWAY = "keepsBannerAway";
 inline constexpr const char* HIDES_LOADED_BANNER = "hidesLoadedBanner";
 // An MRec that loads while it is open is shown; at any other time it is hidden.
 inline constexpr const char* SHOWS_MREC = "showsMrec";
+
+// Set on an item, not on the root: a control along the bottom of the window, which a banner that slides in above the
+// table keeps clear of. Asked through `Panels().TopOfShownMarked(mark)`.
+inline constexpr const char* IS_LOW_CONTROL = "isLowControl";
 
 }  // namespace solitaire::PanelTraits
