@@ -20,8 +20,9 @@ target_link_libraries(dealgen PRIVATE deal_tools)
 # The stand-in for every remote server. It knows the wire formats and nothing else of the game.
 sources_in(local_server_sources platform/server)
 add_library(local_server STATIC ${local_server_sources})
-target_link_libraries(local_server PRIVATE sqlite_wrapper PkgConfig::Httplib OpenSSL::Crypto fmt::fmt
+target_link_libraries(local_server PRIVATE sqlite_wrapper Boost::headers ZLIB::ZLIB OpenSSL::Crypto fmt::fmt
                       nlohmann_json::nlohmann_json Threads::Threads)
+target_compile_definitions(local_server PRIVATE BOOST_BEAST_USE_STD_STRING_VIEW)
 
 # The heavy standard headers, compiled once for each large library.
 set(COMMON_HEADERS <algorithm> <any> <array> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>

@@ -48,10 +48,10 @@ void saveIaaValueLtv(const IaaValueLtv& flags) {
 
 // Starts the day when it is a new one. The very first amount counts as being of the same day.
 bool isSameDay() {
-  const int last = Contains::PREF_IAA_LAST_TIME.Get();
+  const std::int64_t last = Contains::PREF_IAA_LAST_TIME.Get();
   if (last != NO_REVENUE_YET && TimeTool::IsSameDay(TimeTool::GetDatetimeFromUtcsecond(last), Clock().Now()))
     return true;
-  Contains::PREF_IAA_LAST_TIME.Set(static_cast<int>(TimeTool::GetUtcSecond()));
+  Contains::PREF_IAA_LAST_TIME.Set(TimeTool::GetUtcSecond());
   return last == NO_REVENUE_YET;
 }
 

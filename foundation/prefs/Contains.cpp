@@ -110,7 +110,9 @@ std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallbac
   if (stored == Prefs().All().end() || !std::holds_alternative<int>(stored->second)) {
     return GetPlayerPrefsTimeStamp(key, fallback);
   }
-  return static_cast<std::uint32_t>(std::get<int>(stored->second));
+  // The older int form held unsigned seconds, and -1 for none.
+  const int old = std::get<int>(stored->second);
+  return old == -1 ? fallback : static_cast<std::uint32_t>(old);
 }
 
 int GetToalCompleteLevelCount() {

@@ -165,8 +165,8 @@ inline constexpr FlagProperty IsAcceptPolicy{"IsAcceptPolicy"};
 // Daily gift
 inline constexpr IntProperty ContinueLoginDay{"ContinueLoginDay", -1};
 inline constexpr IntProperty CurDailyGiftRewardIndex{"CurDailyGiftRewardIndex"};
-inline constexpr IntProperty LastDailySignTime{"LastDailySignTime", -1};
-inline constexpr IntProperty LastDailyGiftRewardTime{"LastDailyGiftRewardTimeByDay"};
+inline constexpr UtcSecondsProperty LastDailySignTime{"LastDailySignTime", -1};
+inline constexpr UtcSecondsProperty LastDailyGiftRewardTime{"LastDailyGiftRewardTimeByDay"};
 
 // Themes
 inline constexpr StringProperty CurBoardImgName{"CurBoardImgName", "bg_01"};
@@ -176,7 +176,7 @@ inline constexpr StringProperty PaidCardImgName{"PaidCardImgName"};
 inline constexpr IntProperty CurFrontImgId{"CurFrontImgId"};
 
 // Ad value
-inline constexpr IntProperty PREF_IAA_LAST_TIME{"PREF_IAA_LAST_TIME", -1};
+inline constexpr UtcSecondsProperty PREF_IAA_LAST_TIME{"PREF_IAA_LAST_TIME", -1};
 inline constexpr StringProperty PREF_IAA_LTV_VALUE{"PREF_IAA_LTV_VALUE"};
 inline constexpr IntProperty PREF_IAA_VALUE{"pref_iaa_value"};
 

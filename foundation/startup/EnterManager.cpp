@@ -18,6 +18,7 @@
 #include "progression/festival/FestivalChallengeManager.h"
 #include "progression/levels/LevelUpManager.h"
 #include "services/analytics/AnalyticManager.h"
+#include "services/cloudsave/SyncDataManager.h"
 
 namespace solitaire::EnterManager {
 namespace {
@@ -55,6 +56,7 @@ void InitManager() {
   LevelUpManager::Instance();  // grants the skins of the levels reached
   RewardLedger::Instance().GrantStored();
   FestivalChallengeManager::Instance().Init();
+  SyncDataManager::Instance().DropUnboundedToken();
 
   AdManager::Instance().StartSdkManually();
 }

@@ -17,10 +17,9 @@ inline constexpr int DAY_MINUTE = DAY_HOUR * HOUR_MINUTE;
 inline constexpr int HOUR_SECOND = HOUR_MINUTE * MINUTE_SECOND;
 inline constexpr int DAY_SECOND = DAY_HOUR * HOUR_SECOND;
 
-inline std::uint32_t GetUtcSecond() { return static_cast<std::uint32_t>(Clock().UnixSeconds()); }
-inline std::uint32_t GetUtcSecond(const DateTime& dateTime) {
-  return static_cast<std::uint32_t>(dateTime.UnixSeconds());
-}
+// 64 bits, so that a stamp neither wraps in 2038 or 2106 nor turns a clock set before 1970 into a far future.
+inline std::int64_t GetUtcSecond() { return Clock().UnixSeconds(); }
+inline std::int64_t GetUtcSecond(const DateTime& dateTime) { return dateTime.UnixSeconds(); }
 inline DateTime GetDatetimeFromUtcsecond(std::int64_t utcSeconds) { return DateTime::FromUnixSeconds(utcSeconds); }
 inline bool IsSameDay(const DateTime& a, const DateTime& b) { return a.Date() == b.Date(); }
 

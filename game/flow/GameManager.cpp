@@ -40,7 +40,7 @@ using GConstDefine::MAX_CARDS_NUM;
 using GEnum::GameState;
 
 constexpr int FACE_RECORDS = 2 * MAX_CARDS_NUM;  // one deck on the table and one to change to
-constexpr std::uint32_t SECONDS_AWAY_FOR_PAUSE = 2;
+constexpr std::int64_t SECONDS_AWAY_FOR_PAUSE = 2;
 
 CardBaseData::Handle CurrentFaceOf(int card) {
   CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();

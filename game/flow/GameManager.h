@@ -120,7 +120,7 @@ class GameManager final : public Singleton<GameManager> {
   Job auto_collection_;
   Job win_sequence_;
   std::optional<Winnings> winnings_;
-  std::uint32_t quit_time_ = 0;
+  std::int64_t quit_time_ = 0;
 };
 
 }  // namespace solitaire

@@ -10,8 +10,6 @@
 namespace solitaire::ScoreRankManager {
 namespace {
 
-constexpr size_t PLACES = 10;
-
 // A damaged entry sinks to the bottom.
 int ScoreOf(std::string_view entry) { return ParseNumber(entry.substr(0, entry.find('-'))).value_or(0); }
 
@@ -23,7 +21,7 @@ std::vector<Win> BestWins() {
     const std::vector<std::string> fields = SplitText(entry, "-");
     if (fields.size() != 2) continue;
     const auto score = ParseNumber(fields[0]);
-    const auto time = ParseNumber<std::uint32_t>(fields[1]);
+    const auto time = ParseNumber<std::int64_t>(fields[1]);
     if (score && time) wins.push_back({*score, *time});
   }
   std::ranges::stable_sort(wins, std::greater(), &Win::score);
@@ -33,7 +31,8 @@ std::vector<Win> BestWins() {
 
 void CompareScore(int score) {
   std::vector<std::string> entries = Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory);
-  entries.push_back(fmt::format("{}-{}", score, TimeTool::GetUtcSecond()));
+  // A clock before 1970 dates the win at its first second, since a minus sign would split the entry.
+  entries.push_back(fmt::format("{}-{}", score, std::max<std::int64_t>(0, TimeTool::GetUtcSecond())));
   std::ranges::stable_sort(entries, std::greater(), ScoreOf);
   entries.resize(std::min(entries.size(), PLACES));
   Contains::SetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory, entries);

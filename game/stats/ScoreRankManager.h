@@ -1,14 +1,17 @@
 // The ten best winning scores, stored best first as "score-time of the win in UTC seconds".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace solitaire::ScoreRankManager {
 
+inline constexpr std::size_t PLACES = 10;
+
 struct Win {
   int score = 0;
-  std::uint32_t utc_seconds = 0;
+  std::int64_t utc_seconds = 0;
 };
 
 // Best first. A damaged entry is left out.

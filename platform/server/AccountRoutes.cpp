@@ -9,6 +9,14 @@ namespace {
 using Request = HttpListener::Request;
 
 constexpr char NOT_BOUND[] = "the token is not bound to this account";
+// What the store keeps of a device and an account besides the save. The game's are a package name and a sign-in
+// provider's user id, both short.
+constexpr std::size_t MAX_NAME_BYTES = 255;
+
+const std::string& ShortOrRefuse(const std::string& field) {
+  if (field.size() > MAX_NAME_BYTES) throw Refusal("too long a field");
+  return field;
+}
 
 class AccountService {
  public:
@@ -16,7 +24,7 @@ class AccountService {
 
   WireJson Register(const Form& form, const Request&) const {
     signatures_.Check(form, {"os", "model", "country", "os_version", "package_name"});
-    const ServerStore::Device device = store_.Register(form["package_name"]);
+    const ServerStore::Device device = store_.Register(ShortOrRefuse(form["package_name"]));
     return {{"data", {{"token", device.token}, {"package_name", form["package_name"]}, {"uid", device.uid}}}};
   }
 
@@ -24,7 +32,7 @@ class AccountService {
     signatures_.Check(form, {"token", "account_id", "account_type"});
     const std::string& type = form["account_type"];
     if ((type != "Apple" && type != "Facebook") || form["account_id"].empty()) throw Refusal("no account");
-    const auto login = store_.Bind(form["token"], type, form["account_id"]);
+    const auto login = store_.Bind(form["token"], type, ShortOrRefuse(form["account_id"]));
     if (!login) throw Refusal("unknown token");
     return {{"data", {{"package_name", login->package_name}, {"last_login_time", std::to_string(login->time)}}}};
   }
@@ -54,7 +62,7 @@ class AccountService {
   const std::string& CheckedToken(const Form& form, const Request& request) const {
     const std::string& token = form["token"];
     if (request.header("UID") != token) throw Refusal("the UID header is not the token");
-    const auto time = DecimalOrRefuse<std::uint32_t>(request.header("TIMESTAMP"));
+    const auto time = DecimalOrRefuse<std::int64_t>(request.header("TIMESTAMP"));
     signatures_.Check(token + std::to_string(time), request.header("RANDKEY"));
     return token;
   }

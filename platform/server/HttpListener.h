@@ -1,9 +1,17 @@
-// The HTTP side of the local server: a loopback port, a thread for each open connection, and the routes' handlers.
-// It sleeps in accept() when idle and stops at once, whatever its clients are doing. It writes no log.
+// The HTTP side of the local server: a loopback port, one thread that reads and writes every connection as it becomes
+// ready, a few workers that run the routes' handlers, and the handlers. It sleeps when idle and stops at once,
+// whatever its clients are doing. It writes no log.
 //
-// A connection has ten seconds for all it does, and one that finds all threads taken is answered 503 at once. A
-// request that names another host than the address listened on, or carries the origin of another site, is answered
-// 403 whatever its route.
+// A connection that is slow or silent costs a socket and a buffer of a few kilobytes, never a thread, so strangers
+// that trickle their requests in do not keep the game's own from being served. A connection has a few seconds for its
+// request line and headers and ten seconds for all it does; when every place is taken, the oldest connection still
+// waiting for its request makes room. Each request gets one reply, and the connection closes after it.
+//
+// Requests are refused with the standard status: 414 for a request line of more than 8 KiB, 431 for a header line of
+// more than 8 KiB or headers of more than 64 KiB, 413 for a body of more than 4 MiB (unpacked, for a packed one), 400
+// for conflicting or broken framing (two different Content-Length, Transfer-Encoding beside Content-Length, a bad
+// chunk), and 403 for a request that names another host than the address listened on, or carries the origin of
+// another site, whatever its route.
 #pragma once
 
 #include <functional>
@@ -22,7 +30,7 @@ class HttpListener {
     std::string content_type;
     std::string body;
   };
-  // Runs on any thread. An exception that escapes is answered with status 500.
+  // Runs on a worker thread. An exception that escapes is answered with status 500.
   using Handler = std::function<Reply(const Request&)>;
 
   // Takes a port; throws std::runtime_error when there is none.
@@ -35,6 +43,9 @@ class HttpListener {
   void Start();
 
   const std::string& Url() const { return url_; }
+
+  // The most connections open at once.
+  static constexpr std::size_t MAX_CONNECTIONS = 512;
 
  private:
   class Server;

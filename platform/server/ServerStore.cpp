@@ -14,7 +14,7 @@ constexpr int TOKEN_BYTES = 16;
 
 constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, type TEXT NOT NULL, user_id TEXT NOT NULL,"
-    " save TEXT NOT NULL DEFAULT '', UNIQUE (type, user_id))",
+    " save TEXT NOT NULL DEFAULT '', used INTEGER NOT NULL DEFAULT 0, UNIQUE (type, user_id))",
     "CREATE TABLE IF NOT EXISTS devices (uid INTEGER PRIMARY KEY AUTOINCREMENT, token TEXT NOT NULL UNIQUE,"
     " package_name TEXT NOT NULL, account INTEGER REFERENCES accounts ON DELETE SET NULL)",
     "CREATE TABLE IF NOT EXISTS feedback (received INTEGER NOT NULL, json TEXT NOT NULL)",
@@ -34,8 +34,17 @@ std::unique_ptr<Sqlite> Connect(const std::filesystem::path& file) {
   database->Run("PRAGMA secure_delete = ON");  // A deleted account's save does not linger in free pages.
   database->Transaction([&] {
     for (const char* table : SCHEMA) database->Run(table);
+    // A file from before accounts were ranked by their last use.
+    if (database->Run("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'used'").empty()) {
+      database->Run("ALTER TABLE accounts ADD COLUMN used INTEGER NOT NULL DEFAULT 0");
+    }
   });
   return database;
+}
+
+// Ranks an account as the one most recently used.
+void Use(Sqlite& database, std::int64_t account) {
+  database.Run("UPDATE accounts SET used = (SELECT max(used) + 1 FROM accounts) WHERE id = ?", {account});
 }
 
 }  // namespace
@@ -60,9 +69,16 @@ Sqlite& ServerStore::Open() {
 ServerStore::Device ServerStore::Register(const std::string& package_name) {
   const std::string token = NewToken();
   const std::lock_guard lock(mutex_);
-  const auto rows =
-      Open().Run("INSERT INTO devices (token, package_name) VALUES (?, ?) RETURNING uid", {token, package_name});
-  return {token, rows.at(0).Int(0)};
+  Sqlite& database = Open();
+  std::int64_t uid = 0;
+  database.Transaction([&] {
+    uid = database.Run("INSERT INTO devices (token, package_name) VALUES (?, ?) RETURNING uid", {token, package_name})
+              .at(0)
+              .Int(0);
+    database.Run("DELETE FROM devices WHERE uid IN (SELECT uid FROM devices ORDER BY uid DESC LIMIT -1 OFFSET ?)",
+                 {MAX_DEVICES});
+  });
+  return {token, uid};
 }
 
 std::optional<ServerStore::Login> ServerStore::Bind(const std::string& token, const std::string& account_type,
@@ -73,27 +89,45 @@ std::optional<ServerStore::Login> ServerStore::Bind(const std::string& token, co
   if (devices.empty()) return std::nullopt;
   database.Transaction([&] {
     database.Run("INSERT OR IGNORE INTO accounts (type, user_id) VALUES (?, ?)", {account_type, account_id});
+    const std::int64_t account =
+        database.Run("SELECT id FROM accounts WHERE type = ? AND user_id = ?", {account_type, account_id}).at(0).Int(0);
+    Use(database, account);
+    database.Run("UPDATE devices SET account = ? WHERE token = ?", {account, token});
     database.Run(
-        "UPDATE devices SET account = (SELECT id FROM accounts WHERE type = ? AND user_id = ?) WHERE token = ?",
-        {account_type, account_id, token});
+        "DELETE FROM accounts WHERE id IN (SELECT id FROM accounts ORDER BY used DESC, id DESC LIMIT -1 OFFSET ?)",
+        {MAX_ACCOUNTS});
   });
   return Login{devices[0].Text(0), now_()};
 }
 
 std::optional<std::string> ServerStore::LoadSave(const std::string& token) {
   const std::lock_guard lock(mutex_);
-  const auto rows = Open().Run("SELECT save FROM accounts JOIN devices ON account = id WHERE token = ?", {token});
+  Sqlite& database = Open();
+  const auto rows = database.Run("SELECT id, save FROM accounts JOIN devices ON account = id WHERE token = ?", {token});
   if (rows.empty()) return std::nullopt;
-  return rows[0].Text(0);
+  Use(database, rows[0].Int(0));
+  return rows[0].Text(1);
 }
 
 bool ServerStore::StoreSave(const std::string& token, const std::string& account_id, const std::string& save) {
   const std::lock_guard lock(mutex_);
-  const auto updated = Open().Run(
-      "UPDATE accounts SET save = ? WHERE user_id = ? AND id = (SELECT account FROM devices WHERE token = ?) RETURNING "
-      "id",
-      {save, account_id, token});
-  return !updated.empty();
+  Sqlite& database = Open();
+  bool stored = false;
+  database.Transaction([&] {
+    const auto updated = database.Run(
+        "UPDATE accounts SET save = ? WHERE user_id = ? AND id = (SELECT account FROM devices WHERE token = ?)"
+        " RETURNING id",
+        {save, account_id, token});
+    if (updated.empty()) return;
+    stored = true;
+    Use(database, updated[0].Int(0));
+    // This one, the most recently used, always stays: a request holds less than the whole.
+    database.Run(
+        "DELETE FROM accounts WHERE id IN (SELECT id FROM (SELECT id, sum(length(CAST(save AS BLOB))) OVER"
+        " (ORDER BY used DESC, id DESC) AS bytes FROM accounts) WHERE bytes > ?)",
+        {MAX_SAVE_BYTES_IN_ALL});
+  });
+  return stored;
 }
 
 bool ServerStore::DeleteAccount(const std::string& token) {
@@ -110,7 +144,15 @@ bool ServerStore::DeleteAccount(const std::string& token) {
 
 void ServerStore::AddFeedback(const std::string& json) {
   const std::lock_guard lock(mutex_);
-  Open().Run("INSERT INTO feedback VALUES (?, ?)", {now_(), json});
+  Sqlite& database = Open();
+  database.Transaction([&] {
+    database.Run("INSERT INTO feedback VALUES (?, ?)", {now_(), json});
+    database.Run(
+        "DELETE FROM feedback WHERE rowid IN (SELECT rowid FROM (SELECT rowid, count(*) OVER newest AS count,"
+        " sum(length(CAST(json AS BLOB))) OVER newest AS bytes FROM feedback WINDOW newest AS (ORDER BY rowid DESC))"
+        " WHERE count > ? OR bytes > ?)",
+        {MAX_FEEDBACK, MAX_FEEDBACK_BYTES_IN_ALL});
+  });
 }
 
 bool ServerStore::AddInstallReferrer(const std::string& package_name, const std::string& referrer) {

@@ -14,8 +14,6 @@
 namespace solitaire {
 namespace {
 
-constexpr DateTime FIRST_DATE = {2020, 1, 1};
-constexpr DateTime LAST_DATE = {2030, 12, 31};
 constexpr int YEARS_AHEAD = 4;
 constexpr int FALLBACK_DEAL = 500001;
 constexpr std::string_view BUNDLE = "calendarchallenge";

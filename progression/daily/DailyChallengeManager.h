@@ -34,6 +34,10 @@ struct TrophyInfoData {
 
 class DailyChallengeManager final : public Singleton<DailyChallengeManager> {
  public:
+  // The days that the calendar can show, and so the only days that can be won.
+  static constexpr DateTime FIRST_DATE = {2020, 1, 1};
+  static constexpr DateTime LAST_DATE = {2030, 12, 31};
+
   // The calendar begins with the month of the first launch. TodayDate stays within the calendar.
   static DateTime MinDate();
   static DateTime TodayDate();

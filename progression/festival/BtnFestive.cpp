@@ -26,6 +26,7 @@ BtnFestive::BtnFestive(const Node& node)
   Find<Button>("BtnFestiveGuide").OnClick(*this, OnGuideClick);
   Events().On(*this, GEvent::FESTIVAL_INFO_REQUEST_SUCCESS, &BtnFestive::OnFestivalInfoRequestSuccess);
   Events().On(*this, GEvent::FESTIVAL_COUNT_DOWN, &BtnFestive::RefreshCountdown);
+  Notices().On<FestivalRequestFailed>(*this, [this](const FestivalRequestFailed&) { RefreshUI(); });
   Notices().On<EventLanguageChange>(*this, [this](const EventLanguageChange&) { OnLanguageChange(); });
   node.OnShownChanged(*this, [this](bool is_shown) {
     if (is_shown) RefreshUI();
@@ -44,7 +45,9 @@ void BtnFestive::RefreshUI() {
 BtnFestive::Type BtnFestive::CurrentType() const {
   if (LevelUpManager::Instance().GetCurLevelId() < GConstDefine::FestivalChallengeUnlockLevel) return Type::Lock;
   if (const auto* info = Festival().GetInfoResponseData(); info && info->challengeId < 0) return Type::End;
-  if (!Festival().GetLevelResponseData() || !IsFestivalInfoRequestSuccess) return Type::Loading;
+  if (!Festival().GetLevelResponseData() || !IsFestivalInfoRequestSuccess) {
+    return Festival().IsRequestFailed() ? Type::Failed : Type::Loading;
+  }
   return Festival().FestivalChallengeType() == State::Start ? Type::Start : Type::End;
 }
 
@@ -55,6 +58,7 @@ void BtnFestive::ChangeBtnType(Type type) {
   Find("ObjFestiveLockBg").SetActive(type == Type::Lock);
   Find("ObjFestiveEndBg").SetActive(type == Type::End);
   Find("ObjFestiveLoadingBg").SetActive(type == Type::Loading);
+  Find("ObjFestiveFailedBg").SetActive(type == Type::Failed);
   if (type == Type::Start) Find<Text>("TxtFestiveTitle").SetText(Festival().GetInfoResponseData()->title);
   RefreshCountdown();
 }
@@ -72,16 +76,21 @@ void BtnFestive::OnFestivalInfoRequestSuccess() {
 void BtnFestive::OnLanguageChange() {
   UIExtension::LocalizationText(Find<Text>("TxtFestiveCorner"), GLanguageKey::ACHIEVE_CHALLENGE);
   UIExtension::LocalizationText(Find<Text>("TxtFestiveEnd"), GLanguageKey::ACHIEVE_COMMING_SOON);
+  UIExtension::LocalizationText(Find<Text>("TxtFestiveFailed"), GLanguageKey::FESTIVAL_LOAD_FAILED);
   UIExtension::LocalizationText(Find<Text>("TxtFestiveLock"), GLanguageKey::ACHIEVE_UNLOCK,
                                 GConstDefine::FestivalChallengeUnlockLevel);
   RefreshCountdown();
 }
 
-void BtnFestive::OnClick() const {
+void BtnFestive::OnClick() {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   if (_btnType == Type::Start) Panels().Open<PanelPopFestivalChallenge>();
   if (_btnType == Type::Lock) ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_CHALLENGE_UNLOCK));
   if (_btnType == Type::End) ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_CHALLENGE_COMING_SOON));
+  if (_btnType == Type::Failed) {
+    Festival().RetryRequest();
+    RefreshUI();
+  }
 }
 
 }  // namespace solitaire

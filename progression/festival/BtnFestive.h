@@ -1,4 +1,5 @@
-// The menu's entry to the festival challenge. It shows whether that is running, locked, over or still loading.
+// The menu's entry to the festival challenge. It shows whether that is running, locked, over, still loading, or could
+// not be loaded, when a tap tries again.
 #pragma once
 
 #include "engine/scene/Widgets.h"
@@ -7,7 +8,7 @@ namespace solitaire {
 
 class BtnFestive final : public Component {
  public:
-  enum class Type { Start, Lock, End, Loading };
+  enum class Type { Start, Lock, End, Loading, Failed };
 
   explicit BtnFestive(const Node& node);
 
@@ -19,7 +20,7 @@ class BtnFestive final : public Component {
   void RefreshCountdown();
   void OnFestivalInfoRequestSuccess();
   void OnLanguageChange();
-  void OnClick() const;
+  void OnClick();
 
   Image ImgFestive = Find<Image>("ImgFestive");
   Text TxtFestiveCountdown = Find<Text>("TxtFestiveCountdown");

@@ -56,8 +56,13 @@ std::optional<FestivalPiece> FestivalChallengeManager::StoredWin() {
   return std::nullopt;
 }
 
+void FestivalChallengeManager::RetryRequest() {
+  if (is_request_failed_) RequestData();
+}
+
 void FestivalChallengeManager::RequestData() {
   fetch_cycle_.EndAll();
+  is_request_failed_ = false;
   _retryTime = INFO_RETRIES;
   SectionAssetCount = 0;
   RequestInfo();
@@ -69,7 +74,9 @@ void FestivalChallengeManager::RequestInfo() {
 
 void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
   if (!reply) {
-    if (_retryTime-- > 0) RequestInfo();
+    if (_retryTime-- > 0) return RequestInfo();
+    // A known festival goes on as it was; without one, the entry stops waiting.
+    if (!_levelResponseData) OnFetchFailed();
     return;
   }
   if (reply->challengeId != CurChallengeId()) {
@@ -95,7 +102,10 @@ void FestivalChallengeManager::OnAwards(const AwardResponseData* reply) const {
 }
 
 void FestivalChallengeManager::OnLevels(const LevelResponseData* reply) {
-  if (!reply) return;
+  if (!reply) {
+    if (!_levelResponseData) OnFetchFailed();
+    return;
+  }
   _levelResponseData = *reply;
   if (!IsCompletedFastivalChallenge) KeepUnshownWin();  // no panel is going to turn it
   Pictures().CheckTopImage(reply->imageUrl, CurChallengeId());
@@ -109,6 +119,11 @@ void FestivalChallengeManager::OnSectionImageCached() {
   if (++SectionAssetCount != _levelResponseData->sectionList.size()) return;
   IsRequestLevelAssetSuccess = true;
   Events().Send(GEvent::FESTIVAL_INFO_REQUEST_SUCCESS);
+}
+
+void FestivalChallengeManager::OnFetchFailed() {
+  is_request_failed_ = true;
+  Notices().Send(FestivalRequestFailed{});
 }
 
 void FestivalChallengeManager::RefreshCountDown() {

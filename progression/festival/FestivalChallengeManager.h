@@ -1,8 +1,8 @@
 // All that the game knows of the festival challenge: the server's replies, the schedule with its countdown, and the
 // player's progress. A festival has sections; a section is a puzzle whose pieces are levels, one deal each.
 //
-// FESTIVAL_INFO_REQUEST_SUCCESS is sent when the festival is ready to be shown, or known not to exist, and
-// FESTIVAL_COUNT_DOWN each second while it runs.
+// FESTIVAL_INFO_REQUEST_SUCCESS is sent when the festival is ready to be shown, or known not to exist,
+// FESTIVAL_COUNT_DOWN each second while it runs, and the notice FestivalRequestFailed when a fetch has given up.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,9 @@
 #include "progression/festival/FestivalChallengeNetWorkTool.h"
 
 namespace solitaire {
+
+// The festival's content could not be fetched, its retries included; RetryRequest tries again.
+struct FestivalRequestFailed {};
 
 struct FestivalPiece {
   friend bool operator==(const FestivalPiece&, const FestivalPiece&) = default;
@@ -51,6 +54,10 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   const LevelResponseData* GetLevelResponseData() const { return _levelResponseData ? &*_levelResponseData : nullptr; }
   // Every puzzle picture has been cached at some time in this run.
   bool GetRequestLevelAssetState() const { return IsRequestLevelAssetSuccess; }
+  // The last fetch ended without the content that the festival needs, and no other is under way.
+  bool IsRequestFailed() const { return is_request_failed_; }
+  // A new fetch, as at the launch, when the last one failed.
+  void RetryRequest();
 
   // Pictures, on the terms of FestivalChallengeNetImageManager. Without the replies they answer none, at once.
   void GetInfoImage(SpriteCallback callback) const;
@@ -91,6 +98,7 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   void OnAwards(const AwardResponseData* reply) const;
   void OnLevels(const LevelResponseData* reply);
   void OnSectionImageCached();
+  void OnFetchFailed();
   void RefreshCountDown();
   void StopRepeatNode() const { _repeatNode.Cancel(); }
   static std::optional<FestivalPiece> StoredWin();
@@ -102,6 +110,7 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   int _retryTime = 0;
   std::size_t SectionAssetCount = 0;
   bool IsRequestLevelAssetSuccess = false;
+  bool is_request_failed_ = false;
 
   Type _festivalChallengeType = Type::End;
   std::int64_t seconds_left_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,12 +22,13 @@ constexpr std::int64_t MAX_REPLY_BYTES = 64 << 10;
 constexpr std::array PAGE_SIZES = {6, 15, 15};
 constexpr std::size_t MAX_AWARDS = PAGE_SIZES.size();
 
-// The server writes some ids as numbers and others as decimal text.
-int NumberOf(const Json& value) {
-  std::optional<int> number;
-  if (value.is_string()) number = ParseNumber(value.get<std::string>());
-  if (value.is_number_integer()) number = ParseNumber(value.dump());
-  if (!number) throw std::runtime_error("an id or a time is no 32-bit number");
+// The server writes some ids as numbers and others as decimal text. Ids have 32 bits, times 64.
+template <typename Number = int>
+Number NumberOf(const Json& value) {
+  std::optional<Number> number;
+  if (value.is_string()) number = ParseNumber<Number>(value.get<std::string>());
+  if (value.is_number_integer()) number = ParseNumber<Number>(value.dump());
+  if (!number) throw std::runtime_error(Format("an id or a time is no {0}-bit number", sizeof(Number) * CHAR_BIT));
   return *number;
 }
 
@@ -37,9 +39,10 @@ const Json* Member(const Json& record, const char* key) {
   return found == record.end() || found->is_null() ? nullptr : &*found;
 }
 
-int NumberAt(const Json& record, const char* key) {
+template <typename Number = int>
+Number NumberAt(const Json& record, const char* key) {
   const Json* member = Member(record, key);
-  return member ? NumberOf(*member) : 0;
+  return member ? NumberOf<Number>(*member) : 0;
 }
 
 std::string TextAt(const Json& record, const char* key) {
@@ -79,7 +82,7 @@ void CheckSections(const std::vector<SectionData>& sections) {
 
 SectionData SectionOf(const Json& json) {
   return {TextAt(json, "imageUrl"), TextAt(json, "title"), NumberAt(json, "sectionId"),
-          ListAt(json, "levelList", std::ranges::max(PAGE_SIZES), NumberOf)};
+          ListAt(json, "levelList", std::ranges::max(PAGE_SIZES), NumberOf<int>)};
 }
 
 AwardData AwardOf(const Json& json) { return {NumberAt(json, "sectionId"), TextAt(json, "imageUrl")}; }
@@ -103,9 +106,9 @@ void Request(const Owner& owner, std::string_view route, HttpFields fields,
 void InfoResponseData::ReadFrom(const Json& json) {
   ResponseData::ReadFrom(json);
   challengeId = NumberAt(json, "challengeId");
-  showTime = NumberAt(json, "showTime");
-  startTime = NumberAt(json, "startTime");
-  endTime = NumberAt(json, "endTime");
+  showTime = NumberAt<std::int64_t>(json, "showTime");
+  startTime = NumberAt<std::int64_t>(json, "startTime");
+  endTime = NumberAt<std::int64_t>(json, "endTime");
   title = TextAt(json, "title");
   imageUrl = TextAt(json, "imageUrl");
 }

@@ -5,6 +5,7 @@
 // comes twice, sections that the panel has no pages for, more badges than sections, or a reply of over 64 KiB.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,14 @@
 
 namespace solitaire::FestivalChallengeNetWorkTool {
 
-// Times are UTC Unix seconds.
+// Times are UTC Unix seconds, in 64 bits so that a festival may run past 2038.
 struct InfoResponseData : NetworkUtil::ResponseData {
   void ReadFrom(const Json& json);
 
   int challengeId = 0;  // negative while there is no challenge
-  int showTime = 0;
-  int startTime = 0;
-  int endTime = 0;  // the last second of play
+  std::int64_t showTime = 0;
+  std::int64_t startTime = 0;
+  std::int64_t endTime = 0;  // the last second of play
   std::string title;
   std::string imageUrl;  // the entry button's picture
 };

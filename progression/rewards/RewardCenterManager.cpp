@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view GIFT_ASSET = "Data/rewardcenterdatascriptable.json";
 
-int NowStamp() { return static_cast<int>(TimeTool::GetUtcSecond()); }
+std::int64_t NowStamp() { return TimeTool::GetUtcSecond(); }
 
 // Earlier versions kept the streak under two other keys.
 void AdoptEarlierStreak() {
@@ -27,6 +27,11 @@ void AdoptEarlierStreak() {
 void RewardCenterManager::OnSingletonInit() {
   ParseJson(Resources().LoadText(GIFT_ASSET)).at("_rewardSignCoinNums").get_to(coins_by_day_);
   if (coins_by_day_.empty()) throw std::runtime_error(std::string(GIFT_ASSET) + ": there must be at least one gift");
+}
+
+bool RewardCenterManager::IsClockAfterInstall() {
+  const std::int64_t now = Clock().UnixSeconds();
+  return now >= 0 && now >= Contains::FirstLaunchTime.Get();
 }
 
 bool RewardCenterManager::AutoPopCondition() const {

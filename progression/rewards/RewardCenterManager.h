@@ -10,7 +10,8 @@ namespace solitaire {
 
 class RewardCenterManager final : public Singleton<RewardCenterManager> {
  public:
-  static bool CanReward() { return !NormalRewardByDay(); }
+  // Not on a clock before the first launch, or before 1970: no gift is owed for days that never were.
+  static bool CanReward() { return IsClockAfterInstall() && !NormalRewardByDay(); }
   // Whether the gift should offer itself after this deal.
   bool AutoPopCondition() const;
 
@@ -32,6 +33,8 @@ class RewardCenterManager final : public Singleton<RewardCenterManager> {
   bool HasCompleteOneGame = false;  // since the launch
 
  private:
+  static bool IsClockAfterInstall();
+
   void OnSingletonInit() override;
 
   std::vector<int> coins_by_day_;

@@ -1,4 +1,4 @@
-// Tells that the cloud's save could not be fetched.
+// Tells that the cloud's save could not be fetched, or that it came but could not be used.
 #pragma once
 
 #include "foundation/ui/BtnBase.h"
@@ -6,7 +6,9 @@
 
 namespace solitaire {
 
-struct PanelPopNoNetworkData {};
+struct PanelPopNoNetworkData {
+  bool _isUnusable = false;  // the save came, and was refused as one that no real game makes
+};
 
 class PanelPopNoNetwork final : public Panel<PanelPopNoNetworkData> {
  public:

@@ -39,7 +39,7 @@ void PanelPopUploadDownload::Download() {
   Panels().Close<PanelPopDataMigration>();
   CloseSelf();
   if (!is_applied) {
-    Panels().Open<PanelPopNoNetwork>();
+    Panels().Open<PanelPopNoNetwork>({._isUnusable = true});
     return;
   }
   Events().Send(GEvent::Data_Mitration_Success, false);

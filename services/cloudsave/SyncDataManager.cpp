@@ -17,7 +17,15 @@ std::string UserIdKey(AccountType type) { return std::string(Contains::AccountUs
 
 }  // namespace
 
-std::string SyncDataManager::GetLocalToken() const { return Contains::GetPlayerPrefsString(Contains::AccountToken); }
+std::string SyncDataManager::GetLocalToken() const { return SyncDataNetWorkTool::StoredToken(); }
+
+void SyncDataManager::DropUnboundedToken() const {
+  // Written by an older version, it would make every sync fail; without it the next one registers again.
+  if (Contains::GetPlayerPrefsString(Contains::AccountToken).size() > SyncDataNetWorkTool::MAX_TOKEN_LENGTH) {
+    RuvoLog::LogError(*this, TAG, "The stored token is too long, and is dropped");
+    DeleteLocalToken();
+  }
+}
 
 void SyncDataManager::DeleteLocalToken() const { Contains::SetPlayerPrefsString(Contains::AccountToken, ""); }
 
@@ -69,18 +77,27 @@ void SyncDataManager::SendLocalDataToRemote(const Owner& owner, Done callBack) c
                                              [callBack](bool done) { SafeInvoke(callBack, done); });
 }
 
-void SyncDataManager::RequestRemoteData(const Owner& owner,
-                                        std::function<void(const std::optional<MigrateItemData>&)> callBack) {
+void SyncDataManager::RequestRemoteData(const Owner& owner, RemoteAnswer callBack) {
   SyncDataNetWorkTool::RequestRemoteData(owner, [this, callBack](const std::optional<std::string>& gameData) {
-    const std::optional<SyncDataInfo> save = gameData ? ReadRemoteData(*gameData) : std::nullopt;
-    if (save) _syncDataInfoRemote = *save;
-    SafeInvoke(callBack, save ? std::optional(SyncDataInfoToMigratItemData(*save)) : std::nullopt);
+    if (!gameData) return SafeInvoke(callBack, std::nullopt, RemoteFault::NoAnswer);
+    const std::optional<SyncDataInfo> save = ReadRemoteData(*gameData);
+    if (!save) return SafeInvoke(callBack, std::nullopt, RemoteFault::Unusable);
+    _syncDataInfoRemote = *save;
+    SafeInvoke(callBack, SyncDataInfoToMigratItemData(*save), RemoteFault::None);
   });
 }
 
 std::optional<SyncDataInfo> SyncDataManager::ReadRemoteData(const std::string& gameData) const {
   if (gameData.empty() || gameData == "{}") return GetSyncDataInfoDefault();
+  if (std::ssize(gameData) > SyncDataNetWorkTool::MAX_SAVE_BYTES) {
+    RuvoLog::LogError(*this, TAG, "The save is unusable: it is larger than any that the game makes");
+    return std::nullopt;
+  }
   try {
+    if (const auto missing = FindMissingMember(gameData)) {
+      RuvoLog::LogError(*this, TAG, "The save is unusable: it has no {0}", *missing);
+      return std::nullopt;
+    }
     SyncDataInfo save = SyncDataInfo::FromJson(gameData);
     if (IsUsable(save)) return save;
   } catch (const std::exception& error) {

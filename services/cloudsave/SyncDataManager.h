@@ -22,8 +22,11 @@ class SyncDataManager final : public Singleton<SyncDataManager> {
 
   // The account
   bool HaveLocalToken() const { return !GetLocalToken().empty(); }
+  // Empty also when the stored one is past its bound.
   std::string GetLocalToken() const;
   void DeleteLocalToken() const;
+  // At the launch: a stored token past its bound is dropped, so that the next sync registers again.
+  void DropUnboundedToken() const;
   std::string GetAccountUserId(AccountType type) const;
   void SetAccountUserId(const std::string& userId, AccountType type) const;
   void CleanAccountUserId(AccountType type) const { SetAccountUserId("", type); }
@@ -38,8 +41,11 @@ class SyncDataManager final : public Singleton<SyncDataManager> {
   // The caller clears the local state.
   void DeleteAccount(const Owner& owner, Done callBack) const;
 
-  // Downloads and keeps the cloud's save. Answers its summary; nothing on failure or when the save is unusable.
-  void RequestRemoteData(const Owner& owner, std::function<void(const std::optional<MigrateItemData>&)> callBack);
+  enum class RemoteFault { None, NoAnswer, Unusable };
+  using RemoteAnswer = std::function<void(const std::optional<MigrateItemData>& summary, RemoteFault fault)>;
+  // Downloads and keeps the cloud's save. Answers its summary; nothing, with the reason, when there was no good answer
+  // or the save could not come from a real game. The kept save then stays as it was.
+  void RequestRemoteData(const Owner& owner, RemoteAnswer callBack);
   // Fails at once, and sends nothing, when damaged preferences make an unusable save.
   void SendLocalDataToRemote(const Owner& owner, Done callBack) const;
   [[nodiscard]] bool SetRemoteDataToLocal() const { return SetLocalData(_syncDataInfoRemote); }

@@ -15,6 +15,10 @@ using NetworkUtil::ResponseData;
 using NetworkUtil::SignedForm;
 
 constexpr std::string_view UNKNOWN_TOKEN = "unknown token";
+// A register or bind reply holds a few short texts.
+constexpr std::int64_t MAX_ACCOUNT_REPLY_BYTES = 16 << 10;
+// A save past its bound still comes whole, so that the player is told that it could not be used.
+constexpr std::int64_t MAX_SAVE_REPLY_BYTES = 8 * MAX_SAVE_BYTES;
 
 std::string RegisterUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v1/register"; }
 std::string BindUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v1/bind"; }
@@ -22,8 +26,6 @@ std::string BindUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v
 std::string GetDataUrl() { return GameConfig::Instance().URL_PRODUCT_ROOT + "/api/v1/getData"; }
 std::string ReportDataUrl() { return GameConfig::Instance().URL_PRODUCT_ROOT + "/api/v1/reportData"; }
 std::string DeleteAccountUrl() { return GameConfig::Instance().URL_PRODUCT_ROOT + "/api/v1/logOff"; }
-
-std::string StoredToken() { return Contains::GetPlayerPrefsString(Contains::AccountToken); }
 
 std::string TextMember(const Json& object, const char* name) {
   return object.contains(name) && !object[name].is_null() ? object[name].get<std::string>() : std::string();
@@ -33,6 +35,8 @@ struct GetTokenResponseData : ResponseData {
   void ReadFrom(const Json& json) {
     ResponseData::ReadFrom(json);
     if (json.contains("data")) token = TextMember(json["data"], "token");
+    // Stored, it would go with every later request, and each would fail.
+    if (token.size() > MAX_TOKEN_LENGTH) throw std::runtime_error("the token is too long");
   }
 
   std::string token;
@@ -49,12 +53,25 @@ struct RemoteResponseData : ResponseData {
 
 bool IsAccepted(const ResponseData* reply) { return reply && reply->result; }
 
+template <typename Reply>
+void Post(const Owner& owner, std::string url, const HttpFields& fields, HttpFields headers, std::int64_t size_limit,
+          NetworkUtil::ReplyCallback<Reply> read) {
+  const HttpRequest request = {
+      .url = std::move(url), .body = SignedForm(fields), .headers = std::move(headers), .size_limit = size_limit};
+  NetworkUtil::SendRequest<Reply>(owner, request, std::move(read));
+}
+
 void PostForResult(const Owner& owner, const std::string& url, const HttpFields& fields, Done callBack) {
   const auto read = [callBack = std::move(callBack)](const ResponseData* reply) { callBack(IsAccepted(reply)); };
-  NetworkUtil::SendPostRequest(owner, url, SignedForm(fields), read, GetRequestHeader());
+  Post<ResponseData>(owner, url, fields, GetRequestHeader(), MAX_ACCOUNT_REPLY_BYTES, read);
 }
 
 }  // namespace
+
+std::string StoredToken() {
+  std::string token = Contains::GetPlayerPrefsString(Contains::AccountToken);
+  return token.size() <= MAX_TOKEN_LENGTH ? token : std::string();
+}
 
 HttpFields GetRequestHeader() {
   const std::string token = StoredToken();
@@ -71,7 +88,7 @@ void RequestToken(const Owner& owner, TextCallback callBack) {
   const auto read = [callBack = std::move(callBack)](const GetTokenResponseData* reply) {
     callBack(IsAccepted(reply) ? std::optional(reply->token) : std::nullopt);
   };
-  NetworkUtil::SendPostRequest<GetTokenResponseData>(owner, RegisterUrl(), SignedForm(fields), read);
+  Post<GetTokenResponseData>(owner, RegisterUrl(), fields, {}, MAX_ACCOUNT_REPLY_BYTES, read);
 }
 
 void BindingToken(const Owner& owner, const std::string& accountId, const std::string& accountType,
@@ -81,15 +98,15 @@ void BindingToken(const Owner& owner, const std::string& accountId, const std::s
     if (IsAccepted(reply)) return callBack(BindResult::Bound);
     callBack(reply && reply->message == UNKNOWN_TOKEN ? BindResult::UnknownToken : BindResult::Failed);
   };
-  NetworkUtil::SendPostRequest(owner, BindUrl(), SignedForm(fields), read);
+  Post<ResponseData>(owner, BindUrl(), fields, {}, MAX_ACCOUNT_REPLY_BYTES, read);
 }
 
 void RequestRemoteData(const Owner& owner, TextCallback callBack) {
   const auto read = [callBack = std::move(callBack)](const RemoteResponseData* reply) {
     callBack(IsAccepted(reply) ? std::optional(reply->game_data) : std::nullopt);
   };
-  NetworkUtil::SendPostRequest<RemoteResponseData>(owner, GetDataUrl(), SignedForm({{"token", StoredToken()}}), read,
-                                                   GetRequestHeader());
+  Post<RemoteResponseData>(owner, GetDataUrl(), {{"token", StoredToken()}}, GetRequestHeader(), MAX_SAVE_REPLY_BYTES,
+                           read);
 }
 
 void SendLocalDataToRemote(const Owner& owner, const std::string& accountId, const std::string& gameData,

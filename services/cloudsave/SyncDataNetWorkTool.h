@@ -4,6 +4,8 @@
 // all failures.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,14 @@ using Done = std::function<void(bool isSuccess)>;
 using TextCallback = std::function<void(const std::optional<std::string>&)>;
 
 enum class BindResult { Bound, Failed, UnknownToken };
+
+// Bounds of what the servers send and the game keeps. A token past its bound is refused like any bad reply.
+inline constexpr std::size_t MAX_TOKEN_LENGTH = 512;
+// Far above what the game's own bounded lists make.
+inline constexpr std::int64_t MAX_SAVE_BYTES = 1 << 20;
+
+// The token stored by the last register, or empty when there is none or it is past its bound.
+std::string StoredToken();
 
 // Registers this device and answers its token.
 void RequestToken(const Owner& owner, TextCallback callBack);

@@ -12,9 +12,9 @@ namespace {
 
 SyncDataManager& Data() { return SyncDataManager::Instance(); }
 
-void ShowFailure() {
+void ShowFailure(bool isUnusable = false) {
   Panels().Close<PanelPopDataSync>();
-  Panels().Open<PanelPopNoNetwork>();
+  Panels().Open<PanelPopNoNetwork>({._isUnusable = isUnusable});
 }
 
 }  // namespace
@@ -43,12 +43,16 @@ void SyncProcessManager::RequestTokenCallback(bool isSuccess) {
 void SyncProcessManager::BindAndFetch() {
   Data().BindingToken(flow_, Data().GetCurLoginedAccountType(), [this](bool isBound) {
     if (!isBound) return ShowFailure();
-    Data().RequestRemoteData(flow_, std::bind_front(&SyncProcessManager::RequestRemoteDataCallback, this));
+    Data().RequestRemoteData(flow_,
+                             [this](const std::optional<MigrateItemData>& remote, SyncDataManager::RemoteFault fault) {
+                               RequestRemoteDataCallback(remote, fault == SyncDataManager::RemoteFault::Unusable);
+                             });
   });
 }
 
-void SyncProcessManager::RequestRemoteDataCallback(const std::optional<MigrateItemData>& remote) const {
-  if (!remote) return ShowFailure();
+void SyncProcessManager::RequestRemoteDataCallback(const std::optional<MigrateItemData>& remote,
+                                                   bool isUnusable) const {
+  if (!remote) return ShowFailure(isUnusable);
   Panels().Close<PanelPopDataSync>();
   Panels().Open<PanelPopDataMigration>({._remoteMigrateData = *remote});
 }

@@ -28,7 +28,7 @@ class SyncProcessManager final : public Singleton<SyncProcessManager> {
   void DataSyncThirdPartLoginedShowedCallback();
   void RequestTokenCallback(bool isSuccess);
   void BindAndFetch();
-  void RequestRemoteDataCallback(const std::optional<MigrateItemData>& remote) const;
+  void RequestRemoteDataCallback(const std::optional<MigrateItemData>& remote, bool isUnusable) const;
   void DataSyncLocalToCloud();
 
   Owner flow_;

@@ -40,7 +40,7 @@ void RateFeedbackNetworkTool::SendFeedback(const std::vector<std::string>& answe
                {"sysversion", system.substr(0, system.find('/'))},
                {"networktype", GetNetworkStatus()}};
   if (!email.empty()) body["email"] = email;
-  const auto time = static_cast<std::int32_t>(TimeTool::GetUtcSecond());
+  const std::int64_t time = TimeTool::GetUtcSecond();
   body["time"] = time;
   body["signature"] = NetworkUtil::Sign(std::to_string(time));
 

@@ -78,6 +78,33 @@ TEST_F(FoundationTest, TheFirstLaunchTimeOutlasts2038AndAnOlderIntStillReads) {
   EXPECT_EQ(Statistics::DaysPlayedText(), "Playing Solitaire for 11 days");
 }
 
+// The daily gift's and the ad revenue's stamps were ints, with -1 for none; they are now kept as 64-bit text.
+TEST_F(FoundationTest, TimeStampsOfTheOlderIntFormStillRead) {
+  Launch();
+  const std::int64_t in_2039 = DateTime{2039, 6, 1, 9}.UnixSeconds();
+  const std::tuple<const char*, int, std::int64_t> cases[] = {
+      {"LastDailySignTime", -1, -1},
+      {"LastDailySignTime", 1'773'000'000, 1'773'000'000},
+      {"LastDailySignTime", static_cast<int>(static_cast<std::uint32_t>(in_2039)), in_2039},
+      {"LastDailyGiftRewardTimeByDay", 1'773'000'000, 1'773'000'000},
+      {"PREF_IAA_LAST_TIME", -1, -1},
+  };
+  const auto read = [](std::string_view key) {
+    if (key == "LastDailySignTime") return Contains::LastDailySignTime.Get();
+    if (key == "LastDailyGiftRewardTimeByDay") return Contains::LastDailyGiftRewardTime.Get();
+    return Contains::PREF_IAA_LAST_TIME.Get();
+  };
+  for (const auto& [key, stored, expected] : cases) {
+    SCOPED_TRACE(key);
+    Prefs().SetInt(key, stored);
+    EXPECT_EQ(read(key), expected);
+  }
+  const std::int64_t in_2107 = DateTime{2107, 1, 1, 9}.UnixSeconds();
+  Contains::LastDailySignTime.Set(in_2107);
+  EXPECT_EQ(Prefs().GetString("LastDailySignTime"), std::to_string(in_2107));
+  EXPECT_EQ(Contains::LastDailySignTime.Get(), in_2107);
+}
+
 TEST_F(FoundationTest, OnlyTheFirstLaunchAsksForAMissingNotificationPermission) {
   int requests = 0;
   options.before_start = [&] {

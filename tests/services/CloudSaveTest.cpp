@@ -29,20 +29,20 @@ const std::map<std::string, PreferenceStore::Value> PROGRESS = {
     {"PlayerCurLevel", 3},
     {"CoinCount", 9001},
     {"MagicCount", 7},
-    {"StartLevelCount", 11},
+    {"StartLevelCount", 31},
     {"StataticsCompleteLevelCount", 12},
     {"FEWESTMOVES", 13},
     {"SHORTESTTIME", 14},
     {"AVERAGETIME", "15|16"},
-    {"WITHOUTUNDO", 17},
+    {"WITHOUTUNDO", 7},
     {"HIGHESTSCORE", 18},
     {"AVERAGESCORE", "19"},
-    {"StartLevelCountHARD", 21},
+    {"StartLevelCountHARD", 41},
     {"StataticsCompleteLevelCountHARD", 22},
     {"FEWESTMOVESHARD", 23},
     {"SHORTESTTIMEHARD", 24},
     {"AVERAGETIMEHARD", "25"},
-    {"WITHOUTUNDOHARD", 27},
+    {"WITHOUTUNDOHARD", 20},
     {"HIGHESTSCOREHARD", 28},
     {"AVERAGESCOREHARD", "29|30"},
     {"PlayerCompleteLevelHistory", "900-1773000000,800-1773000001"},
@@ -62,10 +62,10 @@ const std::map<std::string, PreferenceStore::Value> PROGRESS = {
 };
 constexpr std::string_view SAVE =
     R"({"SyncDataLevelUpDatade":{"TotalExp":1200,"CurLevel":3},"SyncDataItemData":{"CoinCnt":9001,"MagicCnt":7},)"
-    R"("SyncDataGameData":{"TotalGamesCnt":11,"GameWonCnt":12,"FewestMoves":13,"ShortestTime":14,)"
-    R"("AllCompleteTime":"15|16","WithoutUndo":17,"HighestScore":18,"AllCompleteScore":"19",)"
-    R"("ThreeCardTotalGamesCnt":21,"ThreeCardGameWonCnt":22,"ThreeCardFewestMoves":23,"ThreeCardShortestTime":24,)"
-    R"("ThreeCardAllCompleteTime":"25","ThreeCardWithoutUndo":27,"ThreeCardHightestScore":28,)"
+    R"("SyncDataGameData":{"TotalGamesCnt":31,"GameWonCnt":12,"FewestMoves":13,"ShortestTime":14,)"
+    R"("AllCompleteTime":"15|16","WithoutUndo":7,"HighestScore":18,"AllCompleteScore":"19",)"
+    R"("ThreeCardTotalGamesCnt":41,"ThreeCardGameWonCnt":22,"ThreeCardFewestMoves":23,"ThreeCardShortestTime":24,)"
+    R"("ThreeCardAllCompleteTime":"25","ThreeCardWithoutUndo":20,"ThreeCardHightestScore":28,)"
     R"("ThreeCardAllCompleteScore":"29|30","AllCompleteHistory":["900-1773000000","800-1773000001"]},)"
     R"("SyncDataTheme":{"SyncDataBoard":{"CurUseBoard":"bg_05","GotBoard":"bg_05|bg_09","WasClickedBoard":["bg_05"]},)"
     R"("SyncDataCardFront":{"CurUseCardFront":2,"GoldenFrontProgress":["A_Hearts","10_Spade"],)"
@@ -261,6 +261,80 @@ TEST_F(CloudSaveTest, ABadSaveChangesNothing) {
 
   EXPECT_FALSE(Data().SetLocalData(SyncDataInfo::FromJson(SaveWith(front + "GotFrontHistory", "0:True|x:True|"))));
   EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+}
+
+// Saves that are sound JSON but could not come from a real game: each is refused whole, in words of its own.
+TEST_F(CloudSaveTest, ASaveThatNoGameMakesIsRefusedAndThePlayerIsToldSo) {
+  const std::string front = "/SyncDataTheme/SyncDataCardFront/";
+  Json without_statistics = Json::parse(SAVE);
+  without_statistics.erase("SyncDataGameData");
+  Json without_boards = Json::parse(SAVE);
+  without_boards["SyncDataTheme"].erase("SyncDataBoard");
+  const std::string saves[] = {
+      SaveWith("/SyncDataTheme/SyncDataBoard/CurUseBoard", "bg_07"),
+      SaveWith("/SyncDataTheme/SyncDataCardBack/CurUseCardBack", "ic_card_back07"),
+      SaveWith(front + "CurUseCardFront", 3),
+      without_statistics.dump(),
+      without_boards.dump(),
+      SaveWith("/SyncDataGameData/GameWonCnt", 32),
+      SaveWith("/SyncDataGameData/ThreeCardWithoutUndo", 23),
+      SaveWith("/SyncDataGameData/AllCompleteTime", "1|2|3|4|5|6|7|8|9|10|11|12|13"),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20990301),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallengeOnTime", {20260301, 20260301}),
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20191231),
+      SaveWith("/SyncDataGameData/AllCompleteHistory/0", "900-4102444800"),
+      SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(11, "900-1773000000")),
+      SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(200'000, "900-1773000000")),
+      SaveWith("/SyncDataTheme/SyncDataBoard/WasClickedBoard", {"bg_05", "bg_05"}),
+      SaveWith(front + "WasClickedCardFront", std::vector<int>(10, 2)),
+  };
+  StartWith(server);
+  const std::string before = Data().GetLocalSyncData().ToJson();
+  for (const std::string& save : saves) {
+    SCOPED_TRACE(save.substr(0, 300));
+    Serve(save);
+    SignIn();
+    WaitFor("PanelPopNoNetwork");
+    EXPECT_EQ(TextOf("TextTitle"), "Save Not Usable");
+    EXPECT_THAT(TextOf("TextDes"), HasSubstr("was not used"));
+    Tap("PanelPopNoNetwork/BtnOk");
+  }
+  EXPECT_EQ(Data().GetLocalSyncData().ToJson(), before);
+
+  // A day ahead is a clock on another device, and a missing version an older game.
+  const std::string sound[] = {
+      SaveWith("/SyncDataDailyChallenge/CompleteDailyChallenge/0", 20260311),
+      SaveWith("/SyncDataGameData/AllCompleteHistory/0", "900-1773190000"),
+      SaveWith("/Version", nullptr),
+  };
+  for (const std::string& save : sound) {
+    SCOPED_TRACE(save.substr(0, 300));
+    Serve(save);
+    SignIn();
+    EXPECT_EQ(Transfer("Download"), "All Done");
+  }
+}
+
+// What the account server says is kept only within its bounds: past them it is a bad reply, and a token that an older
+// version stored past them is dropped at the launch, so that the next sync registers again.
+TEST_F(CloudSaveTest, ATokenPastItsBoundIsNeitherStoredNorKept) {
+  const std::string huge(5 << 20, 't');
+  StartWith(server);
+  server.Answer("/api/v1/register", Json{{"result", true}, {"data", {{"token", huge}}}}.dump());
+  SignIn();
+  WaitFor("PanelPopNoNetwork");
+  EXPECT_EQ(TextOf("TextTitle"), "No Connection");
+  Tap("PanelPopNoNetwork/BtnOk");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "");
+
+  server.Answer("/api/v1/register", R"({"result":true,"data":{"token":"fresh"}})");
+  Do("pref AccountToken " + std::string(513, 'o'));
+  Do("restart");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "");
+  SignIn();
+  EXPECT_EQ(Transfer("Upload"), "All Done");
+  EXPECT_EQ(Prefs().GetString("AccountToken"), "fresh");
+  EXPECT_EQ(server.RequestsTo("/api/v1/reportData").back().headers.at("UID"), "fresh");
 }
 
 TEST_F(CloudSaveTest, ASaveIsTakenOnlyAtTheLevelThatItsExperienceReaches) {

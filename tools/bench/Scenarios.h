@@ -27,5 +27,6 @@ Figures MeasureProgram();
 Figures MeasureMemory();
 Figures MeasurePanels();
 Figures MeasureWindow();
+Figures MeasureServer();
 
 }  // namespace solitaire::bench

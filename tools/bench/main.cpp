@@ -26,12 +26,13 @@ struct Scenario {
   Figures (*measure)();
 };
 
-constexpr std::array<Scenario, 6> SCENARIOS = {{{"Rules", MeasureRules},
+constexpr std::array<Scenario, 7> SCENARIOS = {{{"Rules", MeasureRules},
                                                 {"Table", MeasureTable},
                                                 {"Program", MeasureProgram},
                                                 {"Memory", MeasureMemory},
                                                 {"Panels", MeasurePanels},
-                                                {"Window", MeasureWindow}}};
+                                                {"Window", MeasureWindow},
+                                                {"Server", MeasureServer}}};
 
 void RunHere(const std::string& name) {
   const auto* const scenario = std::ranges::find(SCENARIOS, name, &Scenario::name);

@@ -1,4 +1,4 @@
-// The menu's entry to the festival challenge. The code shows the backgrounds of one of its four looks.
+// The menu's entry to the festival challenge. The code shows the backgrounds of one of its five looks.
 import QtQuick
 import Kit
 
@@ -51,6 +51,7 @@ PointerArea {
 
             Notice { objectName: "ObjFestiveLockBg"; icon: "ic_lock"; textName: "TxtFestiveLock" }
             Notice { objectName: "ObjFestiveEndBg"; icon: "ic_clock"; textName: "TxtFestiveEnd" }
+            Notice { objectName: "ObjFestiveFailedBg"; icon: "ic_refresh"; textName: "TxtFestiveFailed" }
             Item {
                 objectName: "ObjFestiveLoadingBg"
                 anchors.fill: parent

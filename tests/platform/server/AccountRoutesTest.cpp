@@ -1,3 +1,5 @@
+#include "engine/storage/Sqlite.h"
+#include "platform/server/ServerStore.h"
 #include "tests/platform/server/ServerFixture.h"
 
 namespace solitaire::platform {
@@ -104,11 +106,24 @@ TEST_F(AccountRoutes, EverySignedFieldAndHeaderIsChecked) {
     const httplib::Headers stale_key = {{"UID", token}, {"TIMESTAMP", "2"}, {"RANDKEY", Sign(token + "1")}};
     const httplib::Headers other_uid = {{"UID", "x"}, {"TIMESTAMP", "1"}, {"RANDKEY", Sign(token + "1")}};
     for (const auto& headers :
-         {httplib::Headers(), stale_key, other_uid, HeadersFor(token, "017"), HeadersFor(token, "-1")}) {
+         {httplib::Headers(), stale_key, other_uid, HeadersFor(token, "017"), HeadersFor(token, "-01")}) {
       EXPECT_EQ(Post("/api/v1/" + route, good, headers)["result"], false) << route;
     }
   }
   EXPECT_EQ(Download(token)["game_data"], "kept");
+}
+
+// The time is signed, not judged: a clock past 2106 or before 1970 still reaches the save.
+TEST_F(AccountRoutes, AClockFarAheadOrBeforeNineteenSeventyStillReachesTheSave) {
+  const std::string token = SignIn("ann");
+  for (const std::string time : {"4102444800", "4294967296", "-86400", "0"}) {
+    const Json uploaded =
+        Post("/api/v1/reportData", Signed({{"token", token}, {"account_id", "ann"}, {"game_data", "at " + time}}),
+             HeadersFor(token, time));
+    EXPECT_EQ(uploaded, ACCEPTED) << time;
+    EXPECT_EQ(Post("/api/v1/getData", Signed({{"token", token}}), HeadersFor(token, time))["game_data"], "at " + time)
+        << time;
+  }
 }
 
 TEST_F(AccountRoutes, CharactersOutsideAsciiAreSignedAsQuestionMarks) {
@@ -134,6 +149,46 @@ TEST_F(AccountRoutes, ADamagedDatabaseIsSetAsideAndTheServerGoesOn) {
   std::ofstream(dir_ / "server.db") << "this is not a database";
   EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "server.db.damaged-1"));
+}
+
+// Anyone on the machine can sign, so however much is posted the store keeps to its bounds.
+TEST_F(AccountRoutes, ManySignedPostsLeaveTheStoreBoundedTheLeastRecentlyUsedGoingFirst) {
+  const std::string save(3 << 20, 's');
+  std::vector<std::string> tokens;
+  for (int account = 0; account < 16; ++account) {
+    tokens.push_back(SignIn(std::to_string(account)));
+    EXPECT_EQ(Upload(tokens.back(), std::to_string(account), save), ACCEPTED) << account;
+  }
+  EXPECT_EQ(Download(tokens[0]), NOT_BOUND) << "the least recently used account stays";
+  EXPECT_TRUE(Download(tokens[15])["game_data"] == save);
+  const auto count = [this](const char* query) {
+    return Sqlite(dir_ / "server.db", Sqlite::Access::ReadOnly).Run(query).at(0).Int(0);
+  };
+  EXPECT_LE(count("SELECT sum(length(save)) FROM accounts"), ServerStore::MAX_SAVE_BYTES_IN_ALL);
+
+  Sqlite database(dir_ / "server.db", Sqlite::Access::ReadWrite);
+  database.Transaction([&] {
+    for (std::int64_t row = std::ssize(tokens); row < ServerStore::MAX_DEVICES; ++row) {
+      database.Run("INSERT INTO devices (token, package_name) VALUES (?, 'a.b')", {"stranger" + std::to_string(row)});
+    }
+    for (std::int64_t row = 0; row < ServerStore::MAX_ACCOUNTS; ++row) {
+      database.Run("INSERT INTO accounts (type, user_id) VALUES ('Facebook', ?)", {std::to_string(row)});
+    }
+  });
+  const std::string newest = SignIn("newest");
+  EXPECT_EQ(Download(newest)["game_data"], "");
+  EXPECT_TRUE(Download(tokens[15])["game_data"] == save) << "the most recently used account has gone";
+  EXPECT_EQ(Bind(tokens[0], "0"), Refused("unknown token")) << "the oldest device stays";
+  EXPECT_EQ(count("SELECT count(*) FROM devices"), ServerStore::MAX_DEVICES);
+  EXPECT_EQ(count("SELECT count(*) FROM accounts"), ServerStore::MAX_ACCOUNTS);
+  EXPECT_EQ(Bind(newest, std::string(256, 'i')), Refused("too long a field"));
+  EXPECT_EQ(Post("/api/v1/register", Signed({{"os", "Android"},
+                                             {"model", "PC"},
+                                             {"country", ""},
+                                             {"os_version", "6"},
+                                             {"package_name", std::string(256, 'p')}})),
+            Refused("too long a field"));
+  EXPECT_LT(std::filesystem::file_size(dir_ / "server.db"), 64 << 20);
 }
 
 }  // namespace

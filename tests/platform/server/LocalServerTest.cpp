@@ -1,9 +1,13 @@
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/storage/Sqlite.h"
+#include "platform/server/HttpListener.h"
+#include "platform/server/ServerStore.h"
 #include "tests/platform/server/ServerFixture.h"
 
 namespace solitaire::platform {
@@ -40,6 +44,14 @@ class LocalServerTest : public ServerFixture {
     if (poll(&ready, 1, static_cast<int>(wait.count())) != 1) return "nothing";
     const ssize_t size = recv(client, bytes.data(), bytes.size(), 0);
     return bytes.substr(0, std::max<ssize_t>(size, 0));
+  }
+
+  static std::int64_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) << 10;
+    }
+    return 0;
   }
 
   // The status line of the reply to a request sent as it stands.
@@ -92,6 +104,28 @@ TEST_F(LocalServerTest, OnlySignedFeedbackIsKeptAndItArrivesIntact) {
     EXPECT_EQ(send(bad), 400) << bad.substr(0, 50);
   }
   EXPECT_THAT(Stored("SELECT json FROM feedback"), ElementsAre(good));
+}
+
+TEST_F(LocalServerTest, FeedbackKeepsTheNewestWithinItsBounds) {
+  const std::string signature = Sign("1");
+  const auto send = [&](const std::string& text) {
+    const std::string body = R"({"option":[],"content":[{"title":"1","answer":[")" + text +
+                             R"("]}],"time":1,"signature":")" + signature + "\"}";
+    return Read(Client().Post("/api/v2/feedbackinsert", body, "application/json"))["ret"];
+  };
+  for (const char letter : {'a', 'b', 'c'}) EXPECT_EQ(send(std::string(3 << 20, letter)), 200);
+  EXPECT_THAT(Stored("SELECT substr(json, 49, 1) FROM feedback"), ElementsAre("b", "c"));
+
+  Sqlite database(dir_ / "server.db", Sqlite::Access::ReadWrite);
+  database.Transaction([&] {
+    for (std::int64_t row = 0; row < ServerStore::MAX_FEEDBACK; ++row) {
+      database.Run("INSERT INTO feedback VALUES (0, '{}')");
+    }
+  });
+  EXPECT_EQ(send("last"), 200);
+  const auto kept = Stored("SELECT json FROM feedback");
+  EXPECT_EQ(std::ssize(kept), ServerStore::MAX_FEEDBACK);
+  EXPECT_THAT(kept.back(), HasSubstr("last"));
 }
 
 TEST_F(LocalServerTest, AnInstallReferrerIsKeptOnce) {
@@ -192,42 +226,116 @@ TEST_F(LocalServerTest, SilentClientsHoldUpNobodyAndAreDroppedAtTheStop) {
   }
 }
 
-// Each connection sends a line of its request a second, which keeps any time limit on a single read from ending it.
-TEST_F(LocalServerTest, ClientsThatTrickleAreCutOffAndAFullServerSaysSoAtOnce) {
+// Each sends a byte of its headers a second, which keeps any time limit on a single read from ending it, and comes back
+// as soon as it is dropped.
+TEST_F(LocalServerTest, TheGamesRequestsAreServedWhileSlowClientsKeepComingBack) {
   using namespace std::chrono_literals;
-  const auto trickle = [](int client, const std::string& line) {
-    send(client, line.data(), line.size(), MSG_NOSIGNAL);
-  };
-  std::vector<int> clients(40);
-  for (int& client : clients) {
-    client = Connect("127.0.0.1");
-    trickle(client, "GET /remote-config HTTP/1.1\r\nHost: " + Address() + "\r\n");
-  }
-  // Those that find every thread taken are told at once. Once all have been, the server is known to be full.
-  int turned_away = 0;
-  for (int pass = 0; pass < 20 && turned_away < 8; ++pass) {
-    for (const int client : clients) turned_away += Receive(client, 0ms).starts_with("HTTP/1.1 503");
-    std::this_thread::sleep_for(100ms);
-  }
-  EXPECT_EQ(turned_away, 8);
+  const std::string start = "GET /remote-config HTTP/1.1\r\nHost: " + Address() + "\r\nX-Slow: ";
+  std::vector<int> slow(300, -1);
+  int reconnections = 0;
   httplib::Client client = Client();
-  client.set_read_timeout(3s);
-  const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(Read(client.Get("/remote-config")), Json({{"status", 503}}));
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << "the request waited for a slow client";
-
-  std::size_t cut_off = 0;
-  for (int second = 0; second < 15 && cut_off < clients.size(); ++second) {
-    std::this_thread::sleep_for(1s);
-    cut_off = 0;
-    for (const int slow : clients) {
-      trickle(slow, "X-Slow: 1\r\n");
-      cut_off += Receive(slow, 0ms).empty();
+  client.set_connection_timeout(5s);
+  client.set_read_timeout(5s);
+  int asked = 0;
+  int served = 0;
+  for (int second = 0; second < 8; ++second) {
+    for (int& one : slow) {
+      if (one >= 0 && send(one, "x", 1, MSG_NOSIGNAL) == 1 && Receive(one, 0ms) == "nothing") continue;
+      if (one >= 0) {
+        close(one);
+        ++reconnections;
+      }
+      one = Connect("127.0.0.1");
+      send(one, start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    for (int request = 0; request < 5; ++request, ++asked) {
+      served += Read(client.Get("/remote-config")) == Json::object();
+      std::this_thread::sleep_for(200ms);
     }
   }
-  EXPECT_EQ(cut_off, clients.size());
-  EXPECT_EQ(Read(client.Get("/remote-config")), Json::object());
-  for (const int slow : clients) close(slow);
+  EXPECT_EQ(served, asked);
+  EXPECT_GE(reconnections, std::ssize(slow)) << "the slow clients were never cut off";
+  for (const int one : slow) close(one);
+}
+
+TEST_F(LocalServerTest, AFullServerDropsItsOldestWaitingConnectionForANewOne) {
+  using namespace std::chrono_literals;
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 4096));
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  std::vector<int> waiting(HttpListener::MAX_CONNECTIONS);
+  for (int& one : waiting) one = Connect("127.0.0.1");
+  EXPECT_EQ(Read(Client().Get("/remote-config")), Json::object());
+  EXPECT_EQ(Receive(waiting.front(), 2s), "") << "the oldest is still open";
+  EXPECT_EQ(Receive(waiting.back(), 0ms), "nothing") << "the newest was dropped";
+  for (const int one : waiting) close(one);
+}
+
+// Half the clients send lines of a hundred bytes, half one line that never ends: 16 MiB each, and no blank line.
+TEST_F(LocalServerTest, EndlessHeadersAreRefusedWithoutSwellingTheServer) {
+  using namespace std::chrono_literals;
+  constexpr int MEBIBYTE = 1 << 20;
+  std::string lines;
+  while (lines.size() < MEBIBYTE) lines += "X-Filler: " + std::string(88, 'f') + "\r\n";
+  const std::string endless(MEBIBYTE, 'f');
+  std::vector<int> clients(8);
+  for (int& client : clients) client = Connect("127.0.0.1");
+  const std::int64_t before = ResidentBytes();
+  std::vector<std::jthread> senders;
+  for (std::size_t index = 0; index < clients.size(); ++index) {
+    senders.emplace_back([&, client = clients[index], endless_line = index % 2 == 1] {
+      const timeval limit = {10, 0};
+      setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+      const std::string head =
+          "GET /remote-config HTTP/1.1\r\nHost: " + Address() + "\r\n" + (endless_line ? "X-Endless: " : "");
+      send(client, head.data(), head.size(), MSG_NOSIGNAL);
+      const std::string& more = endless_line ? endless : lines;
+      pollfd answered = {client, POLLIN, 0};
+      for (int sent = 0; sent < 16 && poll(&answered, 1, 0) == 0; ++sent) {
+        if (send(client, more.data(), more.size(), MSG_NOSIGNAL) <= 0) break;
+      }
+    });
+  }
+  senders.clear();
+  EXPECT_LT(ResidentBytes() - before, 32 * MEBIBYTE);
+  for (const int client : clients) {
+    EXPECT_THAT(Receive(client, 5s), testing::StartsWith("HTTP/1.1 431 "));
+    close(client);
+  }
+}
+
+TEST_F(LocalServerTest, AmbiguousFramingAndOverlongLinesAreRefusedAndTheConnectionClosed) {
+  const std::string host = "Host: " + Address() + "\r\n";
+  const std::string post = "POST /packageLog/installreferrer.php HTTP/1.1\r\n" + host;
+  const std::string form = "packagename=a&referrer=b";
+  const std::string chunked = "18\r\n" + form + "\r\n0\r\n\r\n";
+  const std::string get = "GET /remote-config";
+  std::string many_headers;
+  while (many_headers.size() <= 64 << 10) many_headers += "X-Many: " + std::string(80, 'm') + "\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {post + "Content-Length: 24\r\n\r\n" + form, "200 OK"},
+      {post + "Transfer-Encoding: chunked\r\n\r\n" + chunked, "200 OK"},
+      {post + "Content-Length: 24\r\nContent-Length: 25\r\n\r\n" + form + "&", "400 Bad Request"},
+      {post + "Content-Length: 24\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, "400 Bad Request"},
+      {post + "Transfer-Encoding: chunked\r\nContent-Length: 24\r\n\r\n" + chunked, "400 Bad Request"},
+      {post + "Transfer-Encoding: gzip\r\nContent-Length: 24\r\n\r\n" + form, "400 Bad Request"},
+      {post + "Transfer-Encoding: chunked\r\n\r\n18x\r\n" + form + "\r\n0\r\n\r\n", "400 Bad Request"},
+      {get + "?" + std::string(9000, 'q') + " HTTP/1.1\r\n" + host + "\r\n", "414 URI Too Long"},
+      {get + "?" + std::string(100'000, 'q'), "414 URI Too Long"},
+      {get + " HTTP/1.1\r\n" + host + "X-Long: " + std::string(9000, 'l') + "\r\n\r\n",
+       "431 Request Header Fields Too Large"},
+      {get + " HTTP/1.1\r\n" + host + many_headers + "\r\n", "431 Request Header Fields Too Large"},
+  };
+  for (const auto& [request, status] : cases) {
+    SCOPED_TRACE(request.substr(0, 160));
+    const int client = Connect("127.0.0.1");
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    const std::string reply = Receive(client, std::chrono::seconds(5));
+    EXPECT_EQ(reply.substr(0, reply.find("\r\n")), "HTTP/1.1 " + status);
+    EXPECT_EQ(Receive(client, std::chrono::seconds(5)), "") << "the connection is left open";
+    close(client);
+  }
 }
 
 }  // namespace

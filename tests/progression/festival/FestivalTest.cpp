@@ -1,6 +1,7 @@
 // The festival challenge over real HTTP: against the built-in server, and against one that says what a test tells it.
 #include <QBuffer>
 #include <QImage>
+#include <condition_variable>
 
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -91,7 +92,7 @@ class FestivalTest : public GameTest {
   // Of the entry button in the open menu.
   static std::string Look() {
     std::string shown;
-    for (const std::string look : {"Start", "Lock", "End", "Loading"}) {
+    for (const std::string look : {"Start", "Lock", "End", "Loading", "Failed"}) {
       if (IsShown("PanelPopMenu/ObjFestive" + look + "Bg")) shown += look;
     }
     return shown;
@@ -248,6 +249,7 @@ class ScriptedFestivalTest : public FestivalTest {
         std::unique_lock lock(mutex_);
         ++requests_[path];
         const std::string body = bodies_[path];
+        if (path == held_) released_.wait(lock, [this] { return held_.empty(); });
         if (path == PICTURE || path == BADGE) {
           most_pictures_at_once_ = std::max(most_pictures_at_once_, ++pictures_now_);
           lock.unlock();
@@ -313,6 +315,19 @@ class ScriptedFestivalTest : public FestivalTest {
     const std::scoped_lock lock(mutex_);
     bodies_[path] = std::move(body);
   }
+  // Requests to the path get no answer until Release.
+  void Hold(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    held_ = path;
+  }
+  void Release() {
+    {
+      const std::scoped_lock lock(mutex_);
+      held_.clear();
+    }
+    released_.notify_all();
+  }
+  ~ScriptedFestivalTest() override { Release(); }
   int Requests(const std::string& path) {
     const std::scoped_lock lock(mutex_);
     return requests_[path];
@@ -329,6 +344,8 @@ class ScriptedFestivalTest : public FestivalTest {
   std::mutex mutex_;
   std::map<std::string, std::string> bodies_;
   std::map<std::string, int> requests_;
+  std::string held_;
+  std::condition_variable released_;
   int pictures_now_ = 0;
   int most_pictures_at_once_ = 0;
 
@@ -431,23 +448,26 @@ TEST_F(ScriptedFestivalTest, NoChallengeShowsAsEndedAndAsksNoMore) {
   EXPECT_EQ(Requests(MISSIONS) + Requests(AWARDS), 0);
 }
 
-TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
+// A failed fetch stops the spinner: the entry says so, and a tap tries again. An empty festival and pictures that do
+// not come leave it loading.
+TEST_F(ScriptedFestivalTest, RubbishFailsOrLeavesItLoadingAndIsNeverCached) {
   Files::WriteAtomically(data.Path() / "local.png", Picture(8));
   const std::string jpeg = Picture(512, "jpeg");
-  const std::pair<const char*, std::string> cases[] = {
-      {INFO, "<html>"},
-      {INFO, R"({"result":false,"challengeId":-1})"},
-      {INFO, R"({"result":true,"challengeId":4294967295})"},
-      {MISSIONS, R"({"result":true,"sectionList":[]})"},
-      {MISSIONS, R"({"result":true,"sectionList":[7]})"},
-      {MISSIONS, Missions({{"sectionId", "../first"}})},
-      {MISSIONS, Missions({{"levelList", {"500001", "soon"}}})},
-      {PICTURE, "no picture"},
-      {PICTURE, Picture(5000)},
-      {PICTURE, jpeg.substr(0, jpeg.size() - 8)},
-      {MISSIONS, Missions({{"imageUrl", "file://" + (data.Path() / "local.png").string()}})},
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {INFO, "<html>", "Failed"},
+      {INFO, R"({"result":false,"challengeId":-1})", "Failed"},
+      {INFO, R"({"result":true,"challengeId":4294967295})", "Failed"},
+      {INFO, R"({"result":true,"challengeId":7,"endTime":"9223372036854775808"})", "Failed"},
+      {MISSIONS, R"({"result":true,"sectionList":[]})", "Loading"},
+      {MISSIONS, R"({"result":true,"sectionList":[7]})", "Failed"},
+      {MISSIONS, Missions({{"sectionId", "../first"}}), "Failed"},
+      {MISSIONS, Missions({{"levelList", {"500001", "soon"}}}), "Failed"},
+      {PICTURE, "no picture", "Loading"},
+      {PICTURE, Picture(5000), "Loading"},
+      {PICTURE, jpeg.substr(0, jpeg.size() - 8), "Loading"},
+      {MISSIONS, Missions({{"imageUrl", "file://" + (data.Path() / "local.png").string()}}), "Loading"},
   };
-  for (const auto& [path, body] : cases) {
+  for (const auto& [path, body, look] : cases) {
     SCOPED_TRACE(body.substr(0, 200));
     AnswerWell();
     Answer(AWARDS, R"({"result":true,"awardlist":[{"sectionId":"one"}]})");
@@ -456,7 +476,7 @@ TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
     LaunchAtLevelFive();
     EXPECT_EQ(Requests(INFO) - asked, path == INFO ? 3 : 1);
     Open("PanelPopMenu");
-    EXPECT_EQ(Look(), "Loading");
+    EXPECT_EQ(Look(), look);
     Open(PANEL);
     Tap(PANEL + "/BtnRight");
     EXPECT_FALSE(IsShown(PANEL + "/PageTwo"));
@@ -466,7 +486,7 @@ TEST_F(ScriptedFestivalTest, RubbishLeavesItLoadingAndIsNeverCached) {
 }
 
 // The panel has a page for one section of 6 levels and two of 15. A reply that the festival cannot mean is a failure,
-// as one that the server refuses: the festival stays loading, and nothing more of it is downloaded.
+// as one that the server refuses: the festival's entry says that it failed, and nothing more of it is downloaded.
 TEST_F(ScriptedFestivalTest, RepliesOfAnotherShapeOrSizeAreFailures) {
   const std::string padded = Missions({{"title", std::string((64 << 10) - Missions({{"title", ""}}).size(), 'x')}});
   const std::string picture = Picture(8);
@@ -517,7 +537,8 @@ TEST_F(ScriptedFestivalTest, RepliesOfAnotherShapeOrSizeAreFailures) {
     EXPECT_EQ(Requests(PICTURE) - pictures_before, pictures);
     EXPECT_EQ(Requests(BADGE) - badges_before, badges);
     Open("PanelPopMenu");
-    EXPECT_EQ(Look(), is_shown ? "Start" : "Loading");
+    const bool is_empty = body.find(R"("sectionList":[])") != std::string::npos;
+    EXPECT_EQ(Look(), is_shown ? "Start" : path == MISSIONS && !is_empty ? "Failed" : "Loading");
     if (is_shown) {
       Tap("PanelPopMenu/BtnFestive");
       EXPECT_EQ(Object(PANEL).GetNumber("pageCount"), pictures);
@@ -544,9 +565,26 @@ TEST_F(FestivalTest, PlayGoesOnWithTheServerDown) {
   Do("settle");
   EXPECT_EQ(Do("state")["moves"], 1);
   Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "Failed");
+  EXPECT_EQ(TextOf("TxtFestiveFailed"), "Couldn't load. Tap to try again.");
   Tap("PanelPopMenu/BtnFestive");
-  EXPECT_EQ(Look(), "Loading");
   EXPECT_EQ(TopPanel(), "PanelPopMenu");
+  pilot().WaitUntil([] { return Look() == "Failed"; });
+}
+
+// Each of the three tries ends at the request's time limit; then the spinner stops, and a tap fetches it again.
+TEST_F(ScriptedFestivalTest, AReplyThatNeverFinishesStopsTheSpinnerAndATapTriesAgain) {
+  Hold(INFO);
+  LaunchAtLevelFive();
+  Open("PanelPopMenu");
+  EXPECT_EQ(Look(), "Loading");
+  pilot().WaitUntil([] { return Look() == "Failed"; }, 60);
+  EXPECT_EQ(Requests(INFO), 3);
+
+  Release();
+  Tap("PanelPopMenu/BtnFestive");
+  pilot().WaitUntil([] { return Look() == "Start"; }, 20);
+  EXPECT_EQ(Requests(INFO), 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/PanelPreload.h"
+#include "services/cloudsave/PanelPopNoNetwork.h"
 #include "table/cards/FeedType.h"
 #include "tests/support/GameTest.h"
 
@@ -90,6 +91,10 @@ TEST_P(AllPanelsTest, ShowFinishedTextsThatFit) {
     pilot().Wait(SECONDS_BETWEEN_LOOKS);
     Read("feedbackuipanel", Stage().Canvas().Find("feedbackuipanel"));
   }
+  // The sync-failure dialog has words of its own for a save that came but could not be used.
+  Panels().Open<PanelPopNoNetwork>({._isUnusable = true});
+  Visit(std::string(PanelPopNoNetwork::NAME));
+  EXPECT_TRUE(read_.contains(Localize(GLanguageKey::DATA_MIGRATION_SYNC_FAILED_UNUSABLE_DES)));
   EXPECT_TRUE(read_.contains(Localize(GLanguageKey::STATISTICS_BEST_PAGE_TODAY_DES))) << "tabs are not being read";
   EXPECT_TRUE(faults_.empty()) << JoinText(faults_, "\n");
 }
