@@ -2,7 +2,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 
 namespace solitaire {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/log/RuvoLog.h"
-#include "foundation/startup/GameConfig.h"
-#include "foundation/startup/TestManager.h"
+#include "foundation/config/GameConfig.h"
+#include "foundation/config/TestManager.h"
 #include "foundation/util/Util.h"
 
 namespace solitaire::NetworkUtil {

@@ -7,6 +7,8 @@ namespace solitaire::PanelTraits {
 
 // It shows that the game is stopped, so that coming back to the game opens no pause panel over it.
 inline constexpr const char* STANDS_IN_FOR_PAUSE = "standsInForPause";
+// The launch screen: while it is open, coming back to the game changes nothing.
+inline constexpr const char* IS_LAUNCH_SCREEN = "isLaunchScreen";
 // No banner shows while it is open.
 inline constexpr const char* KEEPS_BANNER_AWAY = "keepsBannerAway";
 // A banner that loads while it is open is hidden.

@@ -10,7 +10,6 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/ui/UITraits.h"
@@ -204,7 +203,7 @@ void GameManager::OnApplicationPause(bool paused) {
     AdManager::Instance().HideBanner();
     return;
   }
-  if (Panels().IsOpen<PanelPreload>()) return;
+  if (Panels().IsAnyOpenWith(PanelTraits::IS_LAUNCH_SCREEN)) return;
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;

@@ -4,7 +4,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "foundation/net/NetworkUtil.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/time/TimeTool.h"
 #include "services/remoteconfig/FirebaseManager.h"
 

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
 #include "engine/storage/Files.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {

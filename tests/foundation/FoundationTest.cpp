@@ -8,7 +8,7 @@
 #include "foundation/net/Json.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/MobleInfoManager.h"
+#include "foundation/config/MobleInfoManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/stats/Statistics.h"

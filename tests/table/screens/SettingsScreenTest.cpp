@@ -2,7 +2,7 @@
 #include "engine/native/JavaBridge.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "table/effects/HintCardsController.h"
 #include "tests/table/screens/ScreenTest.h"
