@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/log/RuvoLog.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/TestManager.h"
+#include "foundation/log/RuvoLog.h"
 #include "foundation/util/Util.h"
 
 namespace solitaire::NetworkUtil {

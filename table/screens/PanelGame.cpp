@@ -1,8 +1,8 @@
 #include "table/screens/PanelGame.h"
 
 #include "engine/scene/ResourceKit.h"
-#include "foundation/prefs/Contains.h"
 #include "foundation/config/TestManager.h"
+#include "foundation/prefs/Contains.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/wallet/ItemTool.h"
 #include "game/cheat/PanelPopCheat.h"

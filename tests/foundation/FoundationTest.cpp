@@ -2,13 +2,13 @@
 #include <type_traits>
 
 #include "engine/storage/PreferenceStore.h"
+#include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/net/Json.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/config/MobleInfoManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/stats/Statistics.h"
