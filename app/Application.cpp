@@ -43,6 +43,15 @@ Application::~Application() = default;
 
 void Application::Step(double seconds) {
   engine_.Step(seconds);
+  ShowProblem();
+}
+
+void Application::StepAfterSleep(double slept, double planned) {
+  engine_.StepAfterSleep(slept, planned);
+  ShowProblem();
+}
+
+void Application::ShowProblem() {
   if (const auto problem = Prefs().TakeProblem()) ToastSystem::Instance().ShowToast(*problem, PROBLEM_SECONDS);
 }
 

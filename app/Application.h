@@ -31,11 +31,15 @@ class Application {
   ~Application();
 
   void Step(double seconds);
+  // See Engine: how long the game can go without a frame, and the frame that ends a sleep.
+  double SecondsToNeed() const { return engine_.SecondsToNeed(); }
+  void StepAfterSleep(double slept, double planned);
   void SetPaused(bool paused) { engine_.SetPaused(paused); }
   bool IsPaused() const { return engine_.IsPaused(); }
 
  private:
   void Configure();
+  void ShowProblem();
   void InstallPlatform();
   // The root of one of the servers, or a link, as the settings have it; the local server stands in for the rest.
   std::string ServerRoot(const std::string& name);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/AudioKit.h"
@@ -134,10 +135,31 @@ Engine::~Engine() {
   running = nullptr;
 }
 
-void Engine::Step(double seconds) {
+void Engine::Step(double seconds) { RunFrame(seconds, true); }
+
+double Engine::SecondsToNeed() const {
+  if (Jobs().HasPosted() || !Stage().IsStill() || !Tweens().IsIdle()) return 0;
+  double need = Jobs().SecondsToNeed();
+  if (next_commit_ > Clock().Time(TimeBase::Unscaled))
+    need = std::min(need, SecondsUntil(next_commit_, TimeBase::Unscaled));
+  return need;
+}
+
+void Engine::StepAfterSleep(double slept, double planned) {
+  const double quiet = std::max(0.0, std::min(slept, planned) - FRAME);
+  // A sleep that ran long, as when the computer slept too, ends as a hitch does.
+  const double last = std::min(slept - quiet, LONGEST_FRAME);
+  Clock().Skip(slept - quiet - last);
+  if (quiet > 0) RunFrame(quiet, false);
+  Step(last);
+}
+
+void Engine::RunFrame(double seconds, bool takes_arrivals) {
   Clock().Advance(seconds);
-  Jobs().RunPosted();
-  Stage().DeliverInput();
+  if (takes_arrivals) {
+    Jobs().RunPosted();
+    Stage().DeliverInput();
+  }
   Jobs().RunJobs();
   Tweens().Step();
   Stage().AdvanceClips(seconds);

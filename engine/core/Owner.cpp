@@ -23,6 +23,10 @@ Job Owner::Every(double interval, Action action, TimeBase base) const {
 
 Job Owner::EveryFrame(Action action) const { return Jobs().AddFrameHook(Life(), std::move(action)); }
 
+Job Owner::EveryFrame(Action action, WakeQuery need) const {
+  return Jobs().AddFrameHook(Life(), std::move(action), std::move(need));
+}
+
 Job Owner::EveryFixedStep(Action action) const { return Jobs().AddFixedHook(Life(), std::move(action)); }
 
 Job Owner::StartRoutine(Routine routine) const { return Jobs().AddRoutine(Life(), std::move(routine)); }

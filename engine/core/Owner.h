@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,9 @@ namespace solitaire {
 class Routine;
 
 using Action = std::function<void()>;
+// Seconds of unscaled time until a job next needs a frame of its own.
+using WakeQuery = std::function<double()>;
+inline constexpr double NEVER_DUE = std::numeric_limits<double>::infinity();
 
 // Tells whether an Owner still stands behind the work that it started.
 class Lifeline {
@@ -73,6 +77,9 @@ class Owner {
   // First after `interval`, then again every `interval`.
   Job Every(double interval, Action action, TimeBase base = TimeBase::Scaled) const;
   Job EveryFrame(Action action) const;
+  // Runs in every frame, but keeps the loop awake only when `need` says so: how long the hook can wait for its next
+  // frame, from the state that it counts. A frame that comes for anything else runs it too.
+  Job EveryFrame(Action action, WakeQuery need) const;
   Job EveryFixedStep(Action action) const;
   // Runs the routine up to its first wait before returning.
   Job StartRoutine(Routine routine) const;

@@ -1,6 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+// Qt's private header still says `emit`, which this build leaves undefined.
+#define emit
+#include <QtCore/private/qabstractanimation_p.h>
+#undef emit
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
@@ -12,12 +16,14 @@
 #include <map>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/Box.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GradientText.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Particles.h"
 #include "engine/qt/Picture.h"
 #include "engine/qt/PointerArea.h"
+#include "engine/time/Scheduler.h"
 
 // Qt 6.4 paints every shape as tall as a card on its thread pool and waits, unless it is on that pool already. With the
 // software renderer's hundreds of such shapes a frame, the hand-overs cost several times the painting. Qt has no switch
@@ -54,9 +60,12 @@ class GameWindow final : public QQuickWindow {
         {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down}, {Qt::Key_L, Key::L}};
     event->ignore();
     QQuickWindow::keyPressEvent(event);  // a text field goes first
+    if (event->isAccepted() || event->isAutoRepeat()) return;
+    if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier) {
+      return Stage().QueueInput([] { System().DeliverKey(Key::Undo); });
+    }
     const auto key = KEYS.find(event->key());
-    if (event->isAccepted() || event->isAutoRepeat() || key == KEYS.end()) return;
-    Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
+    if (key != KEYS.end()) Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
   }
 
  private:
@@ -65,6 +74,7 @@ class GameWindow final : public QQuickWindow {
 };
 
 void RegisterItems() {
+  qmlRegisterType<Box>("Engine", 1, 0, "Box");
   qmlRegisterType<GradientText>("Engine", 1, 0, "GradientText");
   qmlRegisterType<Picture>("Engine", 1, 0, "Picture");
   qmlRegisterType<Particles>("Engine", 1, 0, "Particles");
@@ -72,7 +82,7 @@ void RegisterItems() {
 }
 
 void RedrawPictures(QQuickItem* item) {
-  if (qobject_cast<Picture*>(item)) item->update();
+  if (qobject_cast<Picture*>(item) || qobject_cast<Box*>(item)) item->update();
   for (QQuickItem* child : item->childItems()) RedrawPictures(child);
 }
 
@@ -93,6 +103,9 @@ class ClipDriver final : public QAnimationDriver {
   }
 
   qint64 elapsed() const override { return qRound64(seconds_ * 1000); }
+
+  // Any animation but the pacer.
+  static bool IsPlaying() { return QUnifiedTimer::instance()->runningAnimationCount() > 1; }
 
   void Advance(double seconds) {
     seconds_ += seconds;
@@ -167,6 +180,13 @@ bool Scene::DrawIfChanged() const {
   QCoreApplication::processEvents();  // Qt asks for a frame through the event loop
   return static_cast<GameWindow&>(*window_).DrawIfAsked();
 }
+
+void Scene::QueueInput(Action action) {
+  input_.push_back(std::move(action));
+  Jobs().Wake();
+}
+
+bool Scene::IsStill() const { return input_.empty() && doomed_.empty() && !ClipDriver::IsPlaying(); }
 
 void Scene::DeliverInput() {
   for (const Action& action : std::exchange(input_, {})) action();

@@ -44,13 +44,16 @@ class Scene {
   // Has a headless window draw the frame that a real one would draw now. False when there is none.
   bool DrawIfChanged() const;
 
-  void QueueInput(Action action) { input_.push_back(std::move(action)); }
+  // Queues input for the next frame, and wakes a sleeping loop for it.
+  void QueueInput(Action action);
   void DeliverInput();
   // Ends a press or a drag that is under way.
   void ReleasePointer() const;
   void AdvanceClips(double seconds) const;
   void DestroyLater(const Node& node) { doomed_.push_back(node); }
   void DestroyDoomed();
+  // Nothing waits for the next frame: no input, no clip playing, nothing to destroy.
+  bool IsStill() const;
   // Destroys every node, and lets go of what was drawn.
   void Clear();
 

@@ -72,10 +72,12 @@ class [[nodiscard]] Routine {
    private:
     friend class Routine;
 
-    Wait Until(std::function<bool()> condition);
+    Wait Until(std::function<bool()> condition, WakeQuery need = {});
 
     const Job::State* job_ = nullptr;
     std::function<bool()> may_go_on_;
+    // When the wait is next worth a look; empty, it looks in every frame whether it may go on.
+    WakeQuery need_;
     std::exception_ptr failure_;
   };
 
@@ -85,6 +87,9 @@ class [[nodiscard]] Routine {
 
   // Runs on if the current wait is over. True once the routine has reached its end.
   bool Poll(const Job::State& job);
+  // Seconds until the current wait may end: its due time, 0 when its condition holds already, and NEVER_DUE when only a
+  // change in some other frame can end it.
+  double SecondsToNeed() const;
 
  private:
   using Handle = std::coroutine_handle<promise_type>;

@@ -209,6 +209,10 @@ void TweenRunner::CompleteAllOf(const Lifeline& owner) {
   }
 }
 
+bool TweenRunner::IsIdle() const {
+  return std::ranges::none_of(tweens_, [](const auto& tween) { return tween->IsRunningAlone(); });
+}
+
 bool TweenRunner::HasAnyOf(const Lifeline& owner) const {
   return std::ranges::any_of(tweens_,
                              [&](const auto& tween) { return tween->IsRunningAlone() && tween->owner == owner; });

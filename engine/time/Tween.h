@@ -109,6 +109,7 @@ class TweenRunner {
   void KillAllOf(const Lifeline& owner);
   void CompleteAllOf(const Lifeline& owner);
   bool HasAnyOf(const Lifeline& owner) const;
+  bool IsIdle() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -1,5 +1,6 @@
 #include "foundation/wallet/OwedReward.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -70,7 +71,8 @@ RewardData OwedReward::Take() const {
 
 RewardLedger::RewardLedger() {
   System().Quitting.Connect(*this, [this] { GrantAll(); });
-  EveryFrame([this] { GrantAbandoned(); });
+  // A holder lets go only in a frame, so the next frame grants what it left.
+  EveryFrame([this] { GrantAbandoned(); }, [this] { return std::ranges::any_of(owed_, IsAbandoned) ? 0 : NEVER_DUE; });
   // Held by nobody, they are granted at the first chance.
   for (RewardData& bundle : Decode(Contains::OwedRewards.Get())) {
     OwedReward& reward = owed_.emplace_back();
@@ -91,10 +93,12 @@ void RewardLedger::Enter(const OwedReward& reward) {
   Store();
 }
 
+bool RewardLedger::IsAbandoned(const OwedReward& reward) { return reward.bundle_.use_count() == 1 || !reward.IsOwed(); }
+
 void RewardLedger::GrantAbandoned() {
   bool granted = false;
   for (OwedReward& reward : std::exchange(owed_, {})) {
-    if (reward.bundle_.use_count() == 1 || !reward.IsOwed()) {
+    if (IsAbandoned(reward)) {
       granted = true;
       reward.Grant();
     } else {

@@ -50,6 +50,7 @@ class RewardLedger final : public Singleton<RewardLedger> {
  private:
   friend class OwedReward;
 
+  static bool IsAbandoned(const OwedReward& reward);
   void Enter(const OwedReward& reward);
   void GrantAbandoned();
   void GrantAll();

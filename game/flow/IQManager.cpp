@@ -37,6 +37,8 @@ void IQManager::UpdateGameTime() {
   ChangeScore(AddScoreType::TimeOut);
 }
 
+double IQManager::SecondsToPenalty() const { return _isIQMode ? PENALTY_SECONDS - _gameTime : NEVER_DUE; }
+
 void IQManager::ChangeScore(AddScoreType type) {
   if (PlayingCardsController::Instance().GetLockCardInTable() == 0) return;
   const int before = score_;

@@ -29,6 +29,8 @@ class IQManager final : public Singleton<IQManager> {
   void UpdateIQModeState();
   // For each frame that the game clock counts.
   void UpdateGameTime();
+  // Seconds of counted game time until time next costs points; NEVER_DUE outside the IQ mode.
+  double SecondsToPenalty() const;
   // Has no effect once every card of the tableau is face up.
   void ChangeScore(AddScoreType type);
 

@@ -1,5 +1,8 @@
 #include "game/flow/TimeSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/time/Scheduler.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/time/TimeTool.h"
@@ -26,7 +29,7 @@ DateTime StartOfWeek(const DateTime& time) {
 
 void TimeSystem::OnSingletonInit() {
   Events().On(*this, GEvent::Game_Click, [this] { _undoTime = 0; });
-  EveryFrame([this] { Update(); });
+  EveryFrame([this] { Update(); }, [this] { return SecondsToNeed(); });
 }
 
 void TimeSystem::InitData() {
@@ -44,6 +47,14 @@ GameTimeData TimeSystem::GetTimeData() const {
   using namespace TimeTool;
   const int seconds = GetTimeSecond();
   return {seconds / HOUR_SECOND, seconds % HOUR_SECOND / MINUTE_SECOND, seconds % MINUTE_SECOND};
+}
+
+double TimeSystem::SecondsToNeed() const {
+  if (!IsCounting()) return NEVER_DUE;
+  const double next_second = std::floor(GameTime + TIME_TOLERANCE) + 1 - GameTime;
+  const double left = std::min({next_second, IDLE_SECONDS - _undoTime, Scoring::SECONDS_PER_TIME_PENALTY - _timeOutTime,
+                                IQManager::Instance().SecondsToPenalty()});
+  return SecondsUntil(Clock().Time() + left, TimeBase::Scaled);
 }
 
 int TimeSystem::GetTimeSecond() const { return static_cast<int>(GameTime + TIME_TOLERANCE); }

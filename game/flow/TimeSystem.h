@@ -24,6 +24,9 @@ class TimeSystem final : public Singleton<TimeSystem> {
 
   GameTimeData GetTimeData() const;
   int GetTimeSecond() const;
+  // Unscaled seconds until the clock next changes what it shows or costs: the next whole second, the idle countdown,
+  // the score's or the IQ's decay. NEVER_DUE while it stands still.
+  double SecondsToNeed() const;
 
   // Seconds since 1970 on the local clock.
   static std::int64_t GetTimeStamp();

@@ -85,6 +85,11 @@ class ThemeManager final : public Singleton<ThemeManager> {
   void SetAllFrontSkinClicked() const;
   // Every card that can still be collected, as the parameter of a reward item.
   Names GetAllUnGainFront() const;
+  // The localisation key of the skin's name; empty for an unknown skin.
+  std::string GetFrontNameKey(int id) const;
+  // The localisation key of the name of a board or a card back, by its picture's name: "bg_05" has
+  // "THEME_NAME_BG_05".
+  static std::string GetThemeNameKey(std::string_view image_name);
   // `name` unless it is empty; else one of the cards that the skin misses.
   std::string GetRandomCollectingFrontCard(int id, std::string_view name = {}) const;
 

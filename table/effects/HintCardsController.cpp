@@ -69,14 +69,20 @@ void HintCardsController::AddAutoHint() {
   if (!Contains::IsAutoHint.Get()) return;
   RemoveAutoHint();
   // The wait stands still while a pop-up is open, as the game clock does: a hint behind it would be charged unseen.
-  auto_hint_ = EveryFrame([waited = 0.0, last = Clock().Time()]() mutable {
+  const auto waited = std::make_shared<double>(0);
+  auto count = [waited, last = Clock().Time()]() mutable {
     const double now = Clock().Time();
-    if (!Panels().IsPopOpen()) waited += now - last;
+    if (!Panels().IsPopOpen()) *waited += now - last;
     last = now;
-    if (waited + TIME_TOLERANCE < GConstDefine::AUTO_HINT_INTERVEL) return;
-    waited = 0;
+    if (*waited + TIME_TOLERANCE < GConstDefine::AUTO_HINT_INTERVEL) return;
+    *waited = 0;
     if (GameManager::Instance().IsTakingMoves()) GameManager::Instance().ShowHint();
-  });
+  };
+  auto need = [waited] {
+    if (Panels().IsPopOpen()) return NEVER_DUE;
+    return SecondsUntil(Clock().Time() + GConstDefine::AUTO_HINT_INTERVEL - *waited, TimeBase::Scaled);
+  };
+  auto_hint_ = EveryFrame(std::move(count), std::move(need));
 }
 
 void HintCardsController::ResetAutoHint() {

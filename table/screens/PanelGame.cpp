@@ -1,5 +1,6 @@
 #include "table/screens/PanelGame.h"
 
+#include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/config/TestManager.h"
 #include "foundation/prefs/Contains.h"
@@ -29,7 +30,6 @@
 namespace solitaire {
 namespace {
 
-constexpr double CLOCK_REFRESH_SECONDS = 0.2;
 constexpr double TOOLBAR_SLIDE_SECONDS = 0.25;
 
 GameManager& Game() { return GameManager::Instance(); }
@@ -74,7 +74,11 @@ void PanelGame::OnInit() {
   BindEvents();
   OnGameModeChangeBg();
   OnUpdateThemeBoards();
-  Every(CLOCK_REFRESH_SECONDS, [this] { UpdataTime(); });
+  // The clock shows whole seconds: it asks for a frame only when the second that it shows is over. The game clock's
+  // own hook comes first, so that the second turns and shows in one frame.
+  TimeSystem::Instance();
+  EveryFrame([this] { UpdataTime(); },
+             [this] { return shown_second_ == TimeSystem::Instance().GetTimeSecond() ? NEVER_DUE : 0; });
 }
 
 void PanelGame::OnOpen() {
@@ -121,6 +125,10 @@ void PanelGame::BindButtons() {
   OnPopUpButton("BtnMenu", [] { Panels().Open<PanelPopMenu>(); });
   OnPopUpButton("BtnHowToPlay", [] { Panels().Open<PanelPopHowToPlay>({.useCustomAni = true}); });
   Find<Button>("BtnUndo").OnClick(*this, OnUndoClick);
+  // Ctrl+Z on the table is the undo button, also while the toolbars are tucked away.
+  System().KeyPressed.Connect(*this, [](Key key) {
+    if (key == Key::Undo && !Panels().IsPopOpen()) OnUndoClick();
+  });
   Find<Button>("BtnHint").OnClick(*this, OnHintClick);
   Find<Button>("BtnMagic").OnClick(*this, OnMagicClick);
   for (const char* name : {"BtnPureMode", "ImgPrueModeIcon"})
@@ -167,6 +175,7 @@ void PanelGame::SetPureMode(bool value) {
 }
 
 void PanelGame::UpdataTime() {
+  if (std::exchange(shown_second_, TimeSystem::Instance().GetTimeSecond()) == shown_second_) return;
   const auto [hour, minute, second] = TimeSystem::Instance().GetTimeData();
   TimeValueTxt.SetText(hour > 0 ? fmt::format("{:02}:{:02}:{:02}", hour, minute, second)
                                 : fmt::format("{:02}:{:02}", minute, second));

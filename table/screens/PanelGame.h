@@ -47,6 +47,7 @@ class PanelGame final : public Panel<PanelGameData> {
   Text ScoreValueTxt = Find<Text>("ScoreValueTxt");
   Text MovesValueTxt = Find<Text>("MovesValueTxt");
   Text TimeValueTxt = Find<Text>("TimeValueTxt");
+  int shown_second_ = -1;
   Button BtnFastWin = Find<Button>("BtnFastWin");
   Node BtnHowToPlay = Find("BtnHowToPlay");
   Node ObjRewardCenterRedPoint = Find("ObjRewardCenterRedPoint");

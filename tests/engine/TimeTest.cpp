@@ -1,7 +1,9 @@
+#include <string_view>
 #include <thread>
 
 #include "engine/core/EventBus.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Tween.h"
 #include "foundation/threads/Loom.h"
 #include "tests/engine/EngineTest.h"
@@ -155,6 +157,98 @@ TEST_F(TimeTest, HandlersMayComeAndGoDuringADelivery) {
   Events().Send(7, 2);
   EXPECT_EQ(trace, "12n");
   EXPECT_EQ(listener.heard, 2);
+}
+
+TEST_F(TimeTest, AStillEngineKnowsHowLongItMaySleep) {
+  EXPECT_EQ(engine.SecondsToNeed(), NEVER_DUE);
+  bool holds = false;
+  struct Case {
+    const char* what;
+    std::function<Job()> start;
+    double need;
+  };
+  const Case cases[] = {
+      {"a timer", [&] { return owner.After(2, [] {}); }, 2},
+      {"a scaled timer at half speed", [&] { return owner.After(1, [] {}); }, 2},
+      {"an unscaled timer at half speed",
+       [&] {
+         return owner.After(
+             1, [] {}, TimeBase::Unscaled);
+       },
+       1},
+      {"a routine's wait", [&] { return owner.StartRoutine(Steps(&trace, [] {})); }, 0.5},
+      {"a hook that counts", [&] { return owner.EveryFrame([] {}, [] { return 1.5; }); }, 1.5},
+      {"a hook that waits for others", [&] { return owner.EveryFrame([] {}, [] { return NEVER_DUE; }); }, NEVER_DUE},
+      {"a condition not yet met",
+       [&] {
+         return owner.StartRoutine([](const bool* go_on) -> Routine {
+           QWaitUntil allowed([go_on] { return *go_on; });
+           co_await allowed;
+         }(&holds));
+       },
+       NEVER_DUE},
+      {"a plain hook", [&] { return owner.EveryFrame([] {}); }, 0},
+      {"the next frame", [&] { return owner.StartRoutine([]() -> Routine { co_await NextFrame(); }()); }, 0},
+      {"a tween", [&] { return owner.StartRoutine([](Tween tween) -> Routine { co_await tween; }(Slide(1, 5))); }, 0},
+  };
+  for (const Case& each : cases) {
+    Clock().SetTimeScale(std::string_view(each.what).ends_with("half speed") ? 0.5 : 1);
+    const Job job = each.start();
+    const double need = engine.SecondsToNeed();
+    EXPECT_TRUE(need == each.need || std::abs(need - each.need) < 1e-5) << each.what << ": " << need;
+    job.Cancel();
+    Tweens().KillAllOf(owner.Life());
+    Frame();
+  }
+  Clock().SetTimeScale(1);
+  const Job waiting = owner.StartRoutine([](const bool* go_on) -> Routine {
+    QWaitUntil allowed([go_on] { return *go_on; });
+    co_await allowed;
+  }(&holds));
+  holds = true;  // a frame's work meets the condition: it needs the next frame to go on
+  EXPECT_EQ(engine.SecondsToNeed(), 0);
+  Frame();
+  EXPECT_FALSE(waiting.IsActive());
+  std::jthread([] { Jobs().Post([] {}); }).join();
+  EXPECT_EQ(engine.SecondsToNeed(), 0);
+}
+
+TEST_F(TimeTest, AfterASleepTheClockIsRightAndNothingLeapsAhead) {
+  // Counts only while nothing has arrived, as the game's clock counts only while no pop-up is open.
+  bool has_arrived = false;
+  double counted = 0;
+  owner.EveryFrame([&] { counted += has_arrived ? 0 : Clock().DeltaTime(); }, [] { return NEVER_DUE; });
+  owner.After(3, [&] {
+    trace += 't';
+    Slide(1, 1);
+  });
+  const double start = Clock().Time();
+  const double planned = engine.SecondsToNeed();
+  ASSERT_NEAR(planned, 3, 1e-5);
+
+  engine.StepAfterSleep(planned, planned);
+  EXPECT_EQ(trace, "t");
+  EXPECT_NEAR(Clock().Time() - start, 3, 1e-5);
+  EXPECT_NEAR(counted, 3, 1e-5);
+  EXPECT_NEAR(value, Pilot::FRAME, 1e-9) << "a tween begun on waking moves one frame, not the whole sleep";
+  Wait(1);
+  EXPECT_EQ(engine.SecondsToNeed(), NEVER_DUE);
+
+  // Woken early: what arrived comes after the slept time is counted, in a frame of its own.
+  std::jthread([&] { Jobs().Post([&] { has_arrived = true; }); }).join();
+  counted = 0;
+  engine.StepAfterSleep(40, NEVER_DUE);
+  EXPECT_TRUE(has_arrived);
+  EXPECT_NEAR(counted, 40 - Pilot::FRAME, 1e-9);
+
+  // A sleep that ran far beyond its plan, as when the computer slept too, counts as a hitch beyond it.
+  const double real = Clock().RealTime();
+  const double frames = Clock().Time();
+  owner.After(2, Note('u'));
+  engine.StepAfterSleep(3600, 2);
+  EXPECT_EQ(trace, "tu");
+  EXPECT_NEAR(Clock().Time() - frames, 2 - Engine::FRAME + Engine::LONGEST_FRAME, 1e-5);
+  EXPECT_NEAR(Clock().RealTime() - real, 3600, 1e-6);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Opens every panel over the table. An opening is timed from the call that opens it, through that frame's logic and
-// layout, to the end of the first frame drawn with it, which repaints all that lies under its backdrop too.
+// layout, to the end of the first frame drawn with it, which repaints all that lies under its backdrop too. The
+// longest frame of its entrance, the first frame included, is set against that of its second opening.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -14,10 +15,13 @@ namespace solitaire::bench {
 namespace {
 
 constexpr int LATER_ROUNDS = 5;
+// The frames in which a panel comes in, its first included.
+constexpr int ENTRANCE_FRAMES = 24;
 
 struct Opening {
   double total = 0;
   double drawing = 0;
+  double longest = 0;  // of the entrance's frames
 };
 
 Opening Open(DrawnGame& game, const std::string& name) {
@@ -31,13 +35,20 @@ Opening Open(DrawnGame& game, const std::string& name) {
   game.Draw();
   const double drawn = NowMilliseconds();
   game.pilot.BeforeStep = nullptr;
+  double longest = drawn - start;
+  for (int frame = 1; frame < ENTRANCE_FRAMES; ++frame) {
+    const double begun = NowMilliseconds();
+    game.pilot.Frame();
+    game.Draw();
+    longest = std::max(longest, NowMilliseconds() - begun);
+  }
 
   game.Skip(1);
   game.ClosePopUps();
   game.Draw();
   game.table.Start(ANY_DEAL_ID);  // a new deal lets go of unused pictures
   game.Draw();
-  return {drawn - start, drawn - laid_out};
+  return {drawn - start, drawn - laid_out, longest};
 }
 
 Figure ToFigure(const std::string& name, Opening opening, double limit) {
@@ -55,11 +66,15 @@ Figures MeasurePanels() {
   DrawnGame game;
   Figures figures;
   for (const std::string& name : names) {
-    figures.push_back(ToFigure(name + ", first", Open(game, name), 33));
+    const Opening first = Open(game, name);
+    figures.push_back(ToFigure(name + ", first", first, 33));
     std::vector<Opening> later(LATER_ROUNDS);
     std::ranges::generate(later, [&] { return Open(game, name); });
+    const Opening second = later.front();
     std::ranges::sort(later, {}, &Opening::total);
     figures.push_back(ToFigure(name + ", again", later[LATER_ROUNDS / 2], 16));
+    figures.push_back({name + ", longest frame coming in, first against second", first.longest / second.longest, 2, "×",
+                       fmt::format("{:.1f} ms against {:.1f} ms", first.longest, second.longest)});
   }
   return figures;
 }

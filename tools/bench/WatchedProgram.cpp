@@ -1,5 +1,7 @@
 #include "tools/bench/WatchedProgram.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <map>
 #include <utility>
@@ -81,6 +83,22 @@ double WatchedProgram::CpuMilliseconds() const {
   clockid_t clock{};
   ::clock_getcpuclockid(child_.Id(), &clock);
   return Milliseconds(clock);
+}
+
+std::map<int, long> WatchedProgram::ContextSwitches() const {
+  std::map<int, long> switches;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", child_.Id()), error)) {
+    std::ifstream status(task.path() / "status");
+    long count = 0;
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:")) {
+        count += std::stol(line.substr(line.find(':') + 1));
+      }
+    }
+    switches[std::stoi(task.path().filename().string())] = count;
+  }
+  return switches;
 }
 
 double WatchedProgram::PeakMegabytes() const { return StatusMegabytes(std::to_string(child_.Id()), "VmHWM"); }

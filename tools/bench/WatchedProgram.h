@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ class WatchedProgram {
   std::size_t TakeFrameCount();
   // The next line that the probe writes; throws when none comes in time.
   std::string NextLine(std::chrono::seconds patience);
+  pid_t Id() const { return child_.Id(); }
   double CpuMilliseconds() const;
+  // Times that its threads have gone to sleep or been put aside, summed over the threads that it has now.
+  std::map<int, long> ContextSwitches() const;
   double PeakMegabytes() const;
   double ResidentMegabytes() const;
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/PreferenceStore.h"
 #include "game/rules/Deal.h"
 #include "tools/bench/Scenarios.h"
 #include "tools/bench/WatchedProgram.h"
@@ -25,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto UNTIL_DEALT = 7s;
+constexpr auto STILL = 60s;
 constexpr auto IDLE = 65s;  // the first hint shows by itself at 20 s, the idle countdown at 50 s
 constexpr auto PATIENCE = 240s;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
@@ -105,6 +107,69 @@ void Wait(WatchedProgram& program, std::chrono::seconds seconds) {
 }
 
 double CpuPercent(double milliseconds, std::chrono::seconds over) { return 100 * milliseconds / (over / 1.0ms); }
+
+struct Share {
+  double cpu = 0;
+  double wakes = 0;       // of all the threads that live throughout
+  double main_wakes = 0;  // of the thread that runs the loop
+};
+
+// Each one's share of a core and wakeups a second over the same time.
+std::vector<Share> Watch(const std::vector<WatchedProgram*>& programs, std::chrono::seconds over) {
+  std::vector<double> cpu;
+  std::vector<std::map<int, long>> switches;
+  for (const WatchedProgram* program : programs) {
+    cpu.push_back(program->CpuMilliseconds());
+    switches.push_back(program->ContextSwitches());
+  }
+  for (auto waited = 0s; waited < over; ++waited) {
+    std::this_thread::sleep_for(1s);
+    for (WatchedProgram* program : programs) program->TakeFrameCount();
+  }
+  std::vector<Share> shares;
+  const double seconds = over / 1.0s;
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    long woken = 0;
+    long main_woken = 0;
+    for (const auto& [thread, count] : programs[i]->ContextSwitches()) {
+      const auto before = switches[i].find(thread);
+      if (before == switches[i].end()) continue;
+      woken += count - before->second;
+      if (thread == programs[i]->Id()) main_woken = count - before->second;
+    }
+    shares.push_back({CpuPercent(programs[i]->CpuMilliseconds() - cpu[i], over), double(woken) / seconds,
+                      double(main_woken) / seconds});
+  }
+  return shares;
+}
+
+// The table as dealt, with the automatic hint switched off and nothing touched, beside a bare window: nothing moves in
+// either, so neither should draw or wake more than what it shows asks.
+Figures StillTable(const Display& display) {
+  const TemporaryFolder home;
+  const std::filesystem::path data = home.Path() / "solitaire";
+  std::filesystem::create_directories(data);
+  std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+  {
+    PreferenceStore preferences(data / "preferences.sqlite");
+    preferences.SetInt("IsAutoHint", 1);  // a switch is stored inverted
+    preferences.Commit();
+  }
+  WatchedProgram game("solitaire", home.Path(), display.Name());
+  WatchedProgram bare("bench_bare_window", home.Path(), display.Name());
+  Wait(game, UNTIL_DEALT);
+  const std::string load = LoadAverage();
+  const auto shares = Watch({&game, &bare}, STILL);
+  const Share& table = shares[0];
+  const Share& bare_window = shares[1];
+  return {{"Still table, share of a core, real window", table.cpu, 0.5, "% of a core",
+           fmt::format("all threads over {} s after the deal, the automatic hint off; a bare window {:.2f} %; load {}",
+                       STILL.count(), bare_window.cpu, load)},
+          {"Still table, wakeups a second, real window", table.wakes, 10, "a second",
+           fmt::format("all threads' context switches over the same {} s, {:.1f} of them the loop's; a bare window "
+                       "{:.1f}, {:.1f}",
+                       STILL.count(), table.main_wakes, bare_window.wakes, bare_window.main_wakes)}};
+}
 
 Figures UntouchedTable(const Display& display, std::string& api) {
   const TemporaryFolder home;
@@ -247,7 +312,8 @@ Figures FirstWin(const Display& display, const std::string& api) {
 Figures MeasureWindow() {
   const Display display;
   std::string api;
-  Figures figures = UntouchedTable(display, api);
+  Figures figures = StillTable(display);
+  std::ranges::move(UntouchedTable(display, api), std::back_inserter(figures));
   std::ranges::move(FirstWin(display, api), std::back_inserter(figures));
   return figures;
 }

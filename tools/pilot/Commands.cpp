@@ -58,6 +58,7 @@ void Texts(Pilot& /*pilot*/, Words& words, Json& answer) {
 Commands AllCommands() {
   Commands commands = {
       {"wait", [](Pilot& pilot, Words& words, Json&) { pilot.Wait(NextSeconds(words)); }},
+      {"idle", [](Pilot& pilot, Words& words, Json& answer) { answer["wakes"] = pilot.Idle(NextSeconds(words)); }},
       {"tap", [](Pilot& pilot, Words& words, Json&) { pilot.Tap(words.Next()); }},
       {"type",
        [](Pilot& pilot, Words& words, Json&) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Widgets.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 
 namespace solitaire {
 namespace {
@@ -132,6 +133,25 @@ void Pilot::Wait(double seconds) {
   for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) Frame();
 }
 
+long Pilot::Idle(double seconds) {
+  long wakes = 0;
+  for (double left = seconds; left > TIME_TOLERANCE; ++wakes) {
+    PumpEvents();
+    const double need = application_->SecondsToNeed();
+    if (need <= FRAME) {
+      Frame();
+      left -= FRAME;
+      continue;
+    }
+    const double slept = std::min(need, left);
+    if (BeforeStep) BeforeStep();
+    application_->StepAfterSleep(slept, need);
+    if (AfterStep) AfterStep();
+    left -= slept;
+  }
+  return wakes;
+}
+
 void Pilot::WaitUntil(const std::function<bool()>& condition, double limit_seconds) {
   for (long frames = std::lround(limit_seconds / FRAME); !condition(); --frames) {
     if (frames == 0) throw PilotError(Format("still waiting after {0} s", limit_seconds));
@@ -171,9 +191,9 @@ void Pilot::Drag(Vec2 from, Vec2 to) {
   Release(to);
 }
 
-void Pilot::PressKey(int qt_key, const std::string& text) {
+void Pilot::PressKey(int qt_key, const std::string& text, int qt_modifiers) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, qt_key, Qt::NoModifier, ToQt(text));
+    QKeyEvent event(type, qt_key, Qt::KeyboardModifiers(qt_modifiers), ToQt(text));
     QCoreApplication::sendEvent(&Stage().Window(), &event);
   }
   Frame();

@@ -32,6 +32,9 @@ class Pilot {
   // The rest throws PilotError when it cannot do what is asked.
   void Frame(double seconds = FRAME);
   void Wait(double seconds);
+  // Lets the time pass as the window does: frames while anything needs them, sleeps in between, and a frame that ends
+  // the last sleep, as the next input would. Answers how many times the loop woke.
+  long Idle(double seconds);
   // Runs frames until the condition holds.
   void WaitUntil(const std::function<bool()>& condition, double limit_seconds = 120);
   void Background(double seconds);
@@ -45,7 +48,7 @@ class Pilot {
   void Release(Vec2 world);
   void Click(Vec2 world);
   void Drag(Vec2 from, Vec2 to);
-  void PressKey(int qt_key, const std::string& text = {});
+  void PressKey(int qt_key, const std::string& text = {}, int qt_modifiers = 0);
 
   // The shown object "PANEL/OBJECT", scrolled into view. PANEL may be anything that stands directly on the canvas.
   Node Reveal(const std::string& path);
@@ -79,7 +82,9 @@ struct PilotError : std::runtime_error {
 std::vector<std::string> PanelNames();
 void OpenPanelByName(const std::string& name);
 
-// Every shown text at or below `root`, each {"name", "text", "fits"}.
+// Every shown text at or below `root`, each {"name", "text", "fits", "scale", "size", "group", "gap"}: whether it fits
+// its box, the share of its asked pixel `size` that it shrank to, the row or column that lays it out among others (0
+// for none), and how near it comes along its line to a close or back button that it does not belong to.
 Json ShownTexts(const Node& root);
 
 }  // namespace solitaire

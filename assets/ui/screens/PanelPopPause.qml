@@ -21,7 +21,7 @@ Dialog {
             Label { objectName: "TextDes"; width: parent.width }
         }
     }
-    Rectangle {
+    Box {
         objectName: "RowSound"
         width: parent.width
         height: 96

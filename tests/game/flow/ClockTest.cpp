@@ -3,6 +3,7 @@
 #include "game/flow/Helper.h"
 #include "game/flow/IQManager.h"
 #include "game/flow/TimeSystem.h"
+#include "table/effects/HintCardsController.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {
@@ -88,6 +89,37 @@ TEST_F(ClockTest, IQKeepsWithinItsLimitsAndRestsOnceTheTableauIsOpen) {
   const int at_the_end = meter.IQScore();
   meter.ChangeScore(AddScoreType::UseHint);
   EXPECT_EQ(meter.IQScore(), at_the_end);
+}
+
+TEST_F(ClockTest, ATableThatSleepsBetweenItsChangesKeepsTime) {
+  Contains::IsAutoHint.Set(false);
+  HintCardsController::Instance().ResetAutoHint();
+  Helper::AddScore(100);
+  const int untouched = Do("idle 60")["wakes"];
+  EXPECT_LE(untouched, 62) << "an untouched table wakes for the festival's countdown alone, once a second";
+  EXPECT_EQ(State("seconds"), 0);
+
+  Do("tap-stock");
+  Do("wait 1");  // the card turns
+  const int counting = Do("idle 34.5")["wakes"];
+  EXPECT_LE(counting, 2 * 35 + 2) << "the clock and the festival's countdown wake once a second each";
+  EXPECT_EQ(State("seconds"), 35);
+  EXPECT_EQ(State("score"), 94);
+  EXPECT_EQ(TextOf("TimeValueTxt"), "00:35");
+  Do("idle 14.3");
+  EXPECT_FALSE(Panels().IsPopOpen());
+  Do("idle 0.4");
+  EXPECT_EQ(TextOf("TextCountDown"), "3");
+  Do("tap PanelPopCountDown/BtnContinue");
+  Do("idle 30");
+  EXPECT_EQ(State("seconds"), 80) << "nothing counts under the countdown, and all counts after it";
+
+  Contains::IsAutoHint.Set(true);
+  Do("tap-stock");
+  Do("idle 19.8");
+  EXPECT_FALSE(HintCardsController::Instance().node().IsShown());
+  Do("idle 0.4");
+  EXPECT_TRUE(HintCardsController::Instance().node().IsShown());
 }
 
 }  // namespace
