@@ -119,7 +119,6 @@ template <int (*Read)(std::string_view, int), void (*Write)(std::string_view, in
 struct BoundedIntProperty {
   int Get() const { return std::clamp(Read(key, fallback), lowest, highest); }
   void Set(int value) const { Write(key, value); }
-  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   int fallback = 0;

@@ -28,6 +28,7 @@ using FoundationTest = GameTest;
 // A property is read with its own default; it never stands in for its bare key, which would pass the default by.
 static_assert(!std::is_convertible_v<Contains::IntProperty, std::string_view>);
 static_assert(!std::is_convertible_v<Contains::BoolProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::CountProperty, std::string_view>);
 
 TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
   Launch();
