@@ -3,10 +3,14 @@
 add_library(sqlite_wrapper STATIC engine/storage/Sqlite.cpp)
 target_link_libraries(sqlite_wrapper PRIVATE SQLite::SQLite3)
 
+# The floors of the game, from the bottom: the rules; foundation; the game, table, progression, services and ads, which
+# are one floor still; and the start-up, which knows everything, beside app/.
+
 # The rules of the game: standard library only. Optimised in every preset, because making the deals leans on it.
 sources_in(rules_sources game/rules)
 add_library(rules STATIC ${rules_sources})
 target_compile_options(rules PRIVATE -O2)
+floor_root(rules game/rules)
 
 # The solver is optimised in every preset too: the build expands the deal list with it, and the tests play its wins.
 sources_in(dealgen_sources tools/dealgen)
@@ -45,18 +49,30 @@ add_library(platform STATIC ${platform_sources})
 target_link_libraries(platform PUBLIC engine local_server PRIVATE nlohmann_json::nlohmann_json)
 
 # The game. It is not given Qt's or SDL's include paths, so it cannot use them.
-set(GAME_FOLDERS foundation game table progression services ads)
+folders_of(foundation_folders foundation startup)
+sources_in(foundation_sources ${foundation_folders})
+add_library(foundation STATIC ${foundation_sources})
+target_precompile_headers(foundation PRIVATE ${COMMON_HEADERS})
+target_link_libraries(foundation PUBLIC engine rules nlohmann_json::nlohmann_json)
+floor_root(foundation engine game/rules ${foundation_folders})
+
+set(GAME_FOLDERS game table progression services ads)
 sources_in(game_sources ${GAME_FOLDERS})
 list(REMOVE_ITEM game_sources ${rules_sources})
 add_library(game STATIC ${game_sources})
 target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
-target_link_libraries(game PUBLIC engine rules nlohmann_json::nlohmann_json)
+target_link_libraries(game PUBLIC foundation)
+floor_root(game engine ${foundation_folders} ${GAME_FOLDERS})
+
+sources_in(startup_sources foundation/startup)
+add_library(startup STATIC ${startup_sources})
+target_link_libraries(startup PUBLIC game)
 
 configure_file(app/Version.h.in generated/app/Version.h)
 add_library(app STATIC app/Application.cpp app/Renderer.cpp app/Settings.cpp app/WindowLoop.cpp
             app/WindowPlace.cpp)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(app PUBLIC game platform Qt6::Quick PRIVATE PkgConfig::Toml)
+target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE PkgConfig::Toml)
 
 add_executable(solitaire app/main.cpp)
 target_link_libraries(solitaire PRIVATE app)

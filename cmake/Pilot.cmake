@@ -1,7 +1,8 @@
 # The test driver, as a library and as a program.
 
 # Every Panel*.h of the game joins the pilot's catalogue, and with it the tests that open all panels.
-list(TRANSFORM GAME_FOLDERS APPEND /Panel*.h OUTPUT_VARIABLE panel_patterns)
+set(panel_folders foundation ${GAME_FOLDERS})
+list(TRANSFORM panel_folders APPEND /Panel*.h OUTPUT_VARIABLE panel_patterns)
 file(GLOB_RECURSE panel_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${panel_patterns})
 list(TRANSFORM panel_headers REPLACE "(.+)" "#include \"\\1\"" OUTPUT_VARIABLE PANEL_INCLUDES)
 list(TRANSFORM panel_headers REPLACE ".*/(.+)\\.h" "\\1" OUTPUT_VARIABLE PANEL_CLASSES)

@@ -4,7 +4,7 @@
 #include "ads/consent/PanelPopGDPR.h"
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "services/analytics/AnalyticManager.h"
 
 namespace solitaire {

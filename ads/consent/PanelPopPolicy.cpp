@@ -1,8 +1,8 @@
 #include "ads/consent/PanelPopPolicy.h"
 
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/GameConfig.h"
 
 namespace solitaire {
 

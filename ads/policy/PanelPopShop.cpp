@@ -1,6 +1,5 @@
 #include "ads/policy/PanelPopShop.h"
 
-#include "foundation/config/GConstDefine.h"
 #include "foundation/wallet/ItemTool.h"
 #include "services/analytics/AnalyticManager.h"
 

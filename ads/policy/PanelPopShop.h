@@ -7,6 +7,10 @@
 
 namespace solitaire {
 
+namespace GConstDefine {
+inline constexpr int RV_REWARD_COIN = 300;  // coins for watching a rewarded video in the shop
+}  // namespace GConstDefine
+
 struct PanelPopShopData {};
 
 class PanelPopShop final : public Panel<PanelPopShopData> {

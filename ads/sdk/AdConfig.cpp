@@ -1,7 +1,7 @@
 #include "ads/sdk/AdConfig.h"
 
 #include "ads/sdk/ZythAdSdk.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 
 namespace solitaire::AdConfig {
 namespace {

@@ -36,25 +36,32 @@ class InstanceRegistry {
     by_type_[typeid(T)] = instance;
   }
 
-  // Lets Find<Interface>() answer T::Instance(), made on first use as any single instance is, so that a lower layer
-  // reaches an upper one through an interface of its own:  Instances().Route<RewardedVideos, AdManager>();
+  // Lets an Interface lead to T::Instance(), so that a lower layer reaches an upper one through an interface of its
+  // own:  Instances().Route<RewardedVideos, AdManager>();
   template <typename Interface, typename T>
   void Route() {
-    routes_[typeid(Interface)] = [] { return static_cast<void*>(static_cast<Interface*>(&T::Instance())); };
+    routes_[typeid(Interface)] = {
+        .existing = [] { return T::Exists() ? static_cast<void*>(static_cast<Interface*>(&T::Instance())) : nullptr; },
+        .made = [] { return static_cast<void*>(static_cast<Interface*>(&T::Instance())); }};
   }
 
+  // What there is: an object provided or lent, or one that a route leads to and that has been made. Never makes one.
   template <typename T>
   T* Find() const {
-    if (const auto found = by_type_.find(typeid(T)); found != by_type_.end()) {
-      if (void* instance = found->second.lock().get()) return static_cast<T*>(instance);
-    }
-    const auto route = routes_.find(typeid(T));
-    return route == routes_.end() ? nullptr : static_cast<T*>(route->second());
+    return Look<T>(&Way::existing);
   }
 
+  // The same, but a route's single instance is made on first use, as any single instance is. Null only when nothing
+  // provides, lends or routes a T.
+  template <typename T>
+  T* FindOrMake() const {
+    return Look<T>(&Way::made);
+  }
+
+  // FindOrMake, for what must be there.
   template <typename T>
   T& Get() const {
-    T* instance = Find<T>();
+    T* instance = FindOrMake<T>();
     if (!instance) throw std::logic_error(std::string("there is no instance of ") + typeid(T).name());
     return *instance;
   }
@@ -69,9 +76,23 @@ class InstanceRegistry {
   }
 
  private:
+  struct Way {
+    std::function<void*()> existing;
+    std::function<void*()> made;
+  };
+
+  template <typename T>
+  T* Look(std::function<void*()> Way::*way) const {
+    if (const auto found = by_type_.find(typeid(T)); found != by_type_.end()) {
+      if (void* instance = found->second.lock().get()) return static_cast<T*>(instance);
+    }
+    const auto route = routes_.find(typeid(T));
+    return route == routes_.end() ? nullptr : static_cast<T*>((route->second.*way)());
+  }
+
   std::unordered_map<std::type_index, std::weak_ptr<void>> by_type_;
   std::vector<std::shared_ptr<void>> instances_;
-  std::unordered_map<std::type_index, std::function<void*()>> routes_;
+  std::unordered_map<std::type_index, Way> routes_;
 };
 
 InstanceRegistry& Instances();

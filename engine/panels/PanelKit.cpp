@@ -41,6 +41,20 @@ bool PanelKit::IsAnyOpenWith(const char* trait) const {
   return std::ranges::any_of(open_, [trait](const Entry& entry) { return entry.panel->node().GetBool(trait); });
 }
 
+std::optional<double> PanelKit::TopOfShownMarked(const char* mark) const {
+  std::optional<double> top;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsShown()) return;
+    if (node.HasProperty(mark) && node.GetBool(mark)) {
+      const double below_middle = -node.Position().y * PIXELS_PER_UNIT - node.Size().y / 2;
+      top = std::min(top.value_or(below_middle), below_middle);
+    }
+    for (const Node& child : node.Children()) self(self, child);
+  };
+  for (const Entry& entry : open_) visit(visit, entry.panel->node());
+  return top;
+}
+
 std::vector<KitPanel*> PanelKit::OpenPanels() const {
   std::vector<KitPanel*> panels;
   for (const Entry& entry : open_) panels.push_back(entry.panel);

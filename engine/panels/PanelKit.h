@@ -6,6 +6,8 @@
 //   if (auto* shop = Panels().Get<PanelPopShop>()) ...
 #pragma once
 
+#include <optional>
+
 #include <string_view>
 #include <vector>
 
@@ -75,6 +77,9 @@ class PanelKit {
   bool IsPopOpen() const;
   // Whether an open panel's template sets the boolean property `trait`, by which a panel says what it is.
   bool IsAnyOpenWith(const char* trait) const;
+  // The top, in canvas pixels below the middle of the window, of the highest shown item of the open panels that
+  // declares the boolean property `mark` as true, by which a template marks some of its items. None if no item does.
+  std::optional<double> TopOfShownMarked(const char* mark) const;
   // For a routine to await: ends when none of these panels is open.
   template <typename... T>
   Routine UntilClosed() const {

@@ -1,13 +1,9 @@
 // The game's core enumerations. Their values are stored in preferences, tables and saves, so they never change.
 #pragma once
 
+#include "game/rules/CardEnums.h"  // the cards' and the piles', which the rules own
+
 namespace solitaire::GEnum {
-
-// A card's suit: the units digit of its code.
-enum class CardType { None, Heart, Club, Diamond, Spade };
-
-// A card's rank: the tens of its code.
-enum class CardVariables { None, One, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
 
 enum class CardState { None, Unlocked, Collected };
 
@@ -19,24 +15,6 @@ enum class GameMode { None, Easy, Hard };
 enum class GameType { Normal, Daily, FastivalChallenge };
 
 enum class ScoreMode { Normal, Vegas, VegasCumulate };
-
-// A pile of the table. Foundations and columns run from left to right.
-enum class GamePos {
-  GamePosError = -1,
-  FoundA,
-  FoundB,
-  FoundC,
-  FoundD,
-  TableA,
-  TableB,
-  TableC,
-  TableD,
-  TableE,
-  TableF,
-  TableG,
-  StockA,
-  WasteA,
-};
 
 // The way a pile of cards fans out.
 enum class Direction { Up, Right, Left, Down, None };

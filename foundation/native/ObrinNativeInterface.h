@@ -5,7 +5,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/native/JavaBridge.h"
-#include "foundation/startup/MobleInfoManager.h"
+#include "foundation/config/MobleInfoManager.h"
 
 namespace solitaire {
 

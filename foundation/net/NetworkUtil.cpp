@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/config/GameConfig.h"
+#include "foundation/config/TestManager.h"
 #include "foundation/log/RuvoLog.h"
-#include "foundation/startup/GameConfig.h"
-#include "foundation/startup/TestManager.h"
 #include "foundation/util/Util.h"
 
 namespace solitaire::NetworkUtil {

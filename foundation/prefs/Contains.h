@@ -16,10 +16,21 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/config/GEnum.h"
 
-namespace solitaire::Contains {
+namespace solitaire {
+
+namespace GConstDefine {
+
+// What a new player's wallet holds.
+inline constexpr int DefaultCoinCount = 480;
+inline constexpr int DefaultMagicCount = 2;
+// The Vegas score that a game starts from, also the default of its preference.
+inline constexpr int DefaultVegasScore = -52;
+
+}  // namespace GConstDefine
+
+namespace Contains {
 
 int GetPlayerPrefsInt(std::string_view key, int fallback);
 void SetPlayerPrefsInt(std::string_view key, int value);
@@ -78,13 +89,13 @@ struct CurrentGame final : Singleton<CurrentGame> {
 void TrySetTotalRandomReply(bool isReplay);
 
 // A key with its default and its stored form. A key that is read in more than one place is one of these, so that its
-// default is stated once, here. It still names its key where a generic operation wants one.
+// default is stated once, here. A generic operation that wants the bare key is handed `key` by name, so that no read
+// passes the default by.
 template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
           void (*Write)(std::string_view, Given)>
 struct Property {
   Value Get() const { return Read(key, fallback); }
   void Set(Given value) const { Write(key, value); }
-  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   Given fallback{};
@@ -108,7 +119,6 @@ template <int (*Read)(std::string_view, int), void (*Write)(std::string_view, in
 struct BoundedIntProperty {
   int Get() const { return std::clamp(Read(key, fallback), lowest, highest); }
   void Set(int value) const { Write(key, value); }
-  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
 
   std::string_view key;
   int fallback = 0;
@@ -228,4 +238,5 @@ PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
 #undef PREFERENCE_KEY
 inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
 
-}  // namespace solitaire::Contains
+}  // namespace Contains
+}  // namespace solitaire

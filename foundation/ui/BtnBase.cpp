@@ -8,7 +8,7 @@ namespace solitaire {
 namespace {
 
 // None where no ads were started, as in a test of a single screen; then no video is ever loaded.
-RewardedVideos* Videos() { return Instances().Find<RewardedVideos>(); }
+RewardedVideos* Videos() { return Instances().FindOrMake<RewardedVideos>(); }
 
 }  // namespace
 

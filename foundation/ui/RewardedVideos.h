@@ -1,7 +1,7 @@
 // Rewarded videos as the standard button needs them. The ad policy answers for them; start-up routes them there
 // (foundation/startup/GameLinks.cpp):
 //
-//   if (RewardedVideos* videos = Instances().Find<RewardedVideos>()) ...
+//   if (RewardedVideos* videos = Instances().FindOrMake<RewardedVideos>()) ...
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The board record of the running game, made anew for every deal.
 //
-// The deal fills it once. From then on it mirrors the cards on the table, whose pile controllers send each change to
-// UpdateList, and it answers for the rules, the hints and the Vegas score.
+// The deal fills it once. From then on every move is played on it first (GameManager::PlayMove, TapStock, undo's
+// TakeBack) and the cards on the table show what it holds. It answers for the rules, the hints and the Vegas score.
 #pragma once
 
 #include <vector>

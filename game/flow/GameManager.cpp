@@ -10,13 +10,13 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/PanelPreload.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/ui/UITraits.h"
 #include "game/deals/DealChoice.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
+#include "game/flow/MoveAccount.h"
 #include "game/flow/TimeSystem.h"
 #include "game/stats/Statistics.h"
 #include "game/undo/UndoManager.h"
@@ -79,7 +79,7 @@ void GameManager::ChangeStyleCards() {
 
 void GameManager::ChangeStyleCardBacks() {
   for (CardBehaviour* card : cards_) {
-    if (!card->IsUnlocked()) card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
+    if (!card->IsUnlocked()) card->UnlockCard(false);
   }
 }
 
@@ -173,26 +173,26 @@ void GameManager::StatisticsStartLevelCount() {
   is_start_counted_ = true;
 }
 
-void GameManager::SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos) {
-  if (!game_data_) return;
-  Board after = *game_data_;
-  SaveHistory(after.PlayMove(srcPos, targetPos, Helper::ReadPokersValue(moveCards)));
-}
-
-MovePath GameManager::PlanStockTap(int drawCount) const {
+MovePath GameManager::PlayMove(const CardViews& run, GamePos source, GamePos target) {
   if (!game_data_) return {};
-  Board after = *game_data_;
-  return after.TapStock(drawCount);
+  return Keep(game_data_->PlayMove(source, target, Helper::ReadPokersValue(run)));
 }
 
-void GameManager::SaveHistory(MovePath path) {
-  if (!game_data_) return;
-  game_data_->RecordMove(path);
-  UndoManager::Instance().AddHistory({.path = std::move(path)});
+MovePath GameManager::PlayMagicMove(const CardBehaviour& card, GamePos source, GamePos target) {
+  if (!game_data_) return {};
+  return Keep(game_data_->PlayMagicMove(source, target, card.GetCardValue()));
 }
 
-void GameManager::UpdateCardData(const CardViews& pile, GamePos pos) {
-  if (game_data_) game_data_->UpdateList(pos, Helper::ReadPokersValue(pile));
+MovePath GameManager::TapStock(int drawCount) {
+  if (!game_data_) return {};
+  return Keep(game_data_->TapStock(drawCount));
+}
+
+MovePath GameManager::Keep(MovePath played) {
+  MoveAccount::Book(Scoring::ForMove(played), played.source, played.target);
+  game_data_->RecordMove(played);
+  UndoManager::Instance().AddHistory({.path = played});
+  return played;
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -203,7 +203,7 @@ void GameManager::OnApplicationPause(bool paused) {
     AdManager::Instance().HideBanner();
     return;
   }
-  if (Panels().IsOpen<PanelPreload>()) return;
+  if (Panels().IsAnyOpenWith(PanelTraits::IS_LAUNCH_SCREEN)) return;
   Events().Send(GEvent::Application_Pause_State_Change);
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;

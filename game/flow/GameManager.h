@@ -41,14 +41,11 @@ class GameManager final : public Singleton<GameManager> {
   // The cards go with the table that they lie on.
   void OnTableDestroyed();
 
-  // For undo and the hint search; to be called before the cards leave their pile.
-  void SaveHistory(const CardViews& moveCards, GamePos srcPos, GamePos targetPos);
-  // What a tap on the stock will do, as the rules play it on the board record; empty before the first game.
-  MovePath PlanStockTap(int drawCount) const;
-  // Records a move that the rules have played, such as a planned stock tap, before its cards leave their pile.
-  void SaveHistory(MovePath path);
-  // Mirrors a pile of the table into the board record.
-  void UpdateCardData(const CardViews& pile, GamePos pos);
+  // These play a move on the board record, book what it scores and keep it for undo and the hint search. The table
+  // then shows what they answer; they are called before the cards leave their pile. Empty before the first game.
+  MovePath PlayMove(const CardViews& run, GamePos source, GamePos target);
+  MovePath PlayMagicMove(const CardBehaviour& card, GamePos source, GamePos target);
+  MovePath TapStock(int drawCount);
   // Offers auto-collection when it is due, and ends a game that is won.
   void CheckGameResult();
   // Whether the game is won already, though its last cards have yet to reach the foundations: Auto Finish is
@@ -90,6 +87,7 @@ class GameManager final : public Singleton<GameManager> {
   };
 
   void OnSingletonInit() override;
+  MovePath Keep(MovePath played);
   void OnApplicationPause(bool paused);
 
   void CreateCards();

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/storage/PreferenceStore.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"

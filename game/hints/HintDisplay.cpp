@@ -2,6 +2,7 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "game/flow/GameManager.h"

@@ -65,6 +65,34 @@ MovePath Board::PlayMove(GamePos source, GamePos target, CardList cards) {
   return move;
 }
 
+MovePath Board::PlayMagicMove(GamePos source, GamePos target, int card) {
+  CardList& from = Pile(source);
+  std::erase_if(from, [card](int code) { return RemoveVisible(code) == RemoveVisible(card); });
+  AddCards(Pile(target), CardList{AddVisible(card, true)});
+  if (IsTablePos(source) && !from.empty()) from.back() = AddVisible(from.back(), true);
+  return {.source = source, .target = target, .cards = {AddVisible(card, true)}};
+}
+
+void Board::TakeBack(const MovePath& move) {
+  if (!PosOK(move.source) || !PosOK(move.target)) return;
+  CardList& from = Pile(move.target);
+  CardList& home = Pile(move.source);
+  for (const int card : move.cards) {
+    std::erase_if(from, [card](int code) { return RemoveVisible(code) == RemoveVisible(card); });
+  }
+  if (IsStockPos(move.source)) {
+    // A draw is answered from the top of the stock down, so its last card goes back first.
+    for (auto card = move.cards.rbegin(); card != move.cards.rend(); ++card) home.push_back(AddVisible(*card, false));
+    return;
+  }
+  if (IsWastePos(move.source)) {
+    for (const int card : move.cards) home.push_back(AddVisible(card, true));
+    return;
+  }
+  if (move.flipCard == FLIP && !home.empty()) home.back() = AddVisible(home.back(), false);
+  home.insert(home.end(), move.cards.begin(), move.cards.end());
+}
+
 MovePath Board::TapStock(int drawCount) {
   if (Stock.empty()) {
     if (Waste.empty()) return {};

@@ -1,4 +1,8 @@
 // The thirteen piles of a game as lists of card codes, bottom card first, and the questions the rules answer on them.
+//
+// It is the one state machine of a game: every move, the tap on the stock, the magic move and the undo are played here,
+// and Scoring::ForMove prices what PlayMove and TapStock answer. The table, the solver's referee and the tests show or
+// check what it says.
 #pragma once
 
 #include <array>
@@ -40,6 +44,15 @@ struct Board {
   // down. Answers the move as undo keeps it: a draw's cards in the order drawn, the waste's bottom first. Empty when
   // there is nothing to draw or turn.
   MovePath TapStock(int drawCount);
+
+  // A magic move, which bends the rules: `card` leaves its pile, face down or buried as it may be, and lies face up on
+  // `target`; a column card that it uncovers turns up too. That is the magic's gift: the answer has no FLIP, so it
+  // scores nothing, and magic clears the undo history, so it is never taken back.
+  MovePath PlayMagicMove(GamePos source, GamePos target, int card);
+
+  // Takes back a move that PlayMove or TapStock answered: its cards go home as they lay, and the card that it turned
+  // up turns down again.
+  void TakeBack(const MovePath& move);
 
   // The move that plays itself after a card has landed on a foundation: the leftmost column top, or else the waste's,
   // that continues a foundation. Aces wait for the player.

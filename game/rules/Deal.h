@@ -1,6 +1,7 @@
 // A deal is the 52 plain card codes in dealing order. As text, the "deal string", they are joined by ";".
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,18 @@
 #include "game/rules/GameUtils.h"
 
 namespace solitaire {
+
+namespace GConstDefine {
+
+// The deal database holds every id from the first to the last.
+inline constexpr int FIRST_DEAL_ID = 500001;
+inline constexpr int LAST_DEAL_ID = 579940;
+
+// The deals a new player gets after the guide deal, in order.
+inline constexpr std::array NewPlayerGameDataLevel{533902, 531402, 515810, 576770, 517102,
+                                                   568994, 507882, 530610, 567718};
+
+}  // namespace GConstDefine
 
 // The two deal ids that are not rows of the deal database.
 inline constexpr int GUIDE_DEAL_ID = 0;  // also the id of every shuffled deal

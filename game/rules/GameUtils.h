@@ -9,10 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/config/GConstDefine.h"
-#include "foundation/config/GEnum.h"
+#include "game/rules/CardEnums.h"
 
 namespace solitaire {
+
+namespace GConstDefine {
+
+inline constexpr int MAX_CARDS_NUM = 52;
+inline constexpr int MAX_FOUND_NUM = 4;
+inline constexpr int MAX_TABLE_NUM = 7;
+inline constexpr int MAX_WASTE_NUM = 3;        // waste cards fanned out
+inline constexpr int MAX_FLIP_CARD_COUNT = 3;  // cards in one draw of a draw-three game
+
+}  // namespace GConstDefine
 
 using GEnum::GamePos;
 

@@ -4,8 +4,28 @@
 #include <algorithm>
 
 #include "game/rules/GameUtils.h"
+#include "game/rules/MovePath.h"
 
-namespace solitaire::Scoring {
+namespace solitaire {
+
+namespace GConstDefine {
+
+// Standard scoring.
+inline constexpr int NEW_SCORE_MOVE_CARDS = 5;           // waste card onto a column
+inline constexpr int NEW_SCORE_RESULT_CARDS = 10;        // card onto a foundation
+inline constexpr int NEW_SCORE_UNDO_RESULT_CARDS = -15;  // card off a foundation
+inline constexpr int NEW_SCORE_FLIP_CARDS = 5;           // column card turned face up
+inline constexpr int NEW_SCORE_UNDO_CARDS = -2;          // any undo
+inline constexpr int NEW_SCORE_OUT_TIME = -2;            // every ten seconds of play
+inline constexpr int SCORE_RESULT_CARDS = NEW_SCORE_RESULT_CARDS;
+inline constexpr int SCORE_MOVE_CARDS = NEW_SCORE_MOVE_CARDS;
+
+// Vegas scoring. A game starts from foundation/config's DefaultVegasScore.
+inline constexpr int VegasModeScoreToFound = 5;
+
+}  // namespace GConstDefine
+
+namespace Scoring {
 
 inline constexpr int MAX_SCORE = 999999;
 inline constexpr int COINS_PER_FOUNDATION_CARD = 2;
@@ -19,7 +39,7 @@ struct Change {
   bool operator==(const Change&) const = default;
 };
 
-// Turning up the card that the move uncovers is scored apart, with NEW_SCORE_FLIP_CARDS.
+// For the move from `source` to `target`, before the card that it may uncover.
 constexpr Change ForMove(GamePos source, GamePos target) {
   using namespace GConstDefine;
   using namespace GameUtils;
@@ -28,6 +48,13 @@ constexpr Change ForMove(GamePos source, GamePos target) {
   if (IsFoundationPos(source)) return {NEW_SCORE_UNDO_RESULT_CARDS, -VegasModeScoreToFound, -COINS_PER_FOUNDATION_CARD};
   if (IsTablePos(target) && !IsTablePos(source)) return {.standard = NEW_SCORE_MOVE_CARDS};
   return {};
+}
+
+// For a move as the board record answers it: with the card that it turned up.
+constexpr Change ForMove(const MovePath& move) {
+  Change change = ForMove(move.source, move.target);
+  if (move.flipCard == FLIP) change.standard += GConstDefine::NEW_SCORE_FLIP_CARDS;
+  return change;
 }
 
 // For taking back the move from `source` to `target`, the flat cost of any undo included. Vegas points and coins are
@@ -48,4 +75,5 @@ constexpr int ForWin(int standardScore, int seconds) {
   return BONUS_POINT_SECONDS / std::max(seconds, FASTEST_SECONDS) + standardScore;
 }
 
-}  // namespace solitaire::Scoring
+}  // namespace Scoring
+}  // namespace solitaire

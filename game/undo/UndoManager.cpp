@@ -32,7 +32,7 @@ void ReturnToStockOrWaste(CardViews cards, CardPile& home) {
   if (is_draw) std::ranges::reverse(cards);
   for (CardBehaviour* card : cards) {
     Table::Pile(card->CardPos).Remove(*card);
-    card->UnlockCard(!is_draw, /*IsUpdateTargetCard=*/false);
+    card->UnlockCard(!is_draw);
     home.Add(*card);
   }
   HidenCardsController::Instance().RefreshCards();
@@ -65,18 +65,24 @@ History UndoManager::GetLastHistory() {
   return last;
 }
 
+bool UndoManager::MayUndo() const {
+  return IsReadyUndo() && GameManager::Instance().IsTakingMoves() && !HelperCardsController::Instance().IsHoldingCard();
+}
+
 void UndoManager::Undo() {
-  const GameManager& game = GameManager::Instance();
-  if (!IsReadyUndo() || !game.IsTakingMoves() || HelperCardsController::Instance().IsHoldingCard()) return;
+  if (!MayUndo()) return;
   MoveAccount::CountMove();
-  undo_ = game.CurrentDeal().StartRoutine(IEUndo());
+  undo_ = GameManager::Instance().CurrentDeal().StartRoutine(IEUndo());
 }
 
 Routine UndoManager::IEUndo() {
   const MovePath move = GetLastHistory().path;
   MoveAccount::Book(Scoring::ForUndo(move.source, move.target), move.source, move.target);
   IQManager::Instance().ChangeScore(AddScoreType::UseUndo);
-  if (!move.Empty()) TakeBack(move);
+  if (!move.Empty()) {
+    if (GameData* board = GameManager::Instance().GetGameData()) board->TakeBack(move);
+    TakeBack(move);
+  }
   if (const auto iq = IQForUndo(move)) IQManager::Instance().ChangeScore(*iq);
 
   co_await Seconds(UNDO_SECONDS);

@@ -10,13 +10,20 @@
 
 namespace solitaire {
 
+namespace GConstDefine {
+inline constexpr int MAX_HISTORY_COUNT = 50;  // moves that can be undone
+}  // namespace GConstDefine
+
 class UndoManager final : public Singleton<UndoManager> {
  public:
   void AddHistory(History history);
   void ResetHistory() { history_.clear(); }
 
-  // Ignored unless the player may move, no card is in the air and the last undo is over.
+  // Whether an undo may run now: the player may move, no card is in the air and the last undo is over. The one answer
+  // to that question; Undo is ignored unless it holds.
+  bool MayUndo() const;
   void Undo();
+  // No undo is playing.
   bool IsReadyUndo() const { return !undo_.IsActive(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "progression/festival/BtnFestive.h"
 
+#include "foundation/config/GConstDefine.h"
 #include "foundation/ui/ToastSystem.h"
 #include "progression/festival/PanelPopFestivalChallenge.h"
 #include "progression/levels/LevelUpManager.h"

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "engine/core/Text.h"
-#include "foundation/startup/MobleInfoManager.h"
-#include "foundation/startup/TestManager.h"
+#include "foundation/config/MobleInfoManager.h"
+#include "foundation/config/TestManager.h"
 
 namespace solitaire::FestivalChallengeNetWorkTool {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Widgets.h"
-#include "foundation/config/GConstDefine.h"
+#include "game/rules/Deal.h"
 #include "progression/festival/FestivalChallengeManager.h"
 
 namespace solitaire {

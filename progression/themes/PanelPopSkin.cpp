@@ -1,6 +1,6 @@
 #include "progression/themes/PanelPopSkin.h"
 
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/util/Util.h"
 #include "foundation/wallet/ItemTool.h"
 #include "progression/themes/FrontSkinItem.h"

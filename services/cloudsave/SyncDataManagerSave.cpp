@@ -1,10 +1,10 @@
 // SyncDataManager's work on the save itself: the snapshot of the preferences, the way back, and the summary.
 #include <algorithm>
 
-#include "foundation/config/GConstDefine.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
+#include "game/rules/GameUtils.h"
 #include "progression/levels/LevelUpManager.h"
 #include "progression/themes/ThemeManager.h"
 #include "services/cloudsave/SyncDataManager.h"

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/net/NetworkUtil.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/GameConfig.h"
 #include "foundation/time/TimeTool.h"
 
 namespace solitaire::SyncDataNetWorkTool {

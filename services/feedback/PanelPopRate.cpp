@@ -2,7 +2,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/feedback/PanelPopFeedback.h"
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/net/NetworkUtil.h"
-#include "foundation/startup/GameConfig.h"
 #include "foundation/time/TimeTool.h"
 #include "services/remoteconfig/FirebaseManager.h"
 

@@ -37,4 +37,20 @@ inline constexpr std::string_view use_amazon_logic = FirebaseKey::USE_AMAZON_LOG
 
 }  // namespace GFirebaseKey
 
+// What the remote configuration answers until it has been fetched.
+namespace GConstDefine {
+
+inline constexpr std::string_view UPDATE_INFO =
+    R"({"upgdate_to_version":"1.7.6","update_text":"In the latest version, the game experience has been optimized. )"
+    R"(We sincerely invite you to upgrade to the V1.2.0.","can_close":"1","forced_updating":"1"})";
+inline constexpr bool IS_SHOW_GDPR = false;
+inline constexpr bool USE_AMAZON_LOGIC = false;
+inline constexpr float Ad_Value_Remote_Config_TOP10 = 0.4f;
+inline constexpr float Ad_Value_Remote_Config_TOP20 = 0.3f;
+inline constexpr float Ad_Value_Remote_Config_TOP30 = 0.2f;
+inline constexpr float Ad_Value_Remote_Config_TOP40 = 0.1f;
+inline constexpr int AB_Test_interstitial_next_interval = 0;
+
+}  // namespace GConstDefine
+
 }  // namespace solitaire

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/native/SystemShell.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/native/PlatformUtil.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/config/GConstDefine.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
@@ -71,7 +72,7 @@ int CardBehaviour::CardType() const { return static_cast<int>(record_->_cardType
 
 CardPile& CardBehaviour::Pile() const { return Table::Pile(CardPos); }
 
-void CardBehaviour::UnlockCard(bool IsUnlock, bool IsUpdateTargetCard, bool isFlipFromStock) {
+void CardBehaviour::UnlockCard(bool IsUnlock, bool isFlipFromStock) {
   is_unlocked_ = IsUnlock;
   if (!IsUnlock) {
     ShowBack();
@@ -81,7 +82,6 @@ void CardBehaviour::UnlockCard(bool IsUnlock, bool IsUpdateTargetCard, bool isFl
     flip_ = Sequence(*this).Then(Body.ScaleTo({0, 1}, half)).Call([this] { ShowFront(); }).Then(Body.ScaleTo(1, half));
   }
   if (IsUnlock) SetShadowState(true);
-  if (IsUpdateTargetCard) Pile().SyncGameData();
 }
 
 void CardBehaviour::ShowFront() {
@@ -103,7 +103,7 @@ void CardBehaviour::ShowBack() {
 
 void CardBehaviour::UpdateStyle(CardBaseData::Handle record) {
   record_ = std::move(record);
-  UnlockCard(is_unlocked_, /*IsUpdateTargetCard=*/false);
+  UnlockCard(is_unlocked_);
 }
 
 void CardBehaviour::ResetForDeal() {
@@ -114,7 +114,7 @@ void CardBehaviour::ResetForDeal() {
   HideEureAni();
   table_particle_.Return();
   found_particle_.Return();
-  UnlockCard(false, /*IsUpdateTargetCard=*/false);
+  UnlockCard(false);
 }
 
 double CardBehaviour::MoveTime(Vec2 position, const MoveOptions& options) const {

@@ -41,8 +41,8 @@ class CardBehaviour final : public Component {
   bool IsUnlocked() const { return is_unlocked_; }
   bool IsCardOnHidenHolder() const { return GameUtils::IsStockPos(CardPos) || GameUtils::IsWastePos(CardPos); }
 
-  // Turns face up with a flip, or face down at once. `IsUpdateTargetCard` mirrors its pile into the board record.
-  void UnlockCard(bool IsUnlock, bool IsUpdateTargetCard = true, bool isFlipFromStock = false);
+  // Turns face up with a flip, or face down at once. It only shows what the board record says.
+  void UnlockCard(bool IsUnlock, bool isFlipFromStock = false);
   // Takes the face of another skin.
   void UpdateStyle(CardBaseData::Handle record);
   // Drops whatever it was doing, without any callback, and lies face down.
@@ -70,14 +70,14 @@ class CardBehaviour final : public Component {
 
   // The moves of auto-collection and magic. False, with nothing changed, when the pile does not take the card.
   bool DoUpdatePlayingRegions(int column, bool isMagic);
-  bool DoUpdateResultRegions(int foundation);
+  bool DoUpdateResultRegions(int foundation, bool isMagic);
 
   // Both are kept by the piles.
   GamePos CardPos = GamePos::StockA;
   Vec2 TargetPositionCards;  // where it rests, in world units
 
  private:
-  enum class Mover { Player, Aid };
+  enum class Mover { Player, Aid, Magic };
 
   void ShowFront();
   void ShowBack();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "foundation/audio/SoundManager.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"

@@ -1,4 +1,5 @@
-// What a move of a card does to the game. Taps, drops, the chain, auto-collection and magic all end in TryMove.
+// What a move of a card does to the game. Taps, drops, the chain, auto-collection and magic all end in TryMove, which
+// has the board record play it and then shows it.
 #include "foundation/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
@@ -37,12 +38,13 @@ FeedType CardBehaviour::CheckMove(const CardViews& run, const CardPile& target) 
 bool CardBehaviour::DoUpdatePlayingRegions(int column, bool isMagic) {
   move_.Complete();
   const CardViews run = isMagic ? CardViews{this} : Pile().RunFrom(*this);
-  return TryMove(run, Table::Pile(TablePos(column)), {}, Mover::Aid);
+  return TryMove(run, Table::Pile(TablePos(column)), {}, isMagic ? Mover::Magic : Mover::Aid);
 }
 
-bool CardBehaviour::DoUpdateResultRegions(int foundation) {
+bool CardBehaviour::DoUpdateResultRegions(int foundation, bool isMagic) {
   move_.Complete();
-  return TryMove({this}, Table::Pile(FoundationPos(foundation)), {.isAutoSolve = true}, Mover::Aid);
+  return TryMove({this}, Table::Pile(FoundationPos(foundation)), {.isAutoSolve = true},
+                 isMagic ? Mover::Magic : Mover::Aid);
 }
 
 bool CardBehaviour::TryMove(const CardViews& run, CardPile& target, const MoveOptions& options, Mover mover) {
@@ -50,9 +52,13 @@ bool CardBehaviour::TryMove(const CardViews& run, CardPile& target, const MoveOp
   const GamePos from = CardPos;
   const GamePos to = target.Pos();
 
-  GameManager::Instance().SaveHistory(run, from, to);
-  MoveAccount::Book(Scoring::ForMove(from, to), from, to);
-  if (const auto iq = IQForMove(from, to, mover == Mover::Aid)) IQManager::Instance().ChangeScore(*iq);
+  GameManager& game = GameManager::Instance();
+  if (mover == Mover::Magic) {
+    game.PlayMagicMove(*this, from, to);
+  } else {
+    game.PlayMove(run, from, to);
+  }
+  if (const auto iq = IQForMove(from, to, mover != Mover::Player)) IQManager::Instance().ChangeScore(*iq);
 
   Table::TakeOff(run);
   if (IsFoundationPos(to)) SoundManager::PlaySound(GSoundKey::MoveCard);

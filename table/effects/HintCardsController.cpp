@@ -3,6 +3,7 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"

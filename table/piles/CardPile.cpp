@@ -24,16 +24,12 @@ void CardPile::Add(CardBehaviour& card) {
   card.SetShadowState(true);
   card.CardPos = pos_;
   cards_.push_back(&card);
-  SyncGameData();
 }
 
 void CardPile::Remove(const CardBehaviour& card) {
   std::erase(cards_, &card);
   if (Top()) Top()->SetShadowState(true);
-  SyncGameData();
 }
-
-void CardPile::SyncGameData() const { GameManager::Instance().UpdateCardData(cards_, pos_); }
 
 void CardPile::Seat(CardBehaviour& card) const {
   card.node().SetParent(anchor_);

@@ -1,5 +1,5 @@
 // One pile on the table: its cards, bottom first, and the anchor that they lie on.
-// Every change of the list is mirrored into the board record.
+// It shows a pile of the board record, which plays every move first.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -27,7 +27,6 @@ class CardPile {
   void Add(CardBehaviour& card);
   void Remove(const CardBehaviour& card);
   void Clear() { cards_.clear(); }
-  void SyncGameData() const;
 
   // Sets one of its cards down at its resting place, in the right drawing order.
   void Seat(CardBehaviour& card) const;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/ResourceKit.h"
 #include "foundation/audio/SoundManager.h"
+#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoveAccount.h"
@@ -110,13 +111,12 @@ void HidenCardsController::PlayFlipSound() const {
 
 void HidenCardsController::Draw() {
   GameManager& game = GameManager::Instance();
-  const MovePath draw = game.PlanStockTap(CardsPerDraw());
+  const MovePath draw = game.TapStock(CardsPerDraw());
   for (CardBehaviour* card : game.FindCards(draw.cards)) {
     stock_.Remove(*card);
-    card->UnlockCard(true, /*IsUpdateTargetCard=*/false, /*isFlipFromStock=*/true);
+    card->UnlockCard(true, /*isFlipFromStock=*/true);
     waste_.Add(*card);
   }
-  game.SaveHistory(draw);
   RefreshCards();
 
   if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
@@ -130,14 +130,13 @@ void HidenCardsController::Draw() {
 
 void HidenCardsController::TurnWasteOver() {
   GameManager& game = GameManager::Instance();
-  const MovePath turn = game.PlanStockTap(CardsPerDraw());
+  const MovePath turn = game.TapStock(CardsPerDraw());
   const CardViews cards = game.FindCards(turn.cards);
   for (CardBehaviour* card : CardViews(cards.rbegin(), cards.rend())) {
     waste_.Remove(*card);
-    card->UnlockCard(false, /*IsUpdateTargetCard=*/false);
+    card->UnlockCard(false);
     stock_.Add(*card);
   }
-  game.SaveHistory(turn);
   RefreshCards(/*isDelay=*/true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/config/GConstDefine.h"
 #include "table/cards/CardBehaviour.h"
 
 namespace solitaire::Helper {

@@ -40,7 +40,7 @@ bool HasKingToMove(const CardPile& column) {
 }
 
 bool PlayAidedMove(CardBehaviour& card, GamePos target, bool isMagic) {
-  return IsFoundationPos(target) ? card.DoUpdateResultRegions(FoundationIndex(target))
+  return IsFoundationPos(target) ? card.DoUpdateResultRegions(FoundationIndex(target), isMagic)
                                  : card.DoUpdatePlayingRegions(TableIndex(target), isMagic);
 }
 
@@ -90,7 +90,6 @@ void PlayingCardsController::UnlockLastCards() {
     if (!top || top->IsUnlocked()) continue;
     top->UnlockCard(true);
     IQManager::Instance().ChangeScore(AddScoreType::FlipCard);
-    Helper::AddScore(GConstDefine::NEW_SCORE_FLIP_CARDS);
     top->CheckEureka();
   }
 }
@@ -156,7 +155,7 @@ bool PlayingCardsController::PlayAnyCardUp() {
   for (const CardPile& column : columns_) tops.push_back(column.Top());
   for (CardBehaviour* top : tops) {
     for (int foundation = 0; top && foundation < GConstDefine::MAX_FOUND_NUM; ++foundation) {
-      if (top->DoUpdateResultRegions(foundation)) return true;
+      if (top->DoUpdateResultRegions(foundation, /*isMagic=*/false)) return true;
     }
   }
   stock.DoShowingLockedCards(/*isNeedPlaySound=*/false);
@@ -178,7 +177,7 @@ void PlayingCardsController::PlayMagicMove(CardBehaviour& card, GamePos target) 
   const CardPile& source = Table::Pile(card.CardPos);
   if (!PlayAidedMove(card, target, /*isMagic=*/true)) return;
   card.UnlockCard(true);
-  // Turned up here, before the landing would score it.
+  // Turned up here, as the board record has it, before the landing would count it as an uncover.
   if (IsTablePos(source.Pos()) && source.Top()) source.Top()->UnlockCard(true);
   UndoManager::Instance().ResetHistory();
 }

@@ -1,13 +1,12 @@
 #include "table/screens/FeedbackUIPanel.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
 #include "engine/panels/PanelKit.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/ui/CheckBoxButton.h"
+#include "foundation/ui/UITraits.h"
 #include "table/screens/FeedbackManager.h"
 
 namespace solitaire {
@@ -16,23 +15,6 @@ namespace {
 constexpr int PAGE_COUNT = 4;
 constexpr double STAY_SECONDS = 5;
 constexpr double SLIDE_SECONDS = 0.3;
-
-// The play screen's controls below the table, of which the banner keeps clear.
-constexpr std::array LOW_CONTROLS = {"ObjLeftHud", "BtnHowToPlay", "BtnAutoCollect", "ObjBottomHud", "ImgPrueModeIcon"};
-
-// The top of the highest of them that is shown, in canvas pixels below the middle of the window.
-std::optional<double> TopOfLowControls() {
-  const KitPanel* screen = Panels().Get("PanelGame");
-  if (!screen) return std::nullopt;
-  std::optional<double> top;
-  for (const char* name : LOW_CONTROLS) {
-    const Node control = screen->node().TryFind(name);
-    if (!control.IsShown()) continue;
-    const double below_middle = -control.Position().y * PIXELS_PER_UNIT - control.Size().y / 2;
-    top = std::min(top.value_or(below_middle), below_middle);
-  }
-  return top;
-}
 
 }  // namespace
 
@@ -47,7 +29,10 @@ FeedbackUIPanel::FeedbackUIPanel(const Node& node) : Component(node) {
 void FeedbackUIPanel::showContent(int index) {
   _index = index;
   node().Set("page", index);
-  if (const std::optional<double> top = TopOfLowControls()) node().Set("controlsTop", *top);
+  // It keeps clear of the controls below the table, which the screens mark.
+  if (const std::optional<double> top = Panels().TopOfShownMarked(PanelTraits::IS_LOW_CONTROL)) {
+    node().Set("controlsTop", *top);
+  }
   refreshLanguage();
   bg.SetLocalX(0);
   node().SetActive(true);

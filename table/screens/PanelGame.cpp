@@ -2,8 +2,8 @@
 
 #include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
+#include "foundation/config/TestManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/TestManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/wallet/ItemTool.h"
 #include "game/cheat/PanelPopCheat.h"

@@ -1,3 +1,4 @@
+#include "foundation/config/GConstDefine.h"
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"

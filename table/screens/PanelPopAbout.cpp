@@ -3,7 +3,7 @@
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "foundation/config/GEnum.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 
 namespace solitaire {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
+#include "foundation/config/GameConfig.h"
 #include "foundation/native/PlatformUtil.h"
-#include "foundation/startup/GameConfig.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/util/Util.h"
 #include "game/flow/GameManager.h"

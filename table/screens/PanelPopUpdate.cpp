@@ -1,7 +1,7 @@
 #include "table/screens/PanelPopUpdate.h"
 
 #include "engine/native/SystemShell.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 
 namespace solitaire {
 

@@ -178,6 +178,24 @@ TEST_F(AdPolicyTest, BannerAndMrecSwapWithThePausePanel) {
   EXPECT_EQ(shown(), std::pair(false, false)) << "a banner that loads over the victory panel";
 }
 
+// The MRec covers the pause panel's room for it and none of its rows, however tall the rest of the sheet grows.
+TEST_F(AdPolicyTest, ThePausePanelLeavesTheMrecItsRoomWhateverItsRows) {
+  LaunchToTable();
+  Open("PanelPopPause");
+  Report("MRecLoaded", "M");
+  Do("wait 1");
+  const Node box = Stage().Canvas().Find("HouseMRec/Box");
+  const Node room = Stage().Canvas().Find("PanelPopPause/AdRoom");
+  ASSERT_TRUE(box.IsShown());
+  EXPECT_LT(Distance(room.Position(), box.Position()), 1e-3);
+  EXPECT_EQ(room.Size().y, box.Size().y);
+
+  const Node row = Stage().Canvas().Find("PanelPopPause/RowSound");
+  row.Set("height", row.Size().y + 120);
+  Do("wait 0.1");
+  EXPECT_LT(Distance(room.Position(), box.Position()), 1e-3) << "a taller sheet slid under the box";
+}
+
 TEST_F(AdPolicyTest, ThePluginsConsentDialogKeepsTheAnswer) {
   LaunchToTable();
   ASSERT_TRUE(Ads().ShouldShowConsentDialog(/*force=*/true));

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "engine/storage/Files.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {

@@ -111,10 +111,10 @@ void EnduranceTest::LaunchAsAnyone() {
       using namespace Contains;
       CoinCount.Set(AnyOf(std::array{0, 150, 2000, 100'000}));
       LanguageUse.Set(dice.Range(0, LanguageTemplate::LANGUAGE_COUNT));
-      SetPlayerPrefsInt(PlayerTotalExp, dice.Range(0, 30'000));
+      PlayerTotalExp.Set(dice.Range(0, 30'000));
       SetPlayerPrefsInt(CompleteLevelCount, dice.Range(0, 12));
-      SetPlayerPrefsInt(ScoreMode, dice.Range(0, 3));
-      SetPlayerPrefsBool(IsThreeCardMode, OneIn(2));
+      ScoreMode.Set(dice.Range(0, 3));
+      IsThreeCardMode.Set(OneIn(2));
     };
   }
   Launch();

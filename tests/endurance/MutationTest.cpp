@@ -258,7 +258,7 @@ TEST_F(MutationTest, ServerReplies) {
   options.settings.server = proxy.Url();
   options.settings.signing_key = SIGNING_KEY;
   options.settings.ads = AdMode::All;
-  options.before_start = [] { Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, 9000); };
+  options.before_start = [] { Contains::PlayerTotalExp.Set(9000); };
   Launch();
   while (proxy.SpoiltCount() < EnduranceSize(200) && !HasFailure()) {
     Saves().SetAccountUserId("player", AccountType::Apple);

@@ -20,27 +20,28 @@ TEST_F(EnduranceTest, RandomInput) {
 // The same player on a store whose numbers are anything at all, as a damaged or edited store holds them.
 TEST_F(EnduranceTest, RandomInputOnAnyStoredNumbers) {
   using namespace Contains;
-  const std::array<std::string_view, 19> keys = {CoinCount,
-                                                 MagicCount,
-                                                 HintCount,
-                                                 VegasScore,
-                                                 PlayerTotalExp,
-                                                 PlayerCurLevel,
-                                                 AppLaunchTimes,
-                                                 LanguageUse,
-                                                 ScoreMode,
-                                                 ContinueLoginDay,
-                                                 CurDailyGiftRewardIndex,
-                                                 LastDailySignTime,
-                                                 LastDailyGiftRewardTime,
-                                                 CurFrontImgId,
+  // Written here by their bare keys, past their defaults and stored forms.
+  const std::array<std::string_view, 19> keys = {CoinCount.key,
+                                                 MagicCount.key,
+                                                 HintCount.key,
+                                                 VegasScore.key,
+                                                 PlayerTotalExp.key,
+                                                 PlayerCurLevel.key,
+                                                 AppLaunchTimes.key,
+                                                 LanguageUse.key,
+                                                 ScoreMode.key,
+                                                 ContinueLoginDay.key,
+                                                 CurDailyGiftRewardIndex.key,
+                                                 LastDailySignTime.key,
+                                                 LastDailyGiftRewardTime.key,
+                                                 CurFrontImgId.key,
                                                  GetTrophyNum,
                                                  ShowedNotificationDialogFirst,
-                                                 IsThreeCardMode,
-                                                 PREF_IAA_LAST_TIME,
-                                                 PREF_IAA_VALUE};
-  const std::array<std::string_view, 5> day_keys = {FlipCardCountsByDay, WinGameCntToday, IsOpeningFlipCard,
-                                                    IsFirstVictory, "PlayerPlayDialTimesByDay"};
+                                                 IsThreeCardMode.key,
+                                                 PREF_IAA_LAST_TIME.key,
+                                                 PREF_IAA_VALUE.key};
+  const std::array<std::string_view, 5> day_keys = {FlipCardCountsByDay.key, WinGameCntToday.key, IsOpeningFlipCard.key,
+                                                    IsFirstVictory.key, "PlayerPlayDialTimesByDay"};
   const std::array mode_keys = {StartLevelCount, CompleteLevelCount, StataticsCompleteLevelCount,
                                 FEWESTMOVES,     SHORTESTTIME,       HIGHESTSCORE,
                                 WITHOUTUNDO};
@@ -77,14 +78,14 @@ TEST_F(EnduranceTest, WonDeals) {
       id = dice.Range(GConstDefine::FIRST_DEAL_ID, GConstDefine::LAST_DEAL_ID + 1);
     } while (draws_three && !DataUtiles::Instance().GetSourceCards(1, id).is3Card);
     SCOPED_TRACE(id);
-    Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, draws_three);
+    Contains::IsThreeCardMode.Set(draws_three);
     table().Start(id);
     UncoverTable();
     ASSERT_EQ(Game().GetCurLevelId(), id);
     ASSERT_EQ(Game().GameMode, draws_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy);
 
     const int wins = Contains::GetToalCompleteLevelCount();
-    const int experience = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
+    const int experience = Contains::PlayerTotalExp.Get();
     int victories = 0;
     const Owner watcher;
     watcher.EveryFrame([&, was_open = false]() mutable {
@@ -95,7 +96,7 @@ TEST_F(EnduranceTest, WonDeals) {
     ReturnToTable();
     EXPECT_EQ(victories, 1);
     EXPECT_EQ(Contains::GetToalCompleteLevelCount(), wins + 1);
-    EXPECT_GT(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), experience);
+    EXPECT_GT(Contains::PlayerTotalExp.Get(), experience);
   }
 }
 

@@ -45,6 +45,23 @@ class SceneTest : public GameTest {
   std::string trace;
 };
 
+struct Greeting {
+  virtual ~Greeting() = default;
+  virtual std::string Text() const = 0;
+};
+
+struct Greeter final : Singleton<Greeter>, Greeting {
+  std::string Text() const override { return "hello"; }
+};
+
+TEST_F(SceneTest, FindingWhatARouteLeadsToMakesNothingAndFindOrMakeMakesIt) {
+  Instances().Route<Greeting, Greeter>();
+  EXPECT_EQ(Instances().Find<Greeting>(), nullptr);
+  EXPECT_FALSE(Greeter::Exists());
+  EXPECT_EQ(Instances().FindOrMake<Greeting>()->Text(), "hello");
+  EXPECT_EQ(Instances().Find<Greeting>(), static_cast<Greeting*>(&Greeter::Instance()));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceAtAnyWindowSize) {
   Do("resize 1000 500");
   const Node turned = Node::Create(Stage().Canvas(), "Turned");

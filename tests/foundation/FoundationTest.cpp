@@ -1,13 +1,14 @@
 #include <ctime>
+#include <type_traits>
 
 #include "engine/storage/PreferenceStore.h"
+#include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/net/Json.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/MobleInfoManager.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
 #include "game/stats/Statistics.h"
@@ -23,6 +24,11 @@ using testing::ResultOf;
 using testing::ThrowsMessage;
 
 using FoundationTest = GameTest;
+
+// A property is read with its own default; it never stands in for its bare key, which would pass the default by.
+static_assert(!std::is_convertible_v<Contains::IntProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::BoolProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::CountProperty, std::string_view>);
 
 TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
   Launch();

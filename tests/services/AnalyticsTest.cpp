@@ -1,7 +1,7 @@
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/storage/Files.h"
+#include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
-#include "foundation/startup/MobleInfoManager.h"
 #include "platform/sdk/Journal.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/analytics/LogEventUtil.h"

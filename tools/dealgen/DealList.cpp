@@ -11,6 +11,13 @@ namespace {
 
 constexpr int SECONDS_PER_MOVE = 2;  // the pace of a practised player
 constexpr char COMMENT = '#';
+constexpr int FACE_DOWN_CARDS = 21;  // dealt under the tops of the columns
+
+using enum GamePos;
+
+// WinScore counts no other kinds of move.
+static_assert(Scoring::ForMove(TableA, TableB).standard == 0 && Scoring::ForMove(StockA, WasteA).standard == 0 &&
+              Scoring::ForMove(WasteA, StockA).standard == 0);
 
 }  // namespace
 
@@ -19,6 +26,15 @@ CardList DealFromSeed(uint32_t seed) {
   SplitMix random(seed);
   for (size_t left = deal.size(); left > 1; --left) std::swap(deal[left - 1], deal[random.Next() % left]);
   return deal;
+}
+
+int WinScore(const Tally& counts) {
+  const auto price = [](GamePos source, GamePos target) { return Scoring::ForMove(source, target).standard; };
+  const int ontoFoundations = GConstDefine::MAX_CARDS_NUM + counts.foundationToColumn;
+  const int columnToFoundation = ontoFoundations - counts.wasteToFoundation;
+  return FACE_DOWN_CARDS * Scoring::ForMove(MovePath{.source = TableA, .target = TableB, .flipCard = FLIP}).standard +
+         counts.wasteToColumn * price(WasteA, TableA) + counts.wasteToFoundation * price(WasteA, FoundA) +
+         counts.foundationToColumn * price(FoundA, TableA) + columnToFoundation * price(TableA, FoundA);
 }
 
 LevelData ToLevelData(const ListedDeal& deal) {
@@ -38,9 +54,13 @@ std::vector<ListedDeal> ReadDealList(std::istream& in) {
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with(COMMENT)) continue;
     ListedDeal deal{.id = GConstDefine::FIRST_DEAL_ID + static_cast<int>(deals.size())};
-    if (!(std::istringstream(line) >> deal.seed >> deal.win.moves >> deal.win.score)) {
-      throw std::runtime_error("the line of deal " + std::to_string(deal.id) + " is not \"seed moves score\": " + line);
+    Tally& win = deal.win;
+    if (!(std::istringstream(line) >> deal.seed >> win.moves >> win.wasteToColumn >> win.wasteToFoundation >>
+          win.foundationToColumn)) {
+      throw std::runtime_error("the line of deal " + std::to_string(deal.id) +
+                               " is not \"seed moves wasteToColumn wasteToFoundation foundationToColumn\": " + line);
     }
+    win.score = WinScore(win);
     deals.push_back(deal);
   }
   return deals;
@@ -48,8 +68,13 @@ std::vector<ListedDeal> ReadDealList(std::istream& in) {
 
 void WriteDealList(const std::vector<ListedDeal>& deals, std::ostream& out) {
   out << COMMENT << " Made by `dealgen make`. One line for each deal id from " << GConstDefine::FIRST_DEAL_ID
-      << " up: seed, moves and score of a win.\n";
-  for (const ListedDeal& deal : deals) out << deal.seed << ' ' << deal.win.moves << ' ' << deal.win.score << '\n';
+      << " up: seed, then the moves of a win, of them from the waste to a column, from the waste to a foundation and"
+         " from a foundation to a column.\n";
+  for (const ListedDeal& deal : deals) {
+    const Tally& win = deal.win;
+    out << deal.seed << ' ' << win.moves << ' ' << win.wasteToColumn << ' ' << win.wasteToFoundation << ' '
+        << win.foundationToColumn << '\n';
+  }
 }
 
 }  // namespace solitaire::dealgen

@@ -52,16 +52,15 @@ std::optional<MovePath> Referee::FindMove(const Action& action) const {
   return std::nullopt;
 }
 
-void Referee::Move(const MovePath& move) {
-  const MovePath played = board_.PlayMove(move.source, move.target, move.cards);
-  Count(played);
-  if (played.flipCard == FLIP) tally_.score = Scoring::AddStandard(tally_.score, GConstDefine::NEW_SCORE_FLIP_CARDS);
-}
+void Referee::Move(const MovePath& move) { Count(board_.PlayMove(move.source, move.target, move.cards)); }
 
 void Referee::Count(const MovePath& move) {
   hints_.RecordMove(move.source, move.target, move.cards);
   ++tally_.moves;
-  tally_.score = Scoring::AddStandard(tally_.score, Scoring::ForMove(move.source, move.target).standard);
+  if (IsWastePos(move.source) && IsTablePos(move.target)) ++tally_.wasteToColumn;
+  if (IsWastePos(move.source) && IsFoundationPos(move.target)) ++tally_.wasteToFoundation;
+  if (IsFoundationPos(move.source)) ++tally_.foundationToColumn;
+  tally_.score = Scoring::AddStandard(tally_.score, Scoring::ForMove(move).standard);
 }
 
 std::optional<Tally> Replay(CardSpan deal, int drawCount, const Solution& solution) {

@@ -13,6 +13,10 @@ namespace solitaire::dealgen {
 struct Tally {
   int moves = 0;
   int score = 0;
+  // The moves that are priced differently from the rest of their kind's, counted for the deal list (see DealList.h).
+  int wasteToColumn = 0;
+  int wasteToFoundation = 0;
+  int foundationToColumn = 0;
 };
 
 class Referee {

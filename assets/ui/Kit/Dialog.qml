@@ -9,6 +9,9 @@ PanelRoot {
     property alias spacing: sheet.spacing
     property alias padding: sheet.padding
     property real sheetOffset: 0  // downwards from the middle of the screen
+    // One of the sheet's rows, an AdRoom, that an MRec covers: the sheet then lies so that the room is in the middle of
+    // the screen, where the box shows, and sheetOffset is not used.
+    property Item adRoom: null
     readonly property alias contentWidth: sheet.contentWidth
 
     isSheet: true
@@ -17,7 +20,8 @@ PanelRoot {
     Backdrop {}
     Item {
         objectName: "PanelBase"
-        y: parent.sheetOffset
+        y: parent.adRoom ? sheet.height / 2 - (sheet.contentTop + parent.adRoom.y + parent.adRoom.height / 2)
+                         : parent.sheetOffset
         width: parent.width
         height: parent.height
 

@@ -19,6 +19,7 @@ Item {
     }
 
     // What the panel is to the other managers; foundation/ui/UITraits.h names these.
+    property bool isLaunchScreen: false     // a resume changes nothing while it is open
     property bool standsInForPause: false   // a resume opens no pause panel over it
     property bool keepsBannerAway: false    // no banner shows while it is open
     property bool hidesLoadedBanner: false  // a banner that loads while it is open is hidden

@@ -10,6 +10,7 @@ Box {
     property alias spacing: column.spacing
     property int padding: Theme.padding
     readonly property real contentWidth: width - 2 * padding
+    readonly property real contentTop: column.y
 
     width: 640
     height: bar.height + column.height + 2 * padding

@@ -28,6 +28,7 @@ QtObject {
     readonly property int canvasWidth: 750
     readonly property int canvasHeight: 1334
     readonly property int sheetRadius: 28
+    readonly property size mrec: Qt.size(576, 400)  // the box of an MRec, which shows in the middle of the screen
     readonly property int padding: 32
     readonly property int buttonHeight: 88
     readonly property int touchSize: 72

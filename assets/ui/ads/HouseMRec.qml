@@ -5,10 +5,11 @@ HouseAd {
     id: ad
 
     Item {
+        objectName: "Box"
         x: (ad.width - width) * ad.place.x
         y: (ad.height - height) * ad.place.y
-        width: 576
-        height: 400
+        width: Theme.mrec.width
+        height: Theme.mrec.height
 
         HouseAdPaper { radius: 20; light: ad.topic.light; dark: ad.topic.dark }
         Picture { x: 148; y: 0; width: 280; height: width; sprite: "img_rays" }

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 PanelRoot {
+    isLaunchScreen: true
     keepsBannerAway: true
     isPanelPop: false
 

@@ -104,6 +104,7 @@ PanelRoot {
         Toolbars {
             Box {
                 objectName: "ObjLeftHud"
+                property bool isLowControl: true  // the tips banner keeps clear of it
                 x: (screen.showsRules ? 16 : (parent.width - width) / 2) - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
                 radius: 28
                 color: screen.glass
@@ -132,6 +133,7 @@ PanelRoot {
                 Tool {
                     id: howToPlay
                     objectName: "BtnHowToPlay"
+                    property bool isLowControl: true  // the tips banner keeps clear of it
                     width: 116
                     icon: "img_bar_help"
                     labelName: "TextHowToPlay"
@@ -154,6 +156,7 @@ PanelRoot {
         Toolbars {
             Box {
                 objectName: "ObjBottomHud"
+                property bool isLowControl: true  // the tips banner keeps clear of it
                 x: 16; y: 1120 + 210 * screen.toolbarsAway; width: 718; height: 112
                 radius: 28
                 color: screen.glass
@@ -180,6 +183,7 @@ PanelRoot {
         Item { objectName: "Air"; anchors.fill: parent }
         IconButton {
             objectName: "ImgPrueModeIcon"
+            property bool isLowControl: true  // the tips banner keeps clear of it
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1146 + 250 * (1 - screen.toolbarsAway)
             width: 88
@@ -213,6 +217,7 @@ PanelRoot {
         }
         StandardButton {
             objectName: "BtnAutoCollect"
+            property bool isLowControl: true  // the tips banner keeps clear of it
             anchors.horizontalCenter: parent.horizontalCenter
             y: screen.showsRules ? 1014 : 892
             width: 400

@@ -7,11 +7,10 @@ Dialog {
     hidesLoadedBanner: true
     showsMrec: true
     closable: false
-    sheetOffset: 64  // puts the first item in the middle of the screen, where the MRec appears and covers it
+    adRoom: room
 
-    Item {
-        width: parent.width
-        height: 400
+    AdRoom {
+        id: room
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -23,6 +22,7 @@ Dialog {
         }
     }
     Box {
+        objectName: "RowSound"
         width: parent.width
         height: 96
         radius: 20

@@ -30,7 +30,7 @@ class GameDataTest : public GameTest {
     return game;
   }
 
-  static void SetScoreMode(ScoreMode mode) { Contains::SetPlayerPrefsInt(Contains::ScoreMode, static_cast<int>(mode)); }
+  static void SetScoreMode(ScoreMode mode) { Contains::ScoreMode.Set(static_cast<int>(mode)); }
 
   int currentId_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "game/rules/Deal.h"
 #include "game/rules/Scoring.h"
 #include "tests/game/rules/BoardText.h"
@@ -130,6 +132,42 @@ TEST(Board, TappingTheStockDrawsInTurnAndTurnsTheWasteOver) {
   EXPECT_TRUE(board.TapStock(1).Empty());
 }
 
+TEST(Board, TakingBackAMoveOrATapLeavesTheBoardAsItWas) {
+  const BoardText position{.tables = {"AC", "#9C #8D 6H 5S", "7C", "7S 6D"}, .waste = "KH 6H", .stock = "#2H #3H #4H"};
+  const BoardText noStock{.tables = {"7C"}, .waste = "KH 6H 2S"};
+  const struct {
+    const char* what;
+    const BoardText& start;
+    std::function<MovePath(Board&)> play;
+  } cases[] = {
+      {"a run that turns a card up", position, [](Board& b) { return b.PlayMove(TableB, TableC, Cards("6H 5S")); }},
+      {"a card onto a foundation", position, [](Board& b) { return b.PlayMove(TableA, FoundA, Cards("AC")); }},
+      {"the waste's top onto a column", position, [](Board& b) { return b.PlayMove(WasteA, TableC, Cards("6H")); }},
+      {"a draw of three", position, [](Board& b) { return b.TapStock(3); }},
+      {"turning the waste over", noStock, [](Board& b) { return b.TapStock(3); }},
+  };
+  for (const auto& [what, start, play] : cases) {
+    Board board = start.ToBoard();
+    const MovePath played = play(board);
+    ASSERT_NE(board, start.ToBoard()) << what;
+    board.TakeBack(played);
+    EXPECT_EQ(board, start.ToBoard()) << what;
+  }
+}
+
+TEST(Board, AMagicMoveTakesABuriedCardAndTurnsUpWhatItUncoversUnscored) {
+  Board board = BoardText{.tables = {"#KH #9C 6H", "7C"}, .stock = "#6D #2H"}.ToBoard();
+  const MovePath buried = board.PlayMagicMove(StockA, TableB, Cards("#6D").front());
+  EXPECT_EQ(board.Stock, Cards("#2H"));
+  EXPECT_EQ(board.Tables[1], Cards("7C 6D"));
+  EXPECT_EQ(buried.flipCard, NO_FLIP);
+
+  const MovePath top = board.PlayMagicMove(TableA, FoundA, Cards("6H").front());
+  EXPECT_EQ(board.Tables[0], Cards("#KH 9C")) << "the card under it is turned up";
+  EXPECT_EQ(board.Founds[0], Cards("6H"));
+  EXPECT_EQ(Scoring::ForMove(top), Scoring::ForMove(TableA, FoundA)) << "a magic uncover earns nothing";
+}
+
 TEST(Scoring, MovesAndTheirUndoing) {
   const struct {
     GamePos source, target;
@@ -145,6 +183,12 @@ TEST(Scoring, MovesAndTheirUndoing) {
     EXPECT_EQ(Scoring::ForMove(source, target), move);
     EXPECT_EQ(Scoring::ForUndo(source, target), undo);
   }
+  // The card that a move turns up is priced with the move, as the board record answers it.
+  EXPECT_EQ(Scoring::ForMove(MovePath{.source = TableA, .target = TableB, .flipCard = FLIP}),
+            (Scoring::Change{5, 0, 0}));
+  EXPECT_EQ(Scoring::ForMove(MovePath{.source = TableA, .target = FoundA, .flipCard = FLIP}),
+            (Scoring::Change{15, 5, 2}));
+  EXPECT_EQ(Scoring::ForMove(MovePath{.source = WasteA, .target = TableA}), Scoring::ForMove(WasteA, TableA));
   EXPECT_EQ(Scoring::AddStandard(1, -2), 0);
   EXPECT_EQ(Scoring::AddStandard(999998, 10), 999999);
   EXPECT_EQ(Scoring::ForWin(100, 0), 23433);

@@ -30,8 +30,8 @@ class FestivalTest : public GameTest {
   // The daily reminder is out of the way unless a test asks for it.
   void LaunchAtLevelFive(bool remind = false) {
     options.before_start = [remind] {
-      if (Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0) > 0) return;
-      Contains::SetPlayerPrefsInt(Contains::PlayerTotalExp, EXPERIENCE_OF_LEVEL_FIVE);
+      if (Contains::PlayerTotalExp.Get() > 0) return;
+      Contains::PlayerTotalExp.Set(EXPERIENCE_OF_LEVEL_FIVE);
       Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, !remind);
     };
     LaunchToTable();

@@ -150,7 +150,7 @@ TEST_F(WalletTest, WhatAKilledRunOwedIsGrantedOnceAtTheNextLaunch) {
   for (const Case& test : CASES) {
     SCOPED_TRACE(test.owed);
     const int coins = Coins();
-    const int experience = Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0);
+    const int experience = Contains::PlayerTotalExp.Get();
     Quit();
     options.before_start = [&test] {
       Contains::OwedRewards.Set(test.owed);
@@ -160,7 +160,7 @@ TEST_F(WalletTest, WhatAKilledRunOwedIsGrantedOnceAtTheNextLaunch) {
     Do("settle");
     EXPECT_EQ(Coins(), coins + test.coins);
     EXPECT_EQ(Themes().IsGotBoardImg("bg_06"), test.has_board);
-    EXPECT_EQ(Contains::GetPlayerPrefsInt(Contains::PlayerTotalExp, 0), experience + test.experience);
+    EXPECT_EQ(Contains::PlayerTotalExp.Get(), experience + test.experience);
     EXPECT_EQ(Contains::OwedRewards.Get(), "");
     EXPECT_EQ(Contains::UnsettledWin.Get(), "");
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "progression/themes/PanelPopFrontDetail.h"
 #include "tests/progression/themes/ThemeTest.h"
 

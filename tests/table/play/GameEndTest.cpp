@@ -23,8 +23,8 @@ struct SolvedDeal {
 class SolvedDealTest : public TableTest, public testing::WithParamInterface<SolvedDeal> {};
 
 TEST_P(SolvedDealTest, IsWonThroughThePointerAndCountedOnce) {
-  Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, GetParam().draws_three);
-  Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
+  Contains::IsThreeCardMode.Set(GetParam().draws_three);
+  Contains::IsSkipCollectAni.Set(true);
   table().Start(GetParam().id);
   WinCurrentDeal(GetParam().finish);
   pilot().Wait(2);
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return fmt::format("{}Draw{}", info.param.id, info.param.draws_three ? 3 : 1); });
 
 TEST_F(GameEndTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
-  Contains::SetPlayerPrefsBool(Contains::IsSkipCollectAni, true);
+  Contains::IsSkipCollectAni.Set(true);
   const struct {
     const char* what;
     test::BoardText board;
@@ -67,7 +67,7 @@ TEST_F(GameEndTest, AutoCollectionFinishesWhereTheHintsLeadNowhere) {
 }
 
 TEST_F(GameEndTest, AutoCollectionOfADrawThreeGameWaitsForTheLastWasteCard) {
-  Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, true);
+  Contains::IsThreeCardMode.Set(true);
   table().Start(500001);
   Arrange({.tables = {"KS", "QH", "KH QS"}, .founds = {"JH", "KC", "KD", "TS"}, .waste = "JS"});
   Drag("QH", TableA);

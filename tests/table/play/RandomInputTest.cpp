@@ -70,7 +70,7 @@ TEST_P(RandomInputTest, TheTableIsSoundWheneverItRests) {
   Contains::IsFeedbackNoMorePrompt.Set(true);
   Contains::IsAutoHideToolbar.Set(false);
   Contains::Eureka.Set(true);
-  Contains::SetPlayerPrefsBool(Contains::IsThreeCardMode, GetParam() % 2 == 1);
+  Contains::IsThreeCardMode.Set(GetParam() % 2 == 1);
   table().Start(-1);
 
   for (int round = 0; round < 60 && !HasFailure(); ++round) {

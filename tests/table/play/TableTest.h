@@ -68,13 +68,14 @@ class TableTest : public GameTest {
     }
     board.Stock.insert(board.Stock.begin(), rest.begin(), rest.end());
 
+    // The board record holds the position, and the table shows it.
+    static_cast<Board&>(*Game().GetGameData()) = board;
     for (const GamePos pos : AllPiles()) {
       CardPile& pile = Table::Pile(pos);
       pile.Clear();
-      pile.SyncGameData();
       for (const int card : board.Pile(pos)) {
         CardBehaviour& view = TablePilot::View(RemoveVisible(card));
-        view.UnlockCard(IsVisible(card), /*IsUpdateTargetCard=*/false);
+        view.UnlockCard(IsVisible(card));
         pile.Add(view);
       }
     }

@@ -1,7 +1,7 @@
 #include "engine/native/JavaBridge.h"
 #include "engine/native/SystemShell.h"
 #include "engine/scene/Scene.h"
-#include "foundation/startup/GameConfig.h"
+#include "foundation/config/GameConfig.h"
 #include "table/screens/PanelPopUpdate.h"
 #include "tests/table/screens/ScreenTest.h"
 

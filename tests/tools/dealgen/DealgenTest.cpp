@@ -77,8 +77,21 @@ TEST(DealMaker, FindsTheFaultInARow) {
   EXPECT_EQ(FindFault(row), "not won in both draw counts");
 }
 
+TEST(DealList, AWinsScoreIsWorkedOutFromItsCountsAsTheGameScoresIt) {
+  for (const int id : {500001, 500002, 500003}) {
+    const ListedDeal made = MakeDeal(id);
+    EXPECT_GT(made.win.wasteToColumn + made.win.wasteToFoundation, 0) << id;
+    std::stringstream list;
+    WriteDealList({made}, list);
+    const std::vector<ListedDeal> read = ReadDealList(list);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front().win.score, made.win.score) << id;
+    EXPECT_EQ(ToLevelData(read.front()).m_score, ToLevelData(made).m_score) << id;
+  }
+}
+
 TEST(DealList, ADamagedLineIsAnError) {
-  std::istringstream list("# comment\n7 120 650\n8 oops\n");
+  std::istringstream list("# comment\n7 120 11 0 0\n8 oops\n");
   EXPECT_THAT([&] { ReadDealList(list); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("500002")));
 }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Each floor of the game builds against its own include root, in which the folders above it are missing: an include
+# that runs up fails to compile, and one that runs down compiles.
+#   floors.sh COMPILER FLOORS_FOLDER
+set -u
+compiler=$1
+floors=$2
+faults=0
+
+# compile FLOOR HEADER: whether a source that includes HEADER compiles on FLOOR's include root.
+compile() { (cd / && echo "#include \"$2\"" | "$compiler" -std=c++20 -fsyntax-only -I "$floors/$1" -x c++ - 2>/dev/null); }
+
+expect() {
+  local outcome=$1 floor=$2 header=$3
+  if compile "$floor" "$header"; then result=builds; else result=fails; fi
+  if [ "$result" != "$outcome" ]; then
+    echo "on the floor $floor, an include of $header $result"
+    faults=$((faults + 1))
+  fi
+}
+
+expect builds rules game/rules/Board.h
+expect fails rules foundation/config/GEnum.h
+expect builds foundation game/rules/Board.h
+expect builds foundation foundation/config/GEnum.h
+expect fails foundation game/flow/GameManager.h
+expect fails foundation table/piles/Table.h
+expect fails foundation foundation/startup/EnterManager.h
+expect builds game foundation/config/GEnum.h
+expect fails game foundation/startup/EnterManager.h
+exit $((faults > 0))
