@@ -20,6 +20,10 @@ constexpr int CHANNELS = 24;
 constexpr int MUSIC_CHANNEL = 0;
 constexpr int ANY_CHANNEL = -1;
 constexpr int ENDLESS = -1;
+// After the last sound ends, how long the device stays open for the next one; opening it again takes a moment.
+constexpr double QUIET_SECONDS = 10;
+// While something sounds, how often it is asked whether it still does.
+constexpr double SOUNDING_RECHECK_SECONDS = 1;
 
 // Left to itself, ALSA fills the terminal when there is no sound card.
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*text*/,
@@ -48,6 +52,8 @@ class AudioKit::Device {
   }
 
   bool IsOpen() const { return is_open_; }
+  // Paused channels count as sounding: they go on when the application comes back.
+  static bool IsSounding() { return Mix_Playing(ANY_CHANNEL) > 0; }
 
   // Answers the channel taken, or a negative number.
   int Play(const std::filesystem::path& file, int channel, bool loop) {
@@ -78,6 +84,7 @@ AudioPlayer AudioKit::PlaySound(std::string_view name, bool loop) {
   if (Device* device = OpenDevice()) {
     // The channel's group tag remembers which playing holds it, so a stale handle stops nothing else.
     if (const int channel = device->Play(file, ANY_CHANNEL, loop); channel >= 0) Mix_GroupChannel(channel, playing);
+    CloseWhenQuiet(QUIET_SECONDS);
   }
   Played.Emit(name);
   return AudioPlayer(playing);
@@ -90,7 +97,10 @@ void AudioKit::Stop(int playing) {
 void AudioKit::PlayMusic(std::string_view name) {
   const std::filesystem::path file = FileOf(name);
   is_music_paused_ = false;
-  if (Device* device = OpenDevice()) device->Play(file, MUSIC_CHANNEL, true);
+  if (Device* device = OpenDevice()) {
+    device->Play(file, MUSIC_CHANNEL, true);
+    CloseWhenQuiet(QUIET_SECONDS);
+  }
   Played.Emit(name);
 }
 
@@ -117,6 +127,19 @@ std::filesystem::path AudioKit::FileOf(std::string_view name) const {
   std::filesystem::path file = sounds_ / (std::string(name) + ".wav");
   if (!std::filesystem::exists(file)) throw std::runtime_error(file.string() + ": the sound is missing");
   return file;
+}
+
+void AudioKit::CloseWhenQuiet(double seconds) {
+  quiet_check_.Cancel();
+  quiet_check_ = owner_.After(
+      seconds,
+      [this] {
+        if (!device_) return;
+        if (Device::IsSounding()) return CloseWhenQuiet(SOUNDING_RECHECK_SECONDS);
+        device_.reset();
+        may_open_device_ = true;
+      },
+      TimeBase::Unscaled);
 }
 
 // Opening takes a while, so it waits for the first sound instead of delaying the first frame.

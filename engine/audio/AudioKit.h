@@ -1,10 +1,14 @@
 // Plays the packed sounds by name. Without an audio device everything works and nothing is heard.
+//
+// The device is opened for the first sound and closed again once nothing has sounded for a while: an open device
+// wakes its thread some forty times a second to feed it silence, which a still table should not pay for.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Owner.h"
 #include "engine/core/Signal.h"
 
 namespace solitaire {
@@ -39,6 +43,8 @@ class AudioKit {
   // Holds everything that plays while the application is in the background.
   void SetSuspended(bool suspended);
 
+  bool IsDeviceOpen() const { return device_ != nullptr; }
+
   Signal<std::string_view> Played;
 
  private:
@@ -46,12 +52,16 @@ class AudioKit {
 
   std::filesystem::path FileOf(std::string_view name) const;
   Device* OpenDevice();
+  // Closes the device once it has been quiet for a while, and looks again later while something still sounds.
+  void CloseWhenQuiet(double seconds);
 
   std::filesystem::path sounds_;
   bool may_open_device_;
   std::unique_ptr<Device> device_;
   int last_playing_ = 0;
   bool is_music_paused_ = false;
+  Owner owner_;
+  Job quiet_check_;
 };
 
 AudioKit& Audio();
