@@ -73,7 +73,6 @@ bool Ask(QLocalSocket& socket, const QString& name, const QDeadlineTimer& deadli
 // The sheet, title bar and button of the game's dialogs, small enough for a message.
 constexpr const char* REFUSAL_QML = R"(
 import QtQuick
-import QtQuick.Window
 
 Window {
     id: window
@@ -219,7 +218,9 @@ void ShowRefusal(const std::string& message) {
   QQmlEngine engine;
   QQmlComponent component(&engine);
   component.setData(REFUSAL_QML, QUrl());
-  const std::unique_ptr<QObject> window(component.createWithInitialProperties({{"message", ToQt(message)}}));
+  // A component that failed to build must not be asked for its object.
+  const std::unique_ptr<QObject> window(
+      component.isReady() ? component.createWithInitialProperties({{"message", ToQt(message)}}) : nullptr);
   if (!window) {
     Log::Warning("the refusal cannot be shown: " + component.errorString().toStdString());
     return;
