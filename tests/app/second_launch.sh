@@ -44,7 +44,7 @@ socket_file() {
 # The second launch, with a watchdog far past the time it may take. Sets `status`.
 launch_again() {
   status=0
-  timeout 30 "$bin/solitaire" --data-dir "$data" </dev/null >/dev/null 2>"$scratch/again" || status=$?
+  timeout 30 "$bin/solitaire" --data-dir "$data" </dev/null 4<&- >/dev/null 2>"$scratch/again" || status=$?
 }
 
 # A killed run leaves its socket; the next run takes it over.
@@ -106,8 +106,8 @@ for _ in $(seq 50); do
   if [ -S "$socket" ]; then break; fi
   sleep 0.1
 done
-flock "$data" sleep 60 &
-sleep 0.5
+exec 4<"$data"
+flock 4
 launch_again
 [ "$status" = 1 ] || fail "the refused launch ended with $status"
 grep -q 'already running on the data folder' "$scratch/again" || fail "the refusal was not told: $(cat "$scratch/again")"
