@@ -12,6 +12,7 @@
 
 #include "engine/core/Singleton.h"
 #include "foundation/config/Templates.h"
+#include "foundation/wallet/RewardData.h"
 #include "progression/themes/CardBaseData.h"
 #include "progression/themes/FrontSkinScriptable.h"
 #include "progression/themes/ThemeData.h"
@@ -79,6 +80,8 @@ class ThemeManager final : public Singleton<ThemeManager> {
   // For both, an unknown id stands for the default skin.
   int GetCurFrontImgId() const;
   void SetCurFrontImg(int id) const;
+  // A board or back is also marked as seen; a single card puts its skin in use.
+  void PutInUse(const RewardItem& theme) const;
   bool IsClickedThisCardFrontItem(int id) const;
   void SetClickedThisCardFrontItem(int id) const;
   bool GetIsHasFrontUnClick() const;

@@ -153,6 +153,20 @@ void ThemeManager::SetCurFrontImg(int id) const {
   }
 }
 
+void ThemeManager::PutInUse(const RewardItem& theme) const {
+  if (theme.ItemType == ItemType::BG) {
+    SetCurBoardImg(theme.ItemParam);
+    SetClickedThisBoardItem(theme.ItemParam);
+  } else if (theme.ItemType == ItemType::CardBack) {
+    SetCurCardbackImg(theme.ItemParam);
+    SetClickedThisCardBackItem(theme.ItemParam);
+  } else if (theme.ItemType == ItemType::CardFrontComplete) {
+    SetCurFrontImg(theme.Number());
+  } else if (const auto card = SkinCard::FromParam(theme.ItemParam); card && theme.ItemType == ItemType::CardFront) {
+    SetCurFrontImg(card->skin_id);
+  }
+}
+
 bool ThemeManager::IsClickedThisCardFrontItem(int id) const {
   return Util::Has(Contains::GetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems), id);
 }

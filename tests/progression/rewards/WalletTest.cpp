@@ -142,7 +142,8 @@ TEST_F(WalletTest, WhatAKilledRunOwedIsGrantedOnceAtTheNextLaunch) {
     int experience;
   };
   const Case CASES[] = {
-      {R"([[[0,"200"],[2,"bg_06"]],[[0,"5"]]])", "520|1234|90|34", 205, true, 520},
+      {R"([[[0,"200"],[2,"bg_06"]],[[0,"5"]]])", "520|1234|90|34", 205, true, 520},  // as an older version kept them
+      {R"([[[0,"3"]]])", "[480,1234,90,34]", 3, true, 480},
       {R"([[[99,"5"],[0,"7"]],"nothing"])", "", 7, true, 0},  // an unknown item is left out, and it alone
       {R"([[[0,"20")", "1|2", 0, true, 0},                    // unreadable records are left out whole
   };
