@@ -69,10 +69,10 @@ add_library(startup STATIC ${startup_sources})
 target_link_libraries(startup PUBLIC game)
 
 configure_file(app/Version.h.in generated/app/Version.h)
-add_library(app STATIC app/Application.cpp app/Renderer.cpp app/Settings.cpp app/WindowLoop.cpp
-            app/WindowPlace.cpp)
+add_library(app STATIC app/Application.cpp app/Renderer.cpp app/RunningGame.cpp app/Settings.cpp
+            app/WindowLoop.cpp app/WindowPlace.cpp)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE PkgConfig::Toml)
+target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Network PkgConfig::Toml)
 
 add_executable(solitaire app/main.cpp)
 target_link_libraries(solitaire PRIVATE app)

@@ -77,7 +77,7 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
   lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && ::flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(lock_);
-    throw std::runtime_error("the game is already running on the data folder " + path_.string());
+    throw FolderInUse("the game is already running on the data folder " + path_.string());
   }
 }
 

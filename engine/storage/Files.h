@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,16 @@ bool MakeFolder(const std::filesystem::path& folder);
 
 }  // namespace Files
 
+// What a second process on a data folder meets.
+class FolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The persistent data folder, made if need be and locked against a second process for as long as this lives.
 class DataFolder {
  public:
-  // Throws when another process holds the folder.
+  // Throws FolderInUse when another process holds the folder.
   explicit DataFolder(std::filesystem::path path);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;

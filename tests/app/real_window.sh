@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the first move of the first deal in the real window, at three sizes, and quits through the quit dialog.
+# Plays the first move of the first deal in the real window, at three sizes, and quits through the quit dialog; then a
+# launch that is refused shows why.
 # Usage, on an X display: real_window.sh BIN_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 bin=$1
@@ -48,6 +49,7 @@ repeat_until() {
 
 has_earned_coins() { grep -qas CoinCount "$data"/preferences.sqlite*; }
 has_quit() { ! kill -0 "$game" 2>/dev/null; }
+close_refusal() { xdotool windowfocus "$window" key Return; }
 
 for size in 300x534 820x1460 1500x850; do
   width=${size%x*} height=${size#*x} data=$scratch/$size
@@ -66,3 +68,20 @@ for size in 300x534 820x1460 1500x850; do
   [ "${coins:-0}" -gt 480 ] || fail "the coins of the move were not kept"
   echo "real window, $size: moved a card and quit"
 done
+
+# A launch on a folder that something else holds, and that brings nothing forward, shows its refusal in a window of its
+# own, which the return key closes.
+width=520 height=260 data=$scratch/held
+mkdir "$data"
+exec 4<"$data"
+flock 4
+"$bin/solitaire" --data-dir "$data" 2>"$scratch/refused" 4<&- &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Solitaire$') || fail "no refusal appeared"
+[ -z "$shots" ] || import -window "$window" "$shots/refusal.png"
+repeat_until close_refusal has_quit
+status=0
+wait "$game" || status=$?
+[ "$status" = 1 ] || fail "the refused launch ended with status $status"
+grep -q 'already running on the data folder' "$scratch/refused" || fail "the refusal was not told on standard error"
+echo "real window: a refused launch showed why"
