@@ -65,6 +65,14 @@ void Picture::LoadChanged(QQuickWindow& window) {
   Resources().Pictures().Load(variants, window);
 }
 
+std::set<PictureLibrary::Variant> Picture::WantedUnder(const QQuickItem& root) {
+  std::set<PictureLibrary::Variant> variants;
+  const auto* picture = qobject_cast<const Picture*>(&root);
+  if (const auto showing = picture ? picture->WhatToShow() : std::nullopt) variants.insert(showing->variant);
+  for (const QQuickItem* child : root.childItems()) variants.merge(WantedUnder(*child));
+  return variants;
+}
+
 std::optional<Picture::Showing> Picture::WhatToShow() const {
   if (id_.empty() || !isVisible() || size().isEmpty() || region_.isEmpty()) return std::nullopt;
 

@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QQuickItem>
 #include <optional>
+#include <set>
 #include <string>
+
+#include "engine/qt/PictureLibrary.h"
 
 namespace solitaire {
 
@@ -30,6 +33,8 @@ class Picture : public QQuickItem {
 
   // Loads together all that the window's next frame will show for the first time.
   static void LoadChanged(QQuickWindow& window);
+  // The textures that the pictures under `root` would show as they lie, had it a window.
+  static std::set<PictureLibrary::Variant> WantedUnder(const QQuickItem& root);
 
   QString sprite() const { return QString::fromStdString(id_); }
   void setSprite(const QString& name);
