@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
+
+#include "engine/core/Text.h"
 
 namespace solitaire {
 namespace {
@@ -113,8 +116,11 @@ RendererChooser::RendererChooser(Renderer setting, char* program) : choice_(Choi
   if (choice_) return;
   std::array<int, 2> ends{};
   if (::pipe2(ends.data(), O_CLOEXEC) != 0) return;  // unasked, OpenGL counts as absent
+  const pid_t parent = ::getpid();
   asker_ = ::fork();
   if (asker_ == 0) {
+    // It dies with the program, also when the program is killed; a program that died before this line is gone too.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) std::_Exit(EXIT_FAILURE);
     ::close(ends[0]);
     AnswerAndEnd(ends[1], program);
   }
@@ -126,15 +132,23 @@ RendererChooser::RendererChooser(Renderer setting, char* program) : choice_(Choi
   }
 }
 
-RendererChooser::~RendererChooser() {
-  if (answer_ >= 0) ::close(answer_);
+RendererChooser::~RendererChooser() { EndAsker(); }
+
+void RendererChooser::EndAsker() {
+  if (answer_ >= 0) ::close(std::exchange(answer_, -1));
   if (asker_ <= 0) return;
   ::kill(asker_, SIGKILL);
-  ::waitpid(asker_, nullptr, 0);
+  ::waitpid(std::exchange(asker_, -1), nullptr, 0);
 }
 
 RendererChoice RendererChooser::Apply() {
-  if (!choice_) choice_ = ChoiceByOpenGl(TakeAnswer());
+  if (!choice_) {
+    const std::optional<std::string> answer = TakeAnswer();
+    EndAsker();  // whatever it answered, or when it hangs in a broken driver
+    choice_ = timed_out_ ? RendererChoice{Renderer::Software,
+                                          Format("the OpenGL probe timed out after {0} s", ANSWER_TIME.count())}
+                         : ChoiceByOpenGl(answer);
+  }
   if (choice_->renderer == Renderer::Software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   if (choice_->renderer == Renderer::OpenGl) QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   return *choice_;
@@ -148,7 +162,11 @@ std::optional<std::string> RendererChooser::TakeAnswer() {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd answer{.fd = answer_, .events = POLLIN};
-    if (left <= 0ms || ::poll(&answer, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+    const int ready = left <= 0ms ? 0 : ::poll(&answer, 1, static_cast<int>(left.count()));
+    if (ready <= 0) {
+      timed_out_ = ready == 0;
+      return std::nullopt;
+    }
     std::array<char, 256> bytes{};
     const ssize_t count = ::read(answer_, bytes.data(), bytes.size());
     if (count < 0) return std::nullopt;

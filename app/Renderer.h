@@ -47,10 +47,12 @@ class RendererChooser {
 
  private:
   std::optional<std::string> TakeAnswer();
+  void EndAsker();
 
   std::optional<RendererChoice> choice_;
   pid_t asker_ = -1;
   int answer_ = -1;
+  bool timed_out_ = false;
 };
 
 }  // namespace solitaire

@@ -62,7 +62,7 @@ class TomlReader {
     try {
       for (const auto& [key, node] : root) ReadEntry(Enter(key), node);
     } catch (const std::invalid_argument& error) {
-      throw std::runtime_error(Format("{0}:{1}: \"{2}\" {3}", file, line_, key_, error.what()));
+      throw std::runtime_error(Format("{0}:{1}: \"{2}\" {3}", file, line_, Excerpt(key_), error.what()));
     }
   }
 
@@ -212,7 +212,7 @@ std::map<std::string, std::string> ReadOptions(const std::vector<std::string>& a
     const std::string flag = arguments[i].substr(0, equals);
     const auto option = std::ranges::find_if(options, [&](const auto& known) { return "--" + known.name == flag; });
     if (option == options.end() || (option->value_name.empty() && equals != std::string::npos)) {
-      throw std::runtime_error(Format("unknown option {0} (see --help)", arguments[i]));
+      throw std::runtime_error(Format("unknown option {0} (see --help)", Excerpt(arguments[i])));
     }
     std::string& value = given[option->name];
     if (option->value_name.empty()) continue;
@@ -240,6 +240,7 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
   if (read.too_large) {
     throw std::runtime_error(Format("{0}: the settings file is larger than {1} MB", file.string(), LARGEST_FILE >> 20));
   }
+  if (read.is_no_file) throw std::runtime_error(file.string() + ": the settings file is no regular file");
   if (!read.bytes) throw std::runtime_error(file.string() + ": the settings file cannot be read");
   settings.ReadToml(*read.bytes, file);
   return settings;

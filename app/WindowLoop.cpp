@@ -17,10 +17,12 @@
 #include <csignal>
 #include <optional>
 
+#include "app/WindowPlace.h"
 #include "engine/native/SystemShell.h"
 #include "engine/qt/Convert.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -29,18 +31,19 @@ namespace {
 
 constexpr int FRAME_MILLISECONDS = 16;
 constexpr double SHARE_OF_SCREEN = 0.9;
+// In the data folder.
+constexpr const char* WINDOW_FILE = "window.txt";
 
 volatile std::sig_atomic_t is_signalled = 0;
 // A signal writes to it, so that a sleeping loop hears of it.
 int signal_pipe = -1;
 
-void ShowWindow(QQuickWindow& window) {
+void ShowWindow(QQuickWindow& window, WindowPlace& place) {
   const QSizeF canvas(CANVAS_SIZE.x, CANVAS_SIZE.y);
   window.setTitle("Solitaire");
   window.setIcon(QIcon(ToQt(Resources().PathOf("art/common/img_app_icon.png").string())));
   window.setMinimumSize((canvas / 4).toSize());
-  window.resize(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
-  window.show();
+  place.Show(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
 }
 
 int Milliseconds(double seconds) {
@@ -148,7 +151,8 @@ void RunInWindow(Application& application) {
   signals.OnSignal(wake);
   QObject::connect(&Stage().Window(), &QWindow::visibilityChanged, &context, wake);
 
-  ShowWindow(Stage().Window());
+  WindowPlace place(Stage().Window(), PersistentDataPath() / WINDOW_FILE);
+  ShowWindow(Stage().Window(), place);
   since_frame.start();
   timer.start(FRAME_MILLISECONDS);
   QGuiApplication::exec();

@@ -53,7 +53,8 @@ target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
 target_link_libraries(game PUBLIC engine rules nlohmann_json::nlohmann_json)
 
 configure_file(app/Version.h.in generated/app/Version.h)
-add_library(app STATIC app/Application.cpp app/Renderer.cpp app/Settings.cpp app/WindowLoop.cpp)
+add_library(app STATIC app/Application.cpp app/Renderer.cpp app/Settings.cpp app/WindowLoop.cpp
+            app/WindowPlace.cpp)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(app PUBLIC game platform Qt6::Quick PRIVATE PkgConfig::Toml)
 

@@ -12,7 +12,7 @@ configure_file(tools/pilot/AllPanels.h.in generated/AllPanels.h)
 sources_in(pilot_sources tools/pilot)
 list(FILTER pilot_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(pilot_driver STATIC ${pilot_sources})
-target_link_libraries(pilot_driver PUBLIC app deal_tools)
+target_link_libraries(pilot_driver PUBLIC app deal_tools PRIVATE Qt6::QuickPrivate)
 add_dependencies(pilot_driver assets)
 
 add_executable(pilot tools/pilot/main.cpp)

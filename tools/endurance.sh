@@ -22,6 +22,7 @@ shift $((OPTIND - 1))
 
 # Run, test, number of seeds, size for each seed.
 PLAN="input EnduranceTest.RandomInput 200 5000
+input EnduranceTest.RandomInputOnAnyStoredNumbers 50 2000
 deals EnduranceTest.WonDeals 50 10
 kills KillTest.TheNextLaunchHoldsAWholeFrame 20 10
 kills *RewardKillTest.*:*RewardPathTest.* 10 10

@@ -141,16 +141,27 @@ bool AdManager::InterstitialLoaded() const { return Handler().IsAdLoaded(AdType:
 
 void AdManager::LoadInterstitial() const { Handler().TriggerAd(AdType::Interstitial); }
 
-void AdManager::ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward) {
+void AdManager::ShowRewardVideo(RewardedVideoType type, VideoReward reward) {
   const std::string placement(NameOf(type));
   if (!RewardedVideoLoaded()) {
     return ZythAdHandler::ReportShowAdLimitedByClient(AdType::RewardedVideo, ZythAdShowLimitation::ADNotReady,
                                                       placement);
   }
   is_ad_showing_ = true;
-  Handler().ShowAd(AdType::RewardedVideo, placement, [onReward = std::move(onReward)](bool is_rewarded) {
-    if (is_rewarded && onReward) onReward(true);
+  // A second request before the first video closes takes its place; what the first had earned, the ledger grants.
+  video_ = std::make_shared<VideoRequest>(VideoRequest{.reward = std::move(reward)});
+  Handler().ShowAd(AdType::RewardedVideo, placement, [request = video_](bool is_rewarded) {
+    request->is_closed = true;
+    // Whatever Show leaves has no holder once this ends, and the ledger grants it.
+    const OwedReward earned = std::exchange(request->earned, {});
+    if (is_rewarded && earned.IsOwed() && request->reward.Show) request->reward.Show(earned);
   });
+}
+
+void AdManager::EarnVideoReward() {
+  if (!video_ || video_->is_closed || video_->earned.IsOwed() || !video_->reward.Earn) return;
+  RewardData bundle = video_->reward.Earn();
+  if (!bundle.RewardItems.empty()) video_->earned = OwedReward(std::move(bundle));
 }
 
 bool AdManager::RewardedVideoLoaded() const { return Handler().IsAdLoaded(AdType::RewardedVideo); }
@@ -222,7 +233,10 @@ void AdManager::ListenToFullScreenAds() {
     is_ad_showing_ = false;
     AnalyticManager::Instance().AdAnalyticRewardedPlayFail(ErrorOf(report));
   });
-  On(*this, VIDEO, Kind::Rewarded, [this](const AdReport&) { is_ad_showing_ = false; });
+  On(*this, VIDEO, Kind::Rewarded, [this](const AdReport&) {
+    is_ad_showing_ = false;
+    EarnVideoReward();
+  });
   On(*this, VIDEO, Kind::Closed, [this](const AdReport&) {
     Events().Send(GEvent::Reward_Ads_Change_State);
     is_ad_showing_ = false;

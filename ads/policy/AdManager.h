@@ -1,13 +1,14 @@
 // The ad policy: the one place where screens ask for ads.
 //
 //   AdManager::Instance().ShowInterstitial(InterstitialType::Replay);  // the caller goes on, ad or no ad
-//   AdManager::Instance().ShowRewardVideo(RewardedVideoType::Dial, Guard([this](bool) { Spin(); }));
+//   AdManager::Instance().ShowRewardVideo(RewardedVideoType::Dial, {.Earn = DrawPrize, .Show = Guard(Spin)});
 //
 // A button that offers a video uses BtnBase::AddRewardedVideoListener instead. The events Reward_Ads_Change_State and
 // Interstitial_Ads_Change_State tell when what is loaded may have changed.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ads/policy/AdTypes.h"
@@ -28,8 +29,9 @@ class AdManager final : public Singleton<AdManager>, public RewardedVideos {
   bool InterstitialLoaded() const;
   void LoadInterstitial() const;
 
-  // `onReward` is called once, with true, when a video that was watched to its end has closed; otherwise never.
-  void ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward) override;
+  // The reward is earned, and owed, in the frame in which the plug-in reports it; it is shown once that video has
+  // closed. A video closed without a reward report earns nothing and calls neither part.
+  void ShowRewardVideo(RewardedVideoType type, VideoReward reward) override;
   bool RewardedVideoLoaded() const override;
   void LoadRewardVideo() const;
 
@@ -55,10 +57,19 @@ class AdManager final : public Singleton<AdManager>, public RewardedVideos {
   void ListenToBannerAndMrec();
   void ListenToConsent();
   void OnFirebaseFetchSuccess();
+  // Owes what the video on screen pays, in the frame in which the plug-in reports it earned.
+  void EarnVideoReward();
   // The reason for which an interstitial may not show, its readiness aside.
   std::optional<std::string_view> InterstitialLimitation(InterstitialType type) const;
   std::optional<std::string_view> NextGameLimitation() const;
 
+  // The rewarded video on screen, and what it has earned so far.
+  struct VideoRequest {
+    VideoReward reward;
+    OwedReward earned;
+    bool is_closed = false;
+  };
+  std::shared_ptr<VideoRequest> video_;
   InterstitialType _curInterstititalType = InterstitialType::None;
   double _lastCompleteLevelIntertitialTime = 0;
   bool is_ad_showing_ = false;

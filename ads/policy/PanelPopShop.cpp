@@ -14,7 +14,12 @@ constexpr double BALANCE_DELAY = 0.5;
 
 void PanelPopShop::OnInit() {
   TextItemNameFreeCoin.SetText(Format("+{0}", GConstDefine::RV_REWARD_COIN));
-  BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop, OnFreeCoinBtnClickCallBack, /*haveAdAnimal=*/false);
+  const auto free_coins = [] {
+    return RewardData{{RewardItem::Counted(ItemType::Coin, GConstDefine::RV_REWARD_COIN)}};
+  };
+  BtnFreeCoin.AddRewardedVideoListener(RewardedVideoType::Shop,
+                                       {.Earn = free_coins, .Show = OnFreeCoinBtnClickCallBack},
+                                       /*haveAdAnimal=*/false);
   BtnFreeCoin.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::store_get_coins_rv_click); });
   OnButton(Find<Button>("BtnClose"), [this] {
     comCoin.node().SetActive(false);
@@ -33,9 +38,6 @@ void PanelPopShop::OnLanguageChange() {
   BtnFreeCoin.LocalizationText(GLanguageKey::COMMON_FREE);
 }
 
-void PanelPopShop::OnFreeCoinBtnClickCallBack(bool reward) {
-  if (!reward) return;
-  ItemTool::GetItem({{RewardItem::Counted(ItemType::Coin, GConstDefine::RV_REWARD_COIN)}});
-}
+void PanelPopShop::OnFreeCoinBtnClickCallBack(const OwedReward& coins) { ItemTool::GetItem(coins.Take()); }
 
 }  // namespace solitaire

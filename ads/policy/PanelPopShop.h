@@ -18,7 +18,7 @@ class PanelPopShop final : public Panel<PanelPopShopData> {
   void OnInit() override;
   void OnOpen() override;
   void OnLanguageChange() override;
-  static void OnFreeCoinBtnClickCallBack(bool reward);
+  static void OnFreeCoinBtnClickCallBack(const OwedReward& coins);
 
   ComCoinItem& comCoin = Attach<ComCoinItem>("comCoin");
   Text TextTitle = Find<Text>("TextTitle");

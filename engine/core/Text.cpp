@@ -17,6 +17,13 @@ std::optional<std::string> TryFormat(std::string_view pattern, fmt::format_args 
   }
 }
 
+std::string Excerpt(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return std::string(text);
+  constexpr auto IS_CONTINUATION = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  while (most > 0 && IS_CONTINUATION(text[most])) --most;
+  return std::string(text.substr(0, most)) + "...";
+}
+
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator) {
   std::vector<std::string> fields;
   if (text.empty()) return fields;

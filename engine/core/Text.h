@@ -20,6 +20,10 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
   return TryFormat(pattern, fmt::make_format_args(arguments...)).value_or(std::string(pattern));
 }
 
+// A text from outside as a message quotes it: whole when it is short, else its first `most` bytes, cut where a
+// character begins, and "...".
+std::string Excerpt(std::string_view text, std::size_t most = 40);
+
 // Every field is kept, empty ones too, but an empty text has no fields.
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 

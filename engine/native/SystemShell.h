@@ -7,7 +7,8 @@
 
 namespace solitaire {
 
-enum class Key { Back, Left, Right, Up, Down, L };
+// Escape is the phone's back key; Ctrl+Z is the desktop's undo.
+enum class Key { Back, Left, Right, Up, Down, L, Undo };
 
 enum class Reachability { None, Carrier, LocalNetwork };
 

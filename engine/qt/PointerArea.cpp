@@ -46,6 +46,13 @@ void PointerArea::mouseUngrabEvent() {
   if (std::exchange(dragging_, false)) Queue(PointerPhase::EndDrag);
 }
 
+void PointerArea::Click() {
+  const QPointF centre = mapToScene(boundingRect().center());
+  PointerEvent event;
+  event.world = event.press_world = Stage().WindowToWorld({centre.x(), centre.y()});
+  Deliver(PointerPhase::Click, event);
+}
+
 void PointerArea::Track(const QMouseEvent& event) {
   const Vec2 world = Stage().WindowToWorld({event.scenePosition().x(), event.scenePosition().y()});
   pointer_.delta = (world - pointer_.world) * PIXELS_PER_UNIT;

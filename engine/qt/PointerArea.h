@@ -18,6 +18,9 @@ class PointerArea : public QQuickItem {
   PointerArea() { setAcceptedMouseButtons(Qt::LeftButton); }
 
   Signal<const PointerEvent&>& SignalOf(PointerPhase phase) { return signals_[phase]; }
+  // A click that comes from elsewhere than the pointer, such as a key that stands for the button.
+  // It happens at the area's centre.
+  void Click();
 
  Q_SIGNALS:
   void interactableChanged();

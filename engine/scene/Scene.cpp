@@ -16,6 +16,7 @@
 #include <map>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/Box.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/GradientText.h"
 #include "engine/qt/NodeState.h"
@@ -59,9 +60,12 @@ class GameWindow final : public QQuickWindow {
         {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down}, {Qt::Key_L, Key::L}};
     event->ignore();
     QQuickWindow::keyPressEvent(event);  // a text field goes first
+    if (event->isAccepted() || event->isAutoRepeat()) return;
+    if (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier) {
+      return Stage().QueueInput([] { System().DeliverKey(Key::Undo); });
+    }
     const auto key = KEYS.find(event->key());
-    if (event->isAccepted() || event->isAutoRepeat() || key == KEYS.end()) return;
-    Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
+    if (key != KEYS.end()) Stage().QueueInput([key = key->second] { System().DeliverKey(key); });
   }
 
  private:
@@ -70,6 +74,7 @@ class GameWindow final : public QQuickWindow {
 };
 
 void RegisterItems() {
+  qmlRegisterType<Box>("Engine", 1, 0, "Box");
   qmlRegisterType<GradientText>("Engine", 1, 0, "GradientText");
   qmlRegisterType<Picture>("Engine", 1, 0, "Picture");
   qmlRegisterType<Particles>("Engine", 1, 0, "Particles");
@@ -77,7 +82,7 @@ void RegisterItems() {
 }
 
 void RedrawPictures(QQuickItem* item) {
-  if (qobject_cast<Picture*>(item)) item->update();
+  if (qobject_cast<Picture*>(item) || qobject_cast<Box*>(item)) item->update();
   for (QQuickItem* child : item->childItems()) RedrawPictures(child);
 }
 

@@ -38,6 +38,10 @@ Job Button::OnPointer(const Owner& owner, PointerPhase phase, std::function<void
   return area ? area->SignalOf(phase).Connect(owner, std::move(action)) : Job();
 }
 
+void Button::Click() const {
+  if (auto* area = qobject_cast<PointerArea*>(Item())) area->Click();
+}
+
 Node ScrollView::Content() const { return *this ? Node(Item()->property("contentItem").value<QQuickItem*>()) : Node(); }
 
 void ScrollView::ScrollTo(double offset) const {

@@ -58,6 +58,8 @@ class Button : public Node {
 
   Job OnClick(const Owner& owner, Action action) const;
   Job OnPointer(const Owner& owner, PointerPhase phase, std::function<void(const PointerEvent&)> action) const;
+  // Clicks it as the pointer would, if it is shown and takes input.
+  void Click() const;
   // Off, it still keeps the pointer from what lies under it.
   void SetInteractable(bool interactable) const { Set("interactable", interactable); }
   bool IsInteractable() const { return GetBool("interactable"); }

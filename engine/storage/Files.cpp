@@ -15,31 +15,47 @@
 
 namespace solitaire {
 
+namespace {
+
+// The data folder and the program's assets hold nothing larger; a file past this is not one of theirs.
+constexpr std::size_t LARGEST_READ = 256 << 20;
+
+}  // namespace
+
 std::optional<std::string> Files::Read(const std::filesystem::path& file) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = input.readAll();
-  return input.error() == QFile::NoError ? std::optional(bytes.toStdString()) : std::nullopt;
+  return ReadAtMost(file, LARGEST_READ).bytes;
 }
 
 Files::BoundedRead Files::ReadAtMost(const std::filesystem::path& file, std::size_t limit) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) return {};
-  const auto too_large = [limit](qint64 size) { return static_cast<std::uint64_t>(size) > limit; };
-  // A device or a pipe has no size to tell, so it is read one byte past the limit to see whether it goes on.
-  if (!input.isSequential() && too_large(input.size())) return {.too_large = true};
-  QByteArray bytes;
-  while (!too_large(bytes.size())) {
-    const QByteArray more = input.read(static_cast<qint64>(limit) + 1 - bytes.size());
-    if (more.isEmpty()) break;
-    bytes += more;
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return {};
+  QFile input;
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode) ||
+      !input.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+    ::close(descriptor);
+    return {.is_no_file = true};
   }
+  if (static_cast<std::uint64_t>(facts.st_size) > limit) return {.too_large = true};
+  // The file may grow while it is read, so no more than the limit is taken.
+  const QByteArray bytes = input.read(static_cast<qint64>(limit) + 1);
   if (input.error() != QFile::NoError) return {};
-  if (too_large(bytes.size())) return {.too_large = true};
+  if (static_cast<std::uint64_t>(bytes.size()) > limit) return {.too_large = true};
   return {.bytes = bytes.toStdString()};
 }
 
+bool Files::IsFileOrMissing(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  return status.type() == std::filesystem::file_type::not_found || std::filesystem::is_regular_file(status);
+}
+
 bool Files::WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  // The save would follow a link and put its file in the place of what the link names, even of a device. Such a link
+  // is replaced instead.
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(file, ignored) && !IsFileOrMissing(file)) std::filesystem::remove(file, ignored);
   QSaveFile output(ToQt(file.string()));
   return MakeFolder(file.parent_path()) && output.open(QIODevice::WriteOnly) &&
          output.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&

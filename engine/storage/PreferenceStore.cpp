@@ -26,8 +26,11 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  // A folder, a device or a pipe in the place of the file or its log is damage too, and set aside unopened: SQLite
+  // would wait on a pipe for ever.
+  const bool is_in_the_way = !Files::IsFileOrMissing(file_) || !Files::IsFileOrMissing(file_.string() + "-wal");
   // SQLite would start a new database in the empty file and throw the log, and the progress in it, away.
-  if (SizeOf(file_) == 0 && SizeOf(file_.string() + "-wal") > 0) {
+  if (is_in_the_way || (SizeOf(file_) == 0 && SizeOf(file_.string() + "-wal") > 0)) {
     SetAside();
     return;
   }

@@ -149,6 +149,8 @@ Tween Tween::OnComplete(Action action) const {
 
 bool Tween::IsActive() const { return state_ && state_->IsActive(); }
 
+double Tween::SecondsLeft() const { return IsActive() ? std::max(0.0, state_->TotalLength() - state_->elapsed) : 0; }
+
 void Tween::Kill() const {
   if (state_) state_->ended = true;
 }

@@ -71,6 +71,8 @@ class Tween {
   Tween OnComplete(const Owner& owner, Action action) const { return OnComplete(owner.Guard(std::move(action))); }
 
   bool IsActive() const;
+  // How long it will run on by itself, its delay and loops included; 0 once it has ended.
+  double SecondsLeft() const;
   // Stops where it is; no callback runs.
   void Kill() const;
   // Jumps to the end, running every step and callback on the way. An endless tween is killed instead.

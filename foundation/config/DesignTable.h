@@ -2,7 +2,7 @@
 //
 // The text has three header lines, then a row a line with "|" between the columns. Lines end in CRLF, and a CR or LF
 // on its own is refused; the last line may go without. Empty lines and those that begin with "|", "//" or "##" are
-// skipped.
+// skipped. A table without rows is refused.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,13 @@ class DesignTable {
       }
       rows_.push_back(std::move(row));
     });
+    // The code reads some rows by position; a table whose row class says what it needs is checked for it here.
+    try {
+      if (rows_.empty()) throw std::runtime_error("the table holds no rows");
+      if constexpr (requires { Row::CheckRows(rows_); }) Row::CheckRows(rows_);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(Format("{0}: {1}", file, error.what()));
+    }
   }
 
   // Null when there is no such row.

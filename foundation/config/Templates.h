@@ -109,10 +109,16 @@ struct DailychallengeTemplate {
   int LevelId = 0;
 };
 
+// A slot of the prize wheel. The wheel shows SLOT_COUNT of them, the row of id n as its slot n, and a roll from 1 to
+// TOTAL_WEIGHT lands on the slot within whose weight it falls.
 struct DialTemplate {
+  static constexpr int SLOT_COUNT = 5;
+  static constexpr int TOTAL_WEIGHT = 100;
+
   void ReadData(std::string_view line) {
     RowReader(line).Read(id, AwardType, AwardCnt, AwardTypeTwo, AwardCntTwo, weight, ImgName);
   }
+  static void CheckRows(const std::vector<DialTemplate>& rows);
 
   int id = 0;
   int AwardType = 0;

@@ -8,7 +8,9 @@
 // for draw three. Lists are joined by ",", histories by "|".
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +102,26 @@ using FlagProperty = Property<bool, bool, GetPlayerPrefsFlag, SetPlayerPrefsFlag
 using StringProperty = Property<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
 using UtcSecondsProperty = Property<std::int64_t, std::int64_t, GetPlayerPrefsUtcSeconds, SetPlayerPrefsTimeStamp>;
 
+// An int key whose use allows only [lowest, highest]. A stored value outside, which the game never writes, reads as
+// the nearest bound, so that no arithmetic on it can overflow.
+template <int (*Read)(std::string_view, int), void (*Write)(std::string_view, int)>
+struct BoundedIntProperty {
+  int Get() const { return std::clamp(Read(key, fallback), lowest, highest); }
+  void Set(int value) const { Write(key, value); }
+  constexpr operator std::string_view() const { return key; }  // NOLINT(google-explicit-constructor)
+
+  std::string_view key;
+  int fallback = 0;
+  int lowest = 0;
+  int highest = 0;
+};
+using CountProperty = BoundedIntProperty<GetPlayerPrefsInt, SetPlayerPrefsInt>;
+using DayCountProperty = BoundedIntProperty<GetPlayerPrefsIntByDay, SetPlayerPrefsIntByDay>;
+// The most that a count of the day holds: adding to it stays far from an int's end.
+inline constexpr int MOST_COUNTED = 999'999'999;
+// A balance may be a debt, but never one whose negation would not fit in an int.
+inline constexpr int MOST_BALANCE = std::numeric_limits<int>::max();
+
 // Launch
 inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
 inline constexpr UtcSecondsProperty FirstLaunchTime{"FirstLaunchTime"};
@@ -126,9 +148,9 @@ inline constexpr BoolProperty IsAutoHint{"IsAutoHint", true};
 inline constexpr IntProperty ScoreMode{"ScoreMode", static_cast<int>(GEnum::ScoreMode::Normal)};
 
 // Wallet and play
-inline constexpr IntProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount};
-inline constexpr IntProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount};
-inline constexpr IntProperty HintCount{"HintCount", 5};
+inline constexpr CountProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount, -MOST_BALANCE, MOST_BALANCE};
+inline constexpr CountProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount, -MOST_BALANCE, MOST_BALANCE};
+inline constexpr CountProperty HintCount{"HintCount", 5, -MOST_BALANCE, MOST_BALANCE};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
 inline constexpr DayBoolProperty IsFirstVictory{"IsFirstVictory", true};
@@ -138,7 +160,7 @@ inline constexpr IntProperty PlayerTotalExp{"PlayerTotalExp"};
 inline constexpr IntProperty PlayerCurLevel{"PlayerCurLevel", 1};
 
 // Lucky card
-inline constexpr DayIntProperty FlipCardCountsByDay{"FlipCardCountsByDay"};
+inline constexpr DayCountProperty FlipCardCountsByDay{"FlipCardCountsByDay", 0, 0, MOST_COUNTED};
 inline constexpr DayBoolProperty IsOpeningFlipCard{"IsOpeningFlipCard"};
 // Earned but not yet handed over, each written in the frame of its cause; the next launch settles what is left.
 inline constexpr StringProperty OwedRewards{"OwedRewards"};

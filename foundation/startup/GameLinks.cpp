@@ -20,6 +20,7 @@ class LinksOfTheGame final : public WalletLinks {
     ThemeManager::Instance().GotCollectingFrontCard(skinId, cardUID);
   }
   void GotFrontSkin(int skinId) override { ThemeManager::Instance().GotFrontSkin(skinId); }
+  void PutInUse(const RewardItem& theme) override { ThemeManager::Instance().PutInUse(theme); }
 
   void ShowReward(RewardData bundle, bool showUseNow, Action onComplete) override {
     RewardQueue::Instance().Add(std::move(bundle), showUseNow, std::move(onComplete));

@@ -22,11 +22,11 @@ void BtnBase::Interactable(bool enable) {
   }
 }
 
-void BtnBase::AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal) {
+void BtnBase::AddRewardedVideoListener(RewardedVideoType type, VideoReward reward, bool haveAdAnimal) {
   RemoveRewardedVideoListener();
   _haveAdAnimal = haveAdAnimal;
   Events().On(video_binding_, GEvent::Reward_Ads_Change_State, [this] { RewardedVideoReady(); });
-  btn.OnClick(video_binding_, [this, type, callBack = std::move(callBack)] { ShowRewardedVideo(type, callBack); });
+  btn.OnClick(video_binding_, [this, type, reward = std::move(reward)] { ShowRewardedVideo(type, reward); });
   RewardedVideoReady();
 }
 
@@ -40,14 +40,17 @@ void BtnBase::RewardedVideoReady() {
   Interactable(Videos() && Videos()->RewardedVideoLoaded() && ReadyCondidation());
 }
 
-void BtnBase::ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack) {
+void BtnBase::ShowRewardedVideo(RewardedVideoType type, const VideoReward& reward) {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   StopBreathAnimation();
   if (!Videos()) return;
-  Videos()->ShowRewardVideo(type, Guard([this, callBack, binding = video_binding_.Life()](bool reward) {
-                              callBack(reward);
-                              if (binding.IsAlive()) RewardedVideoReady();  // the callback may have ended the binding
-                            }));
+  const auto life = Life();
+  Videos()->ShowRewardVideo(
+      type, {.Earn = [life, earn = reward.Earn] { return life.IsAlive() && earn ? earn() : RewardData{}; },
+             .Show = Guard([this, show = reward.Show, binding = video_binding_.Life()](const OwedReward& owed) {
+               if (show) show(owed);
+               if (binding.IsAlive()) RewardedVideoReady();  // the callback may have ended the binding
+             })});
 }
 
 void BtnBase::StartBreathAnimation() {

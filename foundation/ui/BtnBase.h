@@ -23,10 +23,10 @@ class BtnBase final : public Component {
     UIExtension::LocalizationText(btnTitle, key, arguments...);
   }
 
-  // From now on the button is on only while a rewarded video is loaded, and a click shows it. `callBack` gets true
-  // when a video has paid its reward. With `haveAdAnimal` the button breathes while it is on. Replaces an earlier
-  // binding.
-  void AddRewardedVideoListener(RewardedVideoType type, std::function<void(bool)> callBack, bool haveAdAnimal);
+  // From now on the button is on only while a rewarded video is loaded, and a click shows it; `reward` is what the
+  // video pays (see VideoReward), neither part called once the button is gone. With `haveAdAnimal` the button breathes
+  // while it is on. Replaces an earlier binding.
+  void AddRewardedVideoListener(RewardedVideoType type, VideoReward reward, bool haveAdAnimal);
   void RemoveRewardedVideoListener();
   // Switches a bound button on or off; for when the answer of ReadyCondidation has changed.
   void RewardedVideoReady();
@@ -40,7 +40,7 @@ class BtnBase final : public Component {
   std::function<bool()> ReadyCondidation = [] { return true; };
 
  private:
-  void ShowRewardedVideo(RewardedVideoType type, const std::function<void(bool)>& callBack);
+  void ShowRewardedVideo(RewardedVideoType type, const VideoReward& reward);
 
   Owner video_binding_;
   BtnType _tempType = static_cast<BtnType>(node().GetNumber("btnType"));

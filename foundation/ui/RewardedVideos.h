@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "foundation/wallet/OwedReward.h"
+
 namespace solitaire {
 
 // The placements at which screens offer a rewarded video. A placement's name travels to the ad plug-in as
@@ -31,11 +33,19 @@ enum class RewardedVideoType {
   Total,  // an analytics key, not a placement
 };
 
+// What a video pays. The player owns it from the frame in which the ad layer reports it earned, though a page of
+// the ad may still follow: `Earn` runs in that frame and answers the bundle, which is owed from then on. `Show` gets
+// the debt once the video has closed and takes it to show it. What nobody takes, the ledger grants quietly (see
+// OwedReward), so a kill or a quit on the ad's last page loses nothing.
+struct VideoReward {
+  std::function<RewardData()> Earn;
+  std::function<void(const OwedReward&)> Show;
+};
+
 class RewardedVideos {
  public:
   virtual bool RewardedVideoLoaded() const = 0;
-  // `onReward` gets true when a video has paid its reward.
-  virtual void ShowRewardVideo(RewardedVideoType type, std::function<void(bool)> onReward) = 0;
+  virtual void ShowRewardVideo(RewardedVideoType type, VideoReward reward) = 0;
 
  protected:
   ~RewardedVideos() = default;

@@ -9,7 +9,7 @@
 namespace solitaire::ItemTool {
 namespace {
 
-const Contains::IntProperty* BalanceOf(ItemType type) {
+const Contains::CountProperty* BalanceOf(ItemType type) {
   if (type == ItemType::Coin) return &Contains::CoinCount;
   if (type == ItemType::Magic) return &Contains::MagicCount;
   return type == ItemType::Hint ? &Contains::HintCount : nullptr;

@@ -35,6 +35,9 @@ class OwedReward {
  private:
   friend class RewardLedger;
 
+  // Grant without storing the ledger, which a batch does once it is done.
+  void Credit() const;
+
   std::shared_ptr<RewardData> bundle_;
 };
 
@@ -50,6 +53,16 @@ class RewardLedger final : public Singleton<RewardLedger> {
  private:
   friend class OwedReward;
 
+  // While one lives, the ledger is being granted and is stored once at its end, so that the disk never holds half of
+  // a batch.
+  struct Batch {
+    explicit Batch(RewardLedger& ledger) : ledger(ledger) { ledger.is_granting_ = true; }
+    ~Batch() { ledger.is_granting_ = false; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    RewardLedger& ledger;
+  };
+
   static bool IsAbandoned(const OwedReward& reward);
   void Enter(const OwedReward& reward);
   void GrantAbandoned();
@@ -58,6 +71,7 @@ class RewardLedger final : public Singleton<RewardLedger> {
 
   std::vector<OwedReward> owed_;
   bool is_quitting_ = false;
+  bool is_granting_ = false;
 };
 
 }  // namespace solitaire

@@ -29,6 +29,9 @@ struct RewardItem {
 
 struct RewardData {
   std::vector<RewardItem> RewardItems;
+  // Its themes go in use as they are granted, as a purchase that says "use it now" wants, also when the grant is a
+  // quiet one at the next launch.
+  bool UseNow = false;
 };
 
 // One card of a card-front skin, written "8|A_Hearts".

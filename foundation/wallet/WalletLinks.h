@@ -19,6 +19,8 @@ class WalletLinks {
   virtual void GotCardSkin(const std::string& name) = 0;
   virtual void GotCollectingFrontCard(int skinId, const std::string& cardUID) = 0;
   virtual void GotFrontSkin(int skinId) = 0;
+  // Puts a board, back or card-front skin (that of a single card, too) in use.
+  virtual void PutInUse(const RewardItem& theme) = 0;
 
   // Shows the bundle after any that came earlier, and grants it; `onComplete` runs once its pop-up has closed.
   virtual void ShowReward(RewardData bundle, bool showUseNow, Action onComplete) = 0;

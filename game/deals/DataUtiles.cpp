@@ -25,6 +25,7 @@ void DataUtiles::Init() {
     // A broken installation would otherwise deal nothing but shuffled decks, and nobody would know why.
     const std::filesystem::path packed = Resources().PathOf(DATABASE_NAME);
     if (!std::filesystem::exists(packed)) throw std::runtime_error(packed.string() + ": the asset is missing");
+    if (!database_.IsPackedReadable()) throw std::runtime_error(packed.string() + ": the asset is damaged");
     RuvoLog::StaticLogError(LOG_TAG, "The deal database cannot be opened: {0}", error.what());
   }
 }

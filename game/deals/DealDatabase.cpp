@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Sqlite.h"
 
 namespace solitaire {
@@ -44,18 +47,23 @@ std::string DealDatabase::QueryAtRandom(int cardsNum, bool isVegas) {
 void DealDatabase::Install() const { Fetch(QueryById(GConstDefine::LAST_DEAL_ID)); }
 
 std::optional<LevelData> DealDatabase::Fetch(const std::string& query, std::uint64_t seed) const {
+  // A folder, a device or a pipe in the copy's place is not opened: a pipe would never answer.
+  if (!Files::IsFileOrMissing(copy_)) ReplaceCopy();
   try {
     return Read(query, seed);
   } catch (const SqliteError&) {
     // The fault may lie with the query, and a copy that can be read stays whatever it holds.
-    if (IsReadable()) throw;
-    WriteCopy();
+    if (IsReadable(copy_)) throw;
+    ReplaceCopy();
     return Read(query, seed);
   }
 }
 
-bool DealDatabase::IsReadable() const try {
-  Sqlite connection(copy_, Sqlite::Access::Frozen);
+bool DealDatabase::IsPackedReadable() const { return IsReadable(packed_); }
+
+bool DealDatabase::IsReadable(const fs::path& file) try {
+  if (!Files::IsFileOrMissing(file) || !fs::exists(file)) return false;
+  Sqlite connection(file, Sqlite::Access::Frozen);
   const std::vector<SqlRow> check = connection.Run("PRAGMA quick_check");
   if (check.size() != 1 || check.front().Text(0) != "ok") return false;
   connection.Run(QueryById(GConstDefine::LAST_DEAL_ID));
@@ -70,6 +78,16 @@ std::optional<LevelData> DealDatabase::Read(const std::string& query, std::uint6
   const std::vector<SqlRow> rows = connection.Run(query);
   if (rows.empty()) return std::nullopt;
   return ReadFromSQLite(rows.front());
+}
+
+// What stood in the copy's place is kept beside it, as the player's damaged progress is.
+void DealDatabase::ReplaceCopy() const {
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(copy_, ignored))) {
+    Log::Warning(Format("{0}: the copy of the deals is unusable and is made afresh; it is kept as {1}", copy_.string(),
+                        Sqlite::SetAside(copy_)));
+  }
+  WriteCopy();
 }
 
 // The copy takes its name only when it is whole.

@@ -28,11 +28,14 @@ class DealDatabase {
   // Throws a std::runtime_error when even a fresh copy fails, when none can be written, or when a copy that can be read
   // fails the query.
   std::optional<LevelData> Fetch(const std::string& query, std::uint64_t seed = 0) const;
+  // Whether the program's own file is whole and holds both tables.
+  bool IsPackedReadable() const;
 
  private:
   std::optional<LevelData> Read(const std::string& query, std::uint64_t seed) const;
-  // Whether the copy is whole and holds both tables.
-  bool IsReadable() const;
+  // Whether the file is whole and holds both tables.
+  static bool IsReadable(const std::filesystem::path& file);
+  void ReplaceCopy() const;
   void WriteCopy() const;
 
   std::filesystem::path packed_;

@@ -1,5 +1,7 @@
 #include "game/flow/GameData.h"
 
+#include <algorithm>
+
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
 #include "game/deals/DealChoice.h"
@@ -26,7 +28,10 @@ std::vector<HintPath> GameData::GetHintPaths(bool isFromHasK) const {
   return HintManager::GetHintPath(*this, hints_, {.isVegas = IsVegasMode()});
 }
 
-int GameData::VegasScore() const { return Contains::VegasScore.Get(); }
+// A stored score past any that play reaches reads as the nearest that it does, so that adding to it cannot overflow.
+int GameData::VegasScore() const {
+  return std::clamp(Contains::VegasScore.Get(), -Contains::MOST_COUNTED, Contains::MOST_COUNTED);
+}
 
 void GameData::SetVegasScore(int score) {
   if (!IsNormalGame()) return;

@@ -55,7 +55,7 @@ void GameManager::OnSingletonInit() {
   Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
   System().Quitting.Connect(*this, [this] {
-    FinishCollection();
+    CompleteCertainWin();
     SettleWinnings();
   });
   // What a killed run had won and not yet handed over.

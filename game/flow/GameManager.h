@@ -51,6 +51,10 @@ class GameManager final : public Singleton<GameManager> {
   void UpdateCardData(const CardViews& pile, GamePos pos);
   // Offers auto-collection when it is due, and ends a game that is won.
   void CheckGameResult();
+  // Whether the game is won already, though its last cards have yet to reach the foundations: Auto Finish is
+  // collecting them, or the foundations' chain, which a card on its way there or its own next step keeps going, will
+  // take every card left. An orderly quit then counts the win first.
+  bool IsWinCertain() const;
   bool IsCanotMove() const;
   bool IsUnlockedAllCardsInTable() const;
   // Counts this game as started, once.
@@ -100,7 +104,12 @@ class GameManager final : public Singleton<GameManager> {
   Routine Magic();
 
   Routine AutoCollect();
-  // An orderly quit does not wait for the last cards: they are collected at once, and the win counts as it would.
+  // An orderly quit does not wait for the last cards of a certain win: they are laid at once, and the win counts as it
+  // would, once, with the time that waiting would have taken.
+  void CompleteCertainWin();
+  // Lands the cards in flight and plays the foundations' chain out, the clock moved on by the waits it would take.
+  void PlayOutTheChain();
+  CardBehaviour* CardFlyingToAFoundation() const;
   void FinishCollection();
   Routine DoWining();
   void RecordTimedWin(int seconds);

@@ -11,6 +11,7 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
+#include "foundation/wallet/DebtRecord.h"
 #include "foundation/wallet/OwedReward.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
@@ -26,6 +27,7 @@
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
 #include "progression/victory/PanelPopComplete.h"
+#include "table/cards/CardBehaviour.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HelperCardsController.h"
@@ -46,6 +48,7 @@ constexpr int MOST_COLLECTION_STEPS = 1000;
 
 constexpr int VEGAS_COINS = 52;
 constexpr int MAX_EXPERIENCE = 580;
+constexpr std::size_t WINNINGS_FIELDS = 4;
 
 // A reward with a part that shrinks as the game takes longer.
 struct TimedReward {
@@ -134,6 +137,46 @@ Routine GameManager::AutoCollect() {
   co_await at_rest;
   SetGameState(GameState::GameOver);
   win_sequence_ = current_deal_.StartRoutine(DoWining());
+}
+
+bool GameManager::IsWinCertain() const {
+  if (IsAutoCollecting()) return true;
+  if (!IsGameReady() || !game_data_) return false;
+  if (!ResultCardsController::Instance().IsChainPending() && !CardFlyingToAFoundation()) return false;
+  Board board = *game_data_;
+  for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
+    const std::optional<MovePath> move = board.NextChainMove();
+    if (!move) break;
+    board.PlayMove(move->source, move->target, move->cards);
+  }
+  return board.IsAllCollected();
+}
+
+CardBehaviour* GameManager::CardFlyingToAFoundation() const {
+  const auto flying = std::ranges::find_if(
+      cards_, [](const CardBehaviour* card) { return GameUtils::IsFoundationPos(card->CardPos) && card->IsMoving(); });
+  return flying == cards_.end() ? nullptr : *flying;
+}
+
+void GameManager::CompleteCertainWin() {
+  if (!IsWinCertain()) return;
+  if (IsGameReady()) PlayOutTheChain();
+  FinishCollection();
+}
+
+void GameManager::PlayOutTheChain() {
+  double& clock = TimeSystem::Instance().GameTime;
+  for (int step = 0; step < MOST_COLLECTION_STEPS && IsGameReady(); ++step) {
+    if (CardBehaviour* card = CardFlyingToAFoundation()) {
+      clock += card->SecondsToLand();
+      card->CompleteAni();  // it lands: the chain goes on, and a cleared table starts the collection that ends the game
+    } else if (const std::optional<MovePath> move = game_data_->NextChainMove()) {
+      clock += ResultCardsController::CHAIN_PAUSE_SECONDS;
+      FindCards(move->cards).front()->OnPointerClick();
+    } else {
+      return;
+    }
+  }
 }
 
 void GameManager::FinishCollection() {
@@ -231,28 +274,25 @@ void GameManager::SettleWinnings() {
   if (levels.AddExp(winnings->experience)) OwedReward(levels.GetRewardInfo().Bundle()).Grant();
 }
 
-// Stored as "experience|score|seconds|moves".
+// Stored as [experience, score, seconds, moves].
 void GameManager::StoreWinnings() const {
-  const std::string text = winnings_ ? fmt::format("{}|{}|{}|{}", winnings_->experience, winnings_->result.Score,
-                                                   winnings_->result.Time, winnings_->result.Moves)
-                                     : std::string();
-  if (text != Contains::UnsettledWin.Get()) Contains::UnsettledWin.Set(text);
+  if (!winnings_) return Debts::UnsettledWin.Strike();
+  Debts::UnsettledWin.Write(
+      {winnings_->experience, winnings_->result.Score, winnings_->result.Time, winnings_->result.Moves});
 }
 
 auto GameManager::StoredWinnings() -> std::optional<Winnings> {
-  const std::string text = Contains::UnsettledWin.Get();
-  if (text.empty()) return std::nullopt;
-  std::vector<int> numbers;
-  for (const std::string& field : SplitText(text, "|")) {
-    if (const std::optional<int> number = ParseNumber(field)) numbers.push_back(*number);
-  }
-  if (numbers.size() != 4) {
-    RuvoLog::StaticLogError("GameManager", "the winnings of the last game cannot be read: {0}", text);
-    Contains::UnsettledWin.Set("");
+  const std::optional<std::vector<int>> numbers = Debts::UnsettledWin.ReadNumbers();
+  if (!numbers) return std::nullopt;
+  if (numbers->size() != WINNINGS_FIELDS) {
+    RuvoLog::StaticLogError("GameManager", "the winnings of the last game cannot be read: {0}",
+                            JoinText(*numbers, "|"));
+    Debts::UnsettledWin.Strike();
     return std::nullopt;
   }
-  return Winnings{.experience = std::clamp(numbers[0], 0, MAX_EXPERIENCE),
-                  .result = {.Score = numbers[1], .Time = numbers[2], .Moves = numbers[3]}};
+  const std::vector<int>& fields = *numbers;
+  return Winnings{.experience = std::clamp(fields[0], 0, MAX_EXPERIENCE),
+                  .result = {.Score = fields[1], .Time = fields[2], .Moves = fields[3]}};
 }
 
 }  // namespace solitaire

@@ -41,11 +41,11 @@ std::string AsAverageTime(std::string_view key, GameMode mode) {
   return TimeTool::FormatSecondToMMSS(AverageOf(key, mode));
 }
 
-// With at most two decimals: "33.33%", "50%".
+// With at most two decimals, written as the language writes a percentage: "33.33%", "50 %".
 std::string AsShareOfGames(std::string_view key, GameMode mode) {
   const int total = Contains::GetPlayerPrefsIntByMode(Contains::StartLevelCount, mode);
   const double percent = total == 0 ? 0 : 100.0 * Contains::GetPlayerPrefsIntByMode(key, mode) / total;
-  return fmt::format("{}%", std::round(percent * 100) / 100);
+  return Localize(GLanguageKey::COMMON_PERCENT, fmt::format("{}", std::round(percent * 100) / 100));
 }
 
 struct ModeRow {

@@ -7,6 +7,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/util/Util.h"
+#include "foundation/wallet/DebtRecord.h"
 
 namespace solitaire {
 namespace {
@@ -34,26 +35,27 @@ std::string FormatCountdown(std::int64_t seconds) {
 void FestivalChallengeManager::Init() {
   System().Quitting.Connect(*this, [this] { KeepUnshownWin(); });
   // A win that a killed run had not shown yet: the panel after the first deal turns its piece.
-  if (const std::optional<FestivalPiece> piece = StoredWin()) {
-    last_won_piece_ = *piece;
-    IsCompletedFastivalChallenge = true;
+  if (const std::optional<std::vector<int>> stored = Debts::UnshownFestivalWin.ReadNumbers()) {
+    const std::vector<int>& numbers = *stored;
+    if (numbers.size() >= 3 && numbers[0] >= 0 && numbers[2] >= 0) {
+      last_won_piece_ = {numbers[0], numbers[1], numbers[2]};
+      won_sections_.assign(numbers.begin() + 3, numbers.end());
+      IsCompletedFastivalChallenge = true;
+    } else {
+      RuvoLog::StaticLogError("Festival", "the last festival win names no piece");
+      Debts::UnshownFestivalWin.Strike();
+    }
   }
   RequestData();
 }
 
-// Stored as "challenge|section|piece" from the frame of the win to that in which its piece is turned.
-std::optional<FestivalPiece> FestivalChallengeManager::StoredWin() {
-  const std::string text = Contains::UnshownFestivalWin.Get();
-  if (text.empty()) return std::nullopt;
-  std::vector<int> numbers;
-  for (const std::string& field : SplitText(text, "|")) {
-    if (const std::optional<int> number = ParseNumber(field)) numbers.push_back(*number);
-  }
-  if (numbers.size() == 3 && numbers[0] >= 0 && numbers[2] >= 0)
-    return FestivalPiece{numbers[0], numbers[1], numbers[2]};
-  RuvoLog::StaticLogError("Festival", "the last festival win cannot be read: {0}", text);
-  Contains::UnshownFestivalWin.Set("");
-  return std::nullopt;
+// Stored as [challenge, section, piece, the sections that it completes...] from the frame of the win to that in which
+// its piece is turned or kept.
+void FestivalChallengeManager::StoreUnshownWin() const {
+  const FestivalPiece& piece = last_won_piece_;
+  nlohmann::json record = {piece.challengeId, piece.sectionId, piece.index};
+  for (const int section : won_sections_) record.push_back(section);
+  Debts::UnshownFestivalWin.Write(record);
 }
 
 void FestivalChallengeManager::RetryRequest() {
@@ -80,8 +82,12 @@ void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
     return;
   }
   if (reply->challengeId != CurChallengeId()) {
-    KeepUnshownWin();
-    if (last_won_piece_.challengeId != reply->challengeId) Contains::UnshownFestivalWin.Set("");  // that one is over
+    // A win of another festival, one that has ended or that this launch comes after, is kept under its own, and no
+    // panel of this one is going to turn it.
+    if (last_won_piece_.challengeId != reply->challengeId) {
+      KeepUnshownWin();
+      IsCompletedFastivalChallenge = false;
+    }
     _levelResponseData.reset();  // or its puzzles would be cached, and its deals counted, under the new id
   }
   _infoResponseData = *reply;
@@ -181,7 +187,7 @@ Sprite FestivalChallengeManager::GetSectionAchieve(int challengeId, int sectionI
 void FestivalChallengeManager::CompleteLevel(int sectionId, int pieceIndex) const {
   const FestivalPiece piece{CurChallengeId(), sectionId, pieceIndex};
   Contains::SetPlayerPrefsBool(ProgressKey({piece.challengeId, piece.sectionId, piece.index}), true);
-  if (piece == last_won_piece_) Contains::UnshownFestivalWin.Set("");
+  if (piece == last_won_piece_) Debts::UnshownFestivalWin.Strike();
 }
 
 bool FestivalChallengeManager::IsCompleteLevel(int sectionId, int pieceIndex) const {
@@ -220,16 +226,44 @@ bool FestivalChallengeManager::CompleteFinishedSections() const {
 void FestivalChallengeManager::RecordWin() {
   IsCompletedFastivalChallenge = true;
   last_won_piece_ = LastClickPuzzleItem;
-  const FestivalPiece& piece = last_won_piece_;
-  Contains::UnshownFestivalWin.Set(fmt::format("{}|{}|{}", piece.challengeId, piece.sectionId, piece.index));
+  won_sections_ = SectionsCompletedBy(last_won_piece_);
+  StoreUnshownWin();
+}
+
+std::vector<int> FestivalChallengeManager::SectionsCompletedBy(const FestivalPiece& piece) const {
+  std::vector<int> sections;
+  if (!_levelResponseData || piece.challengeId != CurChallengeId()) return sections;
+  // As CompleteFinishedSections walks them, with the piece done.
+  for (const auto& section : _levelResponseData->sectionList) {
+    if (section.levelList.empty()) continue;
+    for (int index = 0; index < std::ssize(section.levelList); ++index) {
+      const bool is_won = section.sectionId == piece.sectionId && index == piece.index;
+      if (!is_won && !IsCompleteLevel(section.sectionId, index)) return sections;
+    }
+    if (!IsCompleteSection(section.sectionId)) sections.push_back(section.sectionId);
+  }
+  return sections;
 }
 
 void FestivalChallengeManager::KeepUnshownWin() const {
   const FestivalPiece& piece = last_won_piece_;
-  if (piece.index < 0 || piece.challengeId != CurChallengeId()) return;
-  if (IsCompleteLevel(piece.sectionId, piece.index)) return Contains::UnshownFestivalWin.Set("");
-  CompleteLevel(piece.sectionId, piece.index);
-  CompleteFinishedSections();
+  if (piece.index < 0) return;
+  const std::string level = ProgressKey({piece.challengeId, piece.sectionId, piece.index});
+  const bool was_kept = Contains::GetPlayerPrefsBool(level, false);
+  Contains::SetPlayerPrefsBool(level, true);
+  Debts::UnshownFestivalWin.Strike();
+  if (was_kept) return;
+  if (piece.challengeId == CurChallengeId() && _levelResponseData) {
+    CompleteFinishedSections();
+    return;
+  }
+  // Its festival has gone, or its levels have yet to come: the sections that it completed when it was won.
+  for (const int section : won_sections_) {
+    const std::string key = ProgressKey({piece.challengeId, section});
+    if (Contains::GetPlayerPrefsBool(key, false)) continue;
+    Contains::SetPlayerPrefsBool(key, true);
+    GotFastivalChallengeAchieve(piece.challengeId, section);
+  }
 }
 
 void FestivalChallengeManager::GotFastivalChallengeAchieve(int challengeId, int sectionId) {

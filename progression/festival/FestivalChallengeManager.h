@@ -101,7 +101,9 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   void OnFetchFailed();
   void RefreshCountDown();
   void StopRepeatNode() const { _repeatNode.Cancel(); }
-  static std::optional<FestivalPiece> StoredWin();
+  void StoreUnshownWin() const;
+  // The sections that winning this piece completes, in order, for when its win is kept after its festival has gone.
+  std::vector<int> SectionsCompletedBy(const FestivalPiece& piece) const;
   void Tick();
 
   std::optional<InfoResponseData> _infoResponseData;
@@ -118,6 +120,7 @@ class FestivalChallengeManager final : public Singleton<FestivalChallengeManager
   Job _repeatNode;
 
   FestivalPiece last_won_piece_;
+  std::vector<int> won_sections_;
 };
 
 }  // namespace solitaire

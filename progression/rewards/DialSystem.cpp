@@ -7,7 +7,7 @@
 namespace solitaire {
 namespace {
 
-constexpr int TOTAL_WEIGHT = 100;
+constexpr int TOTAL_WEIGHT = DialTemplate::TOTAL_WEIGHT;
 
 // The highest roll passes every row and falls to slot 0, which makes up for the roll of 0 that there is not.
 int SlotOf(int roll) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/config/Templates.h"
 #include "foundation/wallet/ItemTool.h"
 #include "progression/rewards/PrizeEntrance.h"
 #include "services/analytics/AnalyticManager.h"
@@ -9,7 +10,7 @@
 namespace solitaire {
 namespace {
 
-constexpr int SLOT_COUNT = 5;
+constexpr int SLOT_COUNT = DialTemplate::SLOT_COUNT;
 constexpr double FULL_TURN = 360;
 constexpr double SLOT_DEGREES = FULL_TURN / SLOT_COUNT;
 constexpr double DEGREES_TO_FIRST_SLOT = 3 * FULL_TURN + SLOT_DEGREES / 2;
@@ -28,19 +29,28 @@ void UnwindTurns(const Node& wheel) {
 void PanelPopDraw::OnInit() {
   BindCloseButton();
   BtnSpin.ReadyCondidation = [this] { return !isDrawing && DialSystem::CanUseDial(); };
-  const auto spin = [this](bool reward) {
-    if (reward) StartRoutine(StartDraw(true));
+  // A video's spin is counted and its prize drawn and owed as the video is earned; the wheel shows it afterwards.
+  const auto draw = [this] {
+    picked_ = DialSystem::Instance().RandomReward(true);
+    return slots_.at(picked_).ToReward(false);
   };
-  BtnSpin.AddRewardedVideoListener(RewardedVideoType::Dial, spin, true);
+  const auto spin = [this](const OwedReward& prize) { StartRoutine(StartDraw(prize)); };
+  BtnSpin.AddRewardedVideoListener(RewardedVideoType::Dial, {.Earn = draw, .Show = spin}, true);
   OnButton(BtnFreeSpin.btn, [this] {
-    StartRoutine(StartDraw(false));
+    picked_ = DialSystem::Instance().RandomReward(false);
+    StartRoutine(StartDraw({}));
     BtnFreeSpin.Interactable(false);
   });
-  OnButton(BtnFreeReward.btn, [this] { TakeFreePrize(false); });
-  const auto take_double = [this](bool reward) {
-    if (reward) TakeFreePrize(true);
+  OnButton(BtnFreeReward.btn, [this] { TakeFreePrize(); });
+  // The doubled prize stands in for the free one, which can no longer be taken, from the frame it is earned.
+  const auto double_prize = [this] {
+    if (!std::exchange(isRewarded, false)) return RewardData{};
+    DialSystem::IsCompleteTutorialDial.Set(true);
+    return slots_.at(picked_).ToReward(true);
   };
-  BtnFreeDubleReward.AddRewardedVideoListener(RewardedVideoType::Dial, take_double, true);
+  const auto take_double = [this](const OwedReward& prize) { Reward(prize.Take(), [this] { CloseSelf(); }); };
+  BtnFreeDubleReward.AddRewardedVideoListener(RewardedVideoType::Dial, {.Earn = double_prize, .Show = take_double},
+                                              true);
 
   ChangeBtnsStatus();
   SetRewardData();
@@ -115,14 +125,13 @@ void PanelPopDraw::TurnIdly() {
   idle_turn_ = ImgRoller.RotateTo(ImgRoller.Rotation() - IDLE_DEGREES_PER_SECOND, 1).SetEase(Ease::Linear);
 }
 
-Routine PanelPopDraw::StartDraw(bool isAutoClaim) {
+// `prize` is a video spin's, owed already; the free spin's prize waits to be taken, plain or doubled.
+Routine PanelPopDraw::StartDraw(OwedReward prize) {
+  const bool isAutoClaim = prize.IsOwed();
   BtnClose.SetInteractable(false);
   Events().Send(GEvent::DiaOrFlipUsed);
   isDrawing = true;
   idle_turn_.Kill();
-  picked_ = DialSystem::Instance().RandomReward(isAutoClaim);
-  // The video has been watched and the spin counted, so the prize is the player's even if the wheel never stops.
-  const OwedReward prize = isAutoClaim ? OwedReward(slots_.at(picked_).ToReward(false)) : OwedReward();
   refreshTextCount();
 
   UnwindTurns(ImgRoller);
@@ -138,9 +147,9 @@ Routine PanelPopDraw::StartDraw(bool isAutoClaim) {
   Reward(prize.Take());
 }
 
-void PanelPopDraw::TakeFreePrize(bool isDouble) {
+void PanelPopDraw::TakeFreePrize() {
   if (!std::exchange(isRewarded, false)) return;
-  Reward(slots_.at(picked_).ToReward(isDouble), [this] { CloseSelf(); });
+  Reward(slots_.at(picked_).ToReward(false), [this] { CloseSelf(); });
 }
 
 void PanelPopDraw::Reward(RewardData prize, Action then) {

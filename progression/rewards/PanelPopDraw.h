@@ -30,8 +30,8 @@ class PanelPopDraw final : public Panel<PanelPopDrawData> {
   void refreshTextCount() const;
   void TurnIdly();
   // A spin that was paid with a video is counted, and its prize is granted unasked.
-  Routine StartDraw(bool isAutoClaim);
-  void TakeFreePrize(bool isDouble);
+  Routine StartDraw(OwedReward prize);
+  void TakeFreePrize();
   void Reward(RewardData prize, Action then = {});
 
   Button BtnClose = Find<Button>("BtnClose");

@@ -41,7 +41,7 @@ void PanelPopReward::OnInit() {
 
 void PanelPopReward::OnOpen() {
   for (const RewardItem& item : mUIData.CurRewardData.RewardItems) {
-    lines_.push_back({item, OwedReward(item), FillCell(item)});
+    lines_.push_back({item, OwedReward(RewardData{{item}, mUIData.CurRewardData.UseNow}), FillCell(item)});
   }
   ShowCounters();
 
@@ -112,17 +112,9 @@ void PanelPopReward::Collect() {
 
 void PanelPopReward::UseNow() {
   Collect();
-  const ThemeManager& themes = ThemeManager::Instance();
   for (const RewardItem& item : mUIData.CurRewardData.RewardItems) {
-    if (item.ItemType == ItemType::BG) {
-      themes.SetCurBoardImg(item.ItemParam);
-      themes.SetClickedThisBoardItem(item.ItemParam);
-    } else if (item.ItemType == ItemType::CardBack) {
-      themes.SetCurCardbackImg(item.ItemParam);
-      themes.SetClickedThisCardBackItem(item.ItemParam);
-    } else if (item.ItemType == ItemType::CardFrontComplete) {
-      themes.SetCurFrontImg(item.Number());
-    }
+    // A single card puts its skin in use only where its purchase says so.
+    if (!item.IsConsumable() && item.ItemType != ItemType::CardFront) ThemeManager::Instance().PutInUse(item);
   }
 }
 

@@ -40,6 +40,15 @@ void RewardThemeItem::ShowPicture(const Sprite& sprite, Vec2 size, bool is_card)
 
 std::string RewardThemeItem::CaptionOf(const RewardItem& item) {
   if (item.IsConsumable()) return "+ " + item.ItemParam;
+  const ThemeManager& themes = ThemeManager::Instance();
+  const bool is_picture = item.ItemType == ItemType::BG || item.ItemType == ItemType::CardBack;
+  const std::optional<SkinCard> card = SkinCard::FromParam(item.ItemParam);
+  const std::string key = is_picture                             ? ThemeManager::GetThemeNameKey(item.ItemParam)
+                          : item.ItemType == ItemType::CardFront ? (card ? themes.GetFrontNameKey(card->skin_id) : "")
+                          : item.ItemType == ItemType::CardFrontComplete ? themes.GetFrontNameKey(item.Number())
+                                                                         : "";
+  if (const std::string name = key.empty() ? key : Localize(key); !name.empty() && name != key) return name;
+  // Nothing by that name: the kind's.
   if (item.ItemType == ItemType::BG) return Localize(GLanguageKey::REWARD_TYPE_NAME_BACKGROUND);
   if (item.ItemType == ItemType::CardBack) return Localize(GLanguageKey::REWARD_TYPE_NAME_CARD_BACK);
   return Localize(GLanguageKey::REWARD_TYPE_NAME_CARD_FRONT);

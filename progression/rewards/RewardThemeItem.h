@@ -14,7 +14,7 @@ class RewardThemeItem final : public Component {
 
   // An empty `des` keeps the caption.
   void RefreshUI(const RewardItem& item, std::string_view des = {}) const;
-  // The localised name of the item's kind; for hints, their count.
+  // The localised name of what was won, or of its kind where it has none; for counted items, their count.
   static std::string CaptionOf(const RewardItem& item);
 
  private:

@@ -7,10 +7,10 @@ namespace solitaire {
 
 void PanelPopSkinPackage::OnInit() {
   BindCloseButton();
-  const auto on_video_end = [this](bool has_paid_out) {
-    if (has_paid_out) Claim();
-  };
-  BtnRv.AddRewardedVideoListener(RewardedVideoType::ThemePackage, on_video_end, true);
+  const auto chosen_offer = [this] { return offers_.empty() ? RewardData{} : RewardData{{offers_[chosen_]}}; };
+  BtnRv.AddRewardedVideoListener(RewardedVideoType::ThemePackage,
+                                 {.Earn = chosen_offer, .Show = [this](const OwedReward& theme) { Claim(theme); }},
+                                 true);
   for (int i = 0; i < ThemePackageManager::OFFER_COUNT; ++i) {
     OfferView(i).Find("Item").Add<RewardThemeItem>();
     OnButton(OfferView(i), [this, i] { Choose(i); });
@@ -39,10 +39,9 @@ void PanelPopSkinPackage::Choose(int index) {
   node().Set("chosen", index);
 }
 
-void PanelPopSkinPackage::Claim() {
-  if (offers_.empty()) return;
+void PanelPopSkinPackage::Claim(const OwedReward& theme) {
   CloseSelf();
-  ItemTool::GetItem({{offers_[chosen_]}});
+  ItemTool::GetItem(theme.Take());
 }
 
 }  // namespace solitaire

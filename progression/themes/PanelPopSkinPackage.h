@@ -23,7 +23,7 @@ class PanelPopSkinPackage final : public Panel<PanelPopSkinPackageData> {
 
   Button OfferView(int index) const;
   void Choose(int index);
-  void Claim();
+  void Claim(const OwedReward& theme);
 
   Text TextTitle = Find<Text>("TextTitle");
   Text TextChooseDes = Find<Text>("TextChooseDes");

@@ -12,6 +12,7 @@
 
 #include "engine/core/Singleton.h"
 #include "foundation/config/Templates.h"
+#include "foundation/wallet/RewardData.h"
 #include "progression/themes/CardBaseData.h"
 #include "progression/themes/FrontSkinScriptable.h"
 #include "progression/themes/ThemeData.h"
@@ -79,12 +80,19 @@ class ThemeManager final : public Singleton<ThemeManager> {
   // For both, an unknown id stands for the default skin.
   int GetCurFrontImgId() const;
   void SetCurFrontImg(int id) const;
+  // A board or back is also marked as seen; a single card puts its skin in use.
+  void PutInUse(const RewardItem& theme) const;
   bool IsClickedThisCardFrontItem(int id) const;
   void SetClickedThisCardFrontItem(int id) const;
   bool GetIsHasFrontUnClick() const;
   void SetAllFrontSkinClicked() const;
   // Every card that can still be collected, as the parameter of a reward item.
   Names GetAllUnGainFront() const;
+  // The localisation key of the skin's name; empty for an unknown skin.
+  std::string GetFrontNameKey(int id) const;
+  // The localisation key of the name of a board or a card back, by its picture's name: "bg_05" has
+  // "THEME_NAME_BG_05".
+  static std::string GetThemeNameKey(std::string_view image_name);
   // `name` unless it is empty; else one of the cards that the skin misses.
   std::string GetRandomCollectingFrontCard(int id, std::string_view name = {}) const;
 

@@ -1,5 +1,7 @@
 // The card-front half of the catalogue: owning, collecting and selecting skins, and composing faces from them.
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
 
 #include "engine/scene/ResourceKit.h"
@@ -43,6 +45,17 @@ void ThemeManager::InitCardFront() {
     if (row != table.end()) fronts_.push_back(*row);
   }
   skins_ = FrontSkinScriptable::Load();
+}
+
+std::string ThemeManager::GetFrontNameKey(int id) const {
+  const CardfrontskinTemplate* row = FindFront(id);
+  return row ? row->LanguageKey : std::string();
+}
+
+std::string ThemeManager::GetThemeNameKey(std::string_view image_name) {
+  std::string key = "THEME_NAME_";
+  std::ranges::transform(image_name, std::back_inserter(key), [](unsigned char c) { return std::toupper(c); });
+  return key;
 }
 
 const CardfrontskinTemplate* ThemeManager::FindFront(int id) const {
@@ -137,6 +150,20 @@ void ThemeManager::SetCurFrontImg(int id) const {
   for (const GEvent event : {GEvent::Update_Theme_CardFront, GEvent::Theme_Page_Update_Info, GEvent::Update_Theme_Using,
                              GEvent::UpdateThemeUsingAfterPurchase}) {
     Events().Send(event);
+  }
+}
+
+void ThemeManager::PutInUse(const RewardItem& theme) const {
+  if (theme.ItemType == ItemType::BG) {
+    SetCurBoardImg(theme.ItemParam);
+    SetClickedThisBoardItem(theme.ItemParam);
+  } else if (theme.ItemType == ItemType::CardBack) {
+    SetCurCardbackImg(theme.ItemParam);
+    SetClickedThisCardBackItem(theme.ItemParam);
+  } else if (theme.ItemType == ItemType::CardFrontComplete) {
+    SetCurFrontImg(theme.Number());
+  } else if (const auto card = SkinCard::FromParam(theme.ItemParam); card && theme.ItemType == ItemType::CardFront) {
+    SetCurFrontImg(card->skin_id);
   }
 }
 

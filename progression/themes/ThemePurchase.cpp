@@ -39,22 +39,27 @@ void Use(const ThemeData& theme) {
 
 void BuySkin(const ThemeData& theme) {
   if (!Pay(PriceOf(theme))) return;
-  ItemTool::GetUnConsumableItem(IsBoard(theme) ? ItemType::BG : ItemType::CardBack, theme.SkinName, true, true,
-                                [theme] {
-                                  Use(theme);
-                                  Events().Send(GEvent::Theme_Page_Update_Info);
-                                });
+  // In use from its grant on, so that a purchase cut short by a kill is in use at the next launch, too.
+  const RewardItem skin{IsBoard(theme) ? ItemType::BG : ItemType::CardBack, theme.SkinName};
+  ItemTool::GetItem({.RewardItems = {skin}, .UseNow = true}, true, [theme] {
+    Use(theme);
+    Events().Send(GEvent::Theme_Page_Update_Info);
+  });
 }
 
 void BuyCard(int skinId, std::string_view cardUID) {
   const ThemeManager& themes = ThemeManager::Instance();
   const SkinCard card{skinId, themes.GetRandomCollectingFrontCard(skinId, cardUID)};
   if (card.card_uid.empty() || !Pay(themes.GetFrontPrice(skinId))) return;
-  ItemTool::GetUnConsumableItem(ItemType::CardFront, card.ToParam(), true, false, [&themes, skinId] {
-    if (themes.GetInCollectFrontProgress(skinId).size() != 1 && themes.GetCurFrontImgId() != skinId) return;
-    RuvoLog::StaticLog("TestCase", "set the current front id to the new purchased item");
-    themes.SetCurFrontImg(skinId);
-  });
+  // The first card of a skin puts the skin in use.
+  const bool is_first = themes.GetInCollectFrontProgress(skinId).empty();
+  ItemTool::GetItem({.RewardItems = {{ItemType::CardFront, card.ToParam()}}, .UseNow = is_first}, false,
+                    [&themes, skinId] {
+                      if (themes.GetInCollectFrontProgress(skinId).size() != 1 && themes.GetCurFrontImgId() != skinId)
+                        return;
+                      RuvoLog::StaticLog("TestCase", "set the current front id to the new purchased item");
+                      themes.SetCurFrontImg(skinId);
+                    });
 }
 
 }  // namespace solitaire::ThemePurchase

@@ -14,8 +14,10 @@ constexpr int COIN_MULTIPLIER = 15;
 void PanelPopFirstComplete::OnInit() {
   BindCloseButton();
   BtnClaim.btn.OnClick(*this, [] { AnalyticManager::Instance().LogEvent(GAnalyticKey::first_victory_reward_click); });
-  BtnClaim.AddRewardedVideoListener(
-      RewardedVideoType::FirstVictory, [this](bool paid) { OnVideoEnded(paid); }, true);
+  const auto offered = [this] { return RewardData{{RewardItem::Counted(ItemType::Coin, OfferedCoins())}}; };
+  BtnClaim.AddRewardedVideoListener(RewardedVideoType::FirstVictory,
+                                    {.Earn = offered, .Show = [this](const OwedReward& coins) { OnVideoEnded(coins); }},
+                                    true);
 }
 
 void PanelPopFirstComplete::OnOpen() {
@@ -34,10 +36,9 @@ void PanelPopFirstComplete::OnLanguageChange() {
 
 void PanelPopFirstComplete::OnClose() { ActionExtension::SafeInvoke(mUIData.OnComplete); }
 
-void PanelPopFirstComplete::OnVideoEnded(bool is_rewarded) {
-  if (!is_rewarded) return;
+void PanelPopFirstComplete::OnVideoEnded(const OwedReward& coins) {
   node().SetActive(false);  // it would show through the reward pop-up's backdrop
-  ItemTool::GetConsumableItem(ItemType::Coin, OfferedCoins(), true, Guard([this] { CloseSelf(); }));
+  ItemTool::GetItem(coins.Take(), false, Guard([this] { CloseSelf(); }));
 }
 
 int PanelPopFirstComplete::OfferedCoins() const { return mUIData.coinGain * COIN_MULTIPLIER; }

@@ -21,7 +21,7 @@ class PanelPopFirstComplete final : public Panel<PanelPopFirstCompleteData> {
   void OnOpen() override;
   void OnLanguageChange() override;
   void OnClose() override;
-  void OnVideoEnded(bool is_rewarded);
+  void OnVideoEnded(const OwedReward& coins);
   int OfferedCoins() const;
 
   Text TextTitle = Find<Text>("TextTitle");

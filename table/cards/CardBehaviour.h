@@ -55,6 +55,8 @@ class CardBehaviour final : public Component {
   // Ends its flight and its flip now, with their callbacks.
   void CompleteAni();
   bool IsMoving() const { return move_.IsActive() || flip_.IsActive(); }
+  // How long a card in flight has until it lands.
+  double SecondsToLand() const { return move_.SecondsLeft(); }
 
   void SetShadowState(bool shown) const { ImgShadow.SetActive(shown); }
   // Glows for a moment if the setting is on and the card has a move. Answers whether it does.

@@ -7,11 +7,7 @@
 #include "table/piles/PileLayout.h"
 
 namespace solitaire {
-namespace {
-
-constexpr double CHAIN_PAUSE_SECONDS = 0.1;
-
-}  // namespace
+namespace {}  // namespace
 
 ResultCardsController::ResultCardsController(const Node& node) : Component(node) {
   for (int index = 0; index < GConstDefine::MAX_FOUND_NUM; ++index) {

@@ -12,6 +12,9 @@ namespace solitaire {
 
 class ResultCardsController final : public Component, public SceneSingleton<ResultCardsController> {
  public:
+  // Between a card's landing and the next card's start.
+  static constexpr double CHAIN_PAUSE_SECONDS = 0.1;
+
   explicit ResultCardsController(const Node& node);
 
   void InitData();

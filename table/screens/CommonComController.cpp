@@ -63,10 +63,10 @@ void CommonComController::OnIQScoreUpdate() const {
   TxtIQ.SetText(Format("IQ:{0}", IQManager::Instance().IQScore()));
 }
 
-// The label shows what really happened: an empty wallet loses nothing.
+// The label shows what really happened: an empty wallet loses nothing, and one in debt neither loses nor gains.
 void CommonComController::ChangeCoinByShowCom(const ComChangeCoinEventArgv& change) {
   constexpr auto COIN = GEnum::ItemType::Coin;
-  const int amount = std::max(change.changeCnt, -ItemTool::GetItemCount(COIN));
+  const int amount = std::max(change.changeCnt, -std::max(0, ItemTool::GetItemCount(COIN)));
   if (amount > 0) {
     ItemTool::AddConsumableItem(COIN, amount);
   } else {

@@ -1,5 +1,6 @@
 #include "table/screens/PanelGame.h"
 
+#include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/startup/TestManager.h"
@@ -124,6 +125,10 @@ void PanelGame::BindButtons() {
   OnPopUpButton("BtnMenu", [] { Panels().Open<PanelPopMenu>(); });
   OnPopUpButton("BtnHowToPlay", [] { Panels().Open<PanelPopHowToPlay>({.useCustomAni = true}); });
   Find<Button>("BtnUndo").OnClick(*this, OnUndoClick);
+  // Ctrl+Z on the table is the undo button, also while the toolbars are tucked away.
+  System().KeyPressed.Connect(*this, [](Key key) {
+    if (key == Key::Undo && !Panels().IsPopOpen()) OnUndoClick();
+  });
   Find<Button>("BtnHint").OnClick(*this, OnHintClick);
   Find<Button>("BtnMagic").OnClick(*this, OnMagicClick);
   for (const char* name : {"BtnPureMode", "ImgPrueModeIcon"})

@@ -32,11 +32,14 @@ void PanelPopStuck::OnOpen() {
   const bool has_magic = ItemTool::GetItemCount(GEnum::ItemType::Magic) > 0;
   BtnUseMagic.node().SetActive(has_magic);
   BtnWatchAds.node().SetActive(!has_magic);
-  const auto on_video_end = [this](bool reward) {
-    if (reward) CloseAndDoMagic();
+  // The video pays one magic move: made at once when the video closes, or kept as a magic item should the game end on
+  // the ad's last page.
+  const auto one_magic = [] { return RewardData{{RewardItem::Counted(GEnum::ItemType::Magic, 1)}}; };
+  const auto on_video_end = [this](const OwedReward& magic) {
+    if (!magic.Take().RewardItems.empty()) CloseAndDoMagic();
   };
   BtnWatchAds.AddRewardedVideoListener(WasAskedFor() ? RewardedVideoType::Magic : RewardedVideoType::NoMoreMove,
-                                       on_video_end, true);
+                                       {.Earn = one_magic, .Show = on_video_end}, true);
 
   CoinBadge.SetActive(false);
   After(COIN_BADGE_DELAY_SECONDS, [this] { CoinBadge.SetActive(Panels().Get<PanelPopStuck>() == this); });

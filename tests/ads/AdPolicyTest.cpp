@@ -150,7 +150,10 @@ TEST_F(AdPolicyTest, AVideoButtonFollowsTheVideoAndItsOwnCondition) {
   int rewards = 0;
   button.ReadyCondidation = [&] { return rewards == 0; };
   button.AddRewardedVideoListener(
-      RewardedVideoType::Dial, [&](bool) { ++rewards; }, /*haveAdAnimal=*/true);
+      RewardedVideoType::Dial,
+      {.Earn = [] { return RewardData{{RewardItem::Counted(ItemType::Hint, 1)}}; },
+       .Show = [&](const OwedReward& hint) { rewards += std::ssize(hint.Take().RewardItems); }},
+      /*haveAdAnimal=*/true);
   Do("tap PanelPopShop/BtnFreeCoin");
   Do("wait 7");
   EXPECT_EQ(rewards, 1);

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
+#include <csignal>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -99,6 +101,28 @@ TEST(RendererTest, OpenGlOnTheProcessorOrNoneAtAllDrawsBySoftware) {
   const RendererChoice graphics_card = ChoiceByOpenGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)");
   EXPECT_EQ(graphics_card.renderer, Renderer::OpenGl);
   EXPECT_THAT(graphics_card.reason, HasSubstr("Intel"));
+}
+
+std::vector<pid_t> Children() {
+  std::vector<pid_t> children;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream listed(task.path() / "children");
+    for (pid_t child = 0; listed >> child;) children.push_back(child);
+  }
+  return children;
+}
+
+TEST(RendererTest, AProbeThatHangsIsKilledAndReapedAndTheLogSaysSo) {
+  const Environment environment({});
+  std::string program = "solitaire";
+  RendererChooser chooser(Renderer::Auto, program.data());
+  const std::vector<pid_t> probes = Children();
+  ASSERT_EQ(probes.size(), 1);
+  ::kill(probes[0], SIGSTOP);  // as a driver that never answers
+  const RendererChoice choice = chooser.Apply();
+  EXPECT_EQ(choice.renderer, Renderer::Software);
+  EXPECT_THAT(choice.reason, HasSubstr("the OpenGL probe timed out"));
+  EXPECT_THAT(Children(), testing::IsEmpty());
 }
 
 // The copy that asks OpenGL meets the missing display first; the program alone tells of it.

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include <sys/stat.h>
+
 #include "engine/storage/Files.h"
 #include "foundation/startup/GameConfig.h"
 #include "tests/support/GameTest.h"
@@ -59,6 +61,8 @@ TEST_F(SettingsTest, AHostileFileIsOneLineAndExhaustsNeitherStackNorMemory) {
     for (int i = 0; i < count; ++i) text += part;
     return text;
   };
+  const std::filesystem::path fifo = data.Path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string too_deep = "s.toml:2: a key nests deeper than any setting";
   const std::string too_large = ": the settings file is larger than 1 MB";
   const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
@@ -71,13 +75,30 @@ TEST_F(SettingsTest, AHostileFileIsOneLineAndExhaustsNeitherStackNorMemory) {
       {"links." + repeat("b.", 6) + "c = 1", {}, "s.toml:1: \"b\" is not a setting"},
       {"a = " + repeat("{b = ", 50'000), {}, "s.toml:1:"},
       {"theme-shop-taps = " + repeat("[", 50'000), {}, "s.toml:1:"},
-      {"", {"--settings", "/dev/zero"}, "/dev/zero" + too_large},
+      // refused unread, so that neither a device nor a pipe without a writer holds the launch up
+      {"", {"--settings", "/dev/zero"}, "/dev/zero: the settings file is no regular file"},
+      {"", {"--settings", fifo.string()}, "fifo: the settings file is no regular file"},
+      {"", {"--settings", data.Path().string()}, ": the settings file is no regular file"},
       {repeat("# a comment that goes on and on\n", 40'000), {}, "s.toml" + too_large},
   };
   for (const auto& [toml, arguments, expected] : cases) {
     SCOPED_TRACE(expected);
     const auto parse = [&, toml = toml, arguments = arguments] { Parse(toml, arguments); };
     EXPECT_THAT(parse, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(expected), Not(HasSubstr("\n")))));
+  }
+
+  // Whatever is quoted of the input is cut to a readable length.
+  for (const auto& [toml, arguments, expected] :
+       std::vector<std::tuple<std::string, std::vector<std::string>, std::string>>{
+           {std::string(1'000'000, 'k') + " = 1", {}, "s.toml:1: \"kkkkkkkkkk"},
+           {"", {"--" + std::string(1'000'000, 'o')}, "unknown option --oooooooo"}}) {
+    try {
+      Parse(toml, arguments);
+      ADD_FAILURE() << expected;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(expected));
+      EXPECT_LT(std::string_view(error.what()).size(), 120U);
+    }
   }
 
   // Dots in texts and comments belong to no key.

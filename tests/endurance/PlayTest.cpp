@@ -2,6 +2,7 @@
 #include "engine/panels/PanelKit.h"
 #include "game/deals/DataUtiles.h"
 #include "tests/endurance/Endurance.h"
+#include "tests/endurance/Mutator.h"
 
 namespace solitaire {
 namespace {
@@ -9,6 +10,53 @@ namespace {
 TEST_F(EnduranceTest, RandomInput) {
   LaunchAsAnyone();
   for (int left = EnduranceSize(1500); left > 0 && !HasFailure();) {
+    const int inputs = std::min(left, dice.Range(20, 300));
+    Fumble(inputs);
+    ReturnToTable();
+    left -= inputs;
+  }
+}
+
+// The same player on a store whose numbers are anything at all, as a damaged or edited store holds them.
+TEST_F(EnduranceTest, RandomInputOnAnyStoredNumbers) {
+  using namespace Contains;
+  const std::array<std::string_view, 19> keys = {CoinCount,
+                                                 MagicCount,
+                                                 HintCount,
+                                                 VegasScore,
+                                                 PlayerTotalExp,
+                                                 PlayerCurLevel,
+                                                 AppLaunchTimes,
+                                                 LanguageUse,
+                                                 ScoreMode,
+                                                 ContinueLoginDay,
+                                                 CurDailyGiftRewardIndex,
+                                                 LastDailySignTime,
+                                                 LastDailyGiftRewardTime,
+                                                 CurFrontImgId,
+                                                 GetTrophyNum,
+                                                 ShowedNotificationDialogFirst,
+                                                 IsThreeCardMode,
+                                                 PREF_IAA_LAST_TIME,
+                                                 PREF_IAA_VALUE};
+  const std::array<std::string_view, 5> day_keys = {FlipCardCountsByDay, WinGameCntToday, IsOpeningFlipCard,
+                                                    IsFirstVictory, "PlayerPlayDialTimesByDay"};
+  const std::array mode_keys = {StartLevelCount, CompleteLevelCount, StataticsCompleteLevelCount,
+                                FEWESTMOVES,     SHORTESTTIME,       HIGHESTSCORE,
+                                WITHOUTUNDO};
+  Mutator numbers(static_cast<std::uint64_t>(EnduranceSeed()));
+  options.seed = EnduranceSeed();
+  options.before_start = [&] {
+    for (const std::string_view key : keys) SetPlayerPrefsInt(key, numbers.AwkwardNumber());
+    for (const std::string_view key : day_keys) SetPlayerPrefsIntByDay(key, numbers.AwkwardNumber());
+    for (const std::string_view key : mode_keys) {
+      for (const auto mode : {GEnum::GameMode::Easy, GEnum::GameMode::Hard})
+        SetPlayerPrefsIntByMode(key, numbers.AwkwardNumber(), mode);
+    }
+  };
+  Launch();
+  options.before_start = pilot().Options().before_start = nullptr;
+  for (int left = EnduranceSize(600); left > 0 && !HasFailure();) {
     const int inputs = std::min(left, dice.Range(20, 300));
     Fumble(inputs);
     ReturnToTable();

@@ -19,14 +19,15 @@ namespace solitaire {
 namespace {
 
 constexpr int PATIENCE_MILLISECONDS = 120'000;
+constexpr std::string_view A_MORNING = "2026-03-10T09:00:00";
 constexpr int FRAMES_PER_SECOND = 60;
 // Presses on through the pop-ups until this panel is on top.
 constexpr std::string_view PRESS_ON = "press-on ";
 constexpr double PRESS_ON_STEP = 0.25;
 constexpr int MOST_PRESS_ON_STEPS = 400;
 
-// What a kill must neither lose nor pay twice: balances, level, owned themes, claimed days and prizes, wins, and what
-// is left owing once a launch is over. Launch counts, clocks and the journal may differ.
+// What a kill must neither lose nor pay twice: balances, level, owned themes and those in use, claimed days and
+// prizes, wins, and what is left owing once a launch is over. Launch counts, clocks and the journal may differ.
 constexpr std::array PROGRESS_KEYS = {"CoinCount",
                                       "MagicCount",
                                       "HintCount",
@@ -34,6 +35,9 @@ constexpr std::array PROGRESS_KEYS = {"CoinCount",
                                       "PlayerTotalExp",
                                       "PaidBoardImgName",
                                       "PaidCardImgName",
+                                      "CurBoardImgName",
+                                      "CurCardImgName",
+                                      "CurFrontImgId",
                                       "CardFront",
                                       "IsNormalDailyGiftRewardByDay",
                                       "CurDailyGiftRewardIndex",
@@ -54,10 +58,14 @@ using Progress = std::map<std::string, std::string>;
 // A pilot in a process of its own, to be killed.
 class PilotProcess {
  public:
-  explicit PilotProcess(const std::filesystem::path& data) {
+  // `now` in UTC, where the festivals' months begin.
+  explicit PilotProcess(const std::filesystem::path& data, std::string_view now = A_MORNING) {
     process_.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TZ", "UTC");
+    process_.setProcessEnvironment(environment);
     process_.start(QCoreApplication::applicationDirPath() + "/pilot",
-                   {"--dev", "--data-dir", data.c_str(), "--seed", "1", "--now", "2026-03-10T09:00:00"});
+                   {"--dev", "--data-dir", data.c_str(), "--seed", "1", "--now", QString::fromUtf8(now)});
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~PilotProcess() {
@@ -107,7 +115,15 @@ struct Path {
   std::vector<std::string> action;
   // The step of the action at whose end the player has paid or earned, so that only seeing it through will do.
   std::size_t committed = 0;
+  // The step after that one is the ad's short page after a video has been earned: the run is killed all across it,
+  // and also quit in order within it.
+  bool window = false;
 };
+
+// Up to just after the video's reward, then the page that follows it until the video closes.
+constexpr std::string_view VIDEO_EARNED = "wait 5.1";
+constexpr std::string_view VIDEO_PAGE = "wait 0.65";
+constexpr int WINDOW_STRIDE = 4;  // frames between the kills across the page
 
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
 
@@ -139,15 +155,33 @@ const std::vector<Path>& Paths() {
       {.name = "a spin of the prize wheel for a video",
        .setup = {"pref IsCompleteTutorialDial 0"},  // stored inverted: the free spin is over
        .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2"},
-       .action = {"tap PanelPopDraw/BtnSpin", "wait 7", "wait 9"},
-       .committed = 1},  // the video has ended
+       .action = {"tap PanelPopDraw/BtnSpin", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 9"},
+       .committed = 1,
+       .window = true},
+      {.name = "the prize wheel's prize doubled for a video",
+       .approach = {"settle", "wait 6", "open PanelPopDraw", "wait 2", "tap PanelPopDraw/BtnFreeSpin", "wait 8"},
+       .action = {"tap PanelPopDraw/BtnFreeDubleReward", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
+       .committed = 1,
+       .window = true},
       {.name = "a lucky card",
        .approach = {"settle", "open PanelPopLuckyCard", "wait 5.6"},
        .action = {"tap PanelPopLuckyCard/ImgFlipCard3", "wait 6"}},
       {.name = "the coins of a rewarded video",
        .approach = {"settle", "wait 6", "open PanelPopShop", "wait 1"},
-       .action = {"tap PanelPopShop/BtnFreeCoin", "wait 7", "wait 3"},
-       .committed = 1},  // the video has ended
+       .action = {"tap PanelPopShop/BtnFreeCoin", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
+       .committed = 1,
+       .window = true},
+      {.name = "the first victory's bonus for a video",
+       .approach = {"settle", "wait 6", "open PanelPopFirstComplete", "wait 1"},
+       .action = {"tap PanelPopFirstComplete/BtnClaim", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 4"},
+       .committed = 1,
+       .window = true},
+      {.name = "the theme package for a video",
+       .approach = {"settle", "wait 6", "open PanelPopSkinPackage", "wait 1"},
+       .action = {"tap PanelPopSkinPackage/BtnRv", std::string(VIDEO_EARNED), std::string(VIDEO_PAGE), "wait 1",
+                  "tap PanelPopReward/BtnCollect", "wait 3"},
+       .committed = 1,
+       .window = true},
       {.name = "a bundle that waits for the reward pop-up",
        .approach = {"settle", "tap PanelGame/BtnFastWin", "wait 1", "type PanelPopCheat/InputFieldCoin 250"},
        .action = {"tap PanelPopCheat/BtnAddCoin", "wait 4"}},
@@ -170,6 +204,11 @@ const std::vector<Path>& Paths() {
        .action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge", "wait 6"}},
   };
   return paths;
+}
+
+int Experience(const Progress& progress) {
+  const auto experience = progress.find("PlayerTotalExp");
+  return experience == progress.end() ? 0 : std::stoi(experience->second);
 }
 
 std::string FramesAsSeconds(int frames) { return Format("{0:.6f}", (frames + 0.5) / FRAMES_PER_SECOND); }
@@ -227,18 +266,18 @@ class RewardKillTest : public testing::Test {
   }
 
   // A fresh data folder, as the setup leaves it.
-  std::filesystem::path Prepare(const std::vector<std::string>& setup = {}) {
+  std::filesystem::path Prepare(const std::vector<std::string>& setup = {}, std::string_view now = A_MORNING) {
     const std::filesystem::path folder = data.Path() / std::to_string(runs_++);
-    PilotProcess pilot(folder);
+    PilotProcess pilot(folder, now);
     Play(pilot, setup);
     pilot.Quit();
     return folder;
   }
 
   // Launches again on the folder, lets the start-up settle and quit, and reads what is kept.
-  static Progress Relaunch(const std::filesystem::path& folder) {
+  static Progress Relaunch(const std::filesystem::path& folder, std::string_view now = A_MORNING) {
     {
-      PilotProcess pilot(folder);
+      PilotProcess pilot(folder, now);
       pilot.Do("settle");
       pilot.Quit();
     }
@@ -289,6 +328,24 @@ TEST_P(RewardPathTest, AKilledRunEndsAsIfTheTapHadNeverBeenOrHadBeenSeenThrough)
   std::set<int> frames;
   for (const int start : played.starts) frames.insert(start + 1);
   for (int extra = 0; extra < EnduranceSize(1); ++extra) frames.insert(dice.Range(0, played.frames + 1));
+  if (path.window) {
+    const int page_start = played.starts.at(path.committed + 1);
+    const int page_end = played.starts.at(path.committed + 2);
+    for (int frame = page_start; frame <= page_end; frame += WINDOW_STRIDE) frames.insert(frame);
+
+    // A quit in order on the page, after the reward and before the video closes.
+    const std::filesystem::path folder = Prepare(path.setup);
+    {
+      PilotProcess pilot(folder);
+      Play(pilot, path.approach);
+      Play(pilot, path.action, (page_start + page_end) / 2);
+      pilot.Quit();
+    }
+    const Progress progress = Relaunch(folder);
+    EXPECT_EQ(progress, seen_through) << "quit on the page after the video's reward, it holds\n"
+                                      << Describe(progress) << "where seeing it through holds\n"
+                                      << Describe(seen_through);
+  }
   for (const int frame : frames) {
     const std::filesystem::path folder = Prepare(path.setup);
     {
@@ -319,6 +376,69 @@ INSTANTIATE_TEST_SUITE_P(EachPath, RewardPathTest, testing::ValuesIn(Paths()),
                            return name;
                          });
 
+TEST_F(RewardKillTest, AFestivalPieceWonAtAMonthsEndIsKeptWhenTheGameComesBackInTheNextMonth) {
+  constexpr std::string_view WON_AT = "2026-12-31T23:50:00";
+  // The piece alone, or the last of its section, which brings the section's badge.
+  std::vector<std::string> setup = {"pref PlayerTotalExp 2400", "pref IsShowedDialogFastivalChallengeByDay20261231 0"};
+  const std::vector<std::string> rest_of_the_section = {
+      "pref CompleteFastivalChanllengeLevel_202612_1_1 0", "pref CompleteFastivalChanllengeLevel_202612_1_2 0",
+      "pref CompleteFastivalChanllengeLevel_202612_1_3 0", "pref CompleteFastivalChanllengeLevel_202612_1_4 0",
+      "pref CompleteFastivalChanllengeLevel_202612_1_5 0"};
+  const std::vector<std::string> approach = {"settle",
+                                             "open PanelPopFestivalChallenge",
+                                             "wait 1",
+                                             "tap PanelPopFestivalChallenge/PageOne/PuzzleItem0",
+                                             "wait 1",
+                                             "settle",
+                                             "tap PanelGame/BtnFastWin",
+                                             "wait 1"};
+  const std::vector<std::string> action = {"tap PanelPopCheat/BtnFastWin", "press-on PanelPopFestivalChallenge",
+                                           "wait 4"};
+  constexpr std::string_view PIECE = "CompleteFastivalChanllengeLevel_202612_1_0";
+
+  for (const auto& [completes_section, back_at] :
+       {std::pair(false, "2026-12-31T23:55:00"), {false, "2027-01-01T00:10:00"}, {true, "2027-01-01T00:10:00"}}) {
+    SCOPED_TRACE(fmt::format("back at {}{}", back_at, completes_section ? ", with the section" : ""));
+    if (completes_section) setup.insert(setup.end(), rest_of_the_section.begin(), rest_of_the_section.end());
+    const std::filesystem::path finished = Prepare(setup, WON_AT);
+    Played played;
+    {
+      PilotProcess pilot(finished, WON_AT);
+      Play(pilot, approach);
+      played = Play(pilot, action);
+      pilot.Quit();
+    }
+    const Progress seen_through = Relaunch(finished, back_at);
+    ASSERT_TRUE(seen_through.contains(std::string(PIECE))) << Describe(seen_through);
+    if (completes_section) {
+      EXPECT_TRUE(seen_through.contains("CompleteFastivalChanllengeLevel_202612_1")) << Describe(seen_through);
+      EXPECT_EQ(seen_through.at("GotFastivalChallengeAchieve"), "202612_1");
+    }
+
+    // Killed in the frame of the win, before the panel, as it turns the piece, and once at random; and quit in order
+    // before the panel.
+    std::set<int> frames = {1, played.starts.at(1) + 1, played.starts.at(2) + 1};
+    frames.insert(dice.Range(1, played.frames + 1));
+    for (const int frame : frames) {
+      for (const bool in_order : {false, true}) {
+        if (in_order && frame != played.starts.at(1) + 1) continue;
+        const std::filesystem::path folder = Prepare(setup, WON_AT);
+        {
+          PilotProcess pilot(folder, WON_AT);
+          Play(pilot, approach);
+          Play(pilot, action, frame);
+          in_order ? pilot.Quit() : pilot.Kill();
+        }
+        const Progress progress = Relaunch(folder, back_at);
+        EXPECT_EQ(progress, seen_through)
+            << (in_order ? "quit " : "killed ") << frame << " frames after the win, it holds\n"
+            << Describe(progress) << "where seeing it through holds\n"
+            << Describe(seen_through);
+      }
+    }
+  }
+}
+
 // The deal that the collection ends, played by the solver's moves up to the tap on the collect button.
 std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
   pilot.Do("settle");
@@ -337,6 +457,73 @@ std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
   }
   ADD_FAILURE() << "the collect button never showed";
   return moves;
+}
+
+// The same deal played by the solver's moves to its last, without Auto Finish: the foundations' chain collects the
+// rest. Answers how many frames pass until the game is over, when asked to wait for them.
+int MovesToTheChain(PilotProcess& pilot, bool count_the_chain) {
+  pilot.Do("settle");
+  pilot.Do("start 500001");
+  QProcess solver;
+  solver.start(QCoreApplication::applicationDirPath() + "/dealgen",
+               {"solve", "--draw", "1", pilot.Do("state").value("codes", "").c_str()});
+  EXPECT_TRUE(solver.waitForFinished(PATIENCE_MILLISECONDS));
+  const std::vector<std::string> moves = SplitText(solver.readAllStandardOutput().toStdString(), "\n");
+  for (std::size_t index = 0; index < moves.size(); ++index) {
+    if (moves[index].empty()) continue;
+    pilot.Do(moves[index]);
+    const bool is_last =
+        std::all_of(moves.begin() + index + 1, moves.end(), [](const auto& move) { return move.empty(); });
+    if (!is_last) pilot.Do("wait 0.5");
+  }
+  int frames = 0;
+  while (count_the_chain && pilot.Do("state").value("state", "") == "Playing" && frames < 10 * FRAMES_PER_SECOND) {
+    pilot.Do("wait " + FramesAsSeconds(1));
+    ++frames;
+  }
+  return frames;
+}
+
+TEST_F(RewardKillTest, AnOrderlyQuitDuringTheFoundationsChainCountsTheWinAsWaitingWould) {
+  const std::filesystem::path finished = Prepare();
+  int chain_frames = 0;
+  {
+    PilotProcess pilot(finished);
+    chain_frames = MovesToTheChain(pilot, true);
+    Play(pilot, {"press-on PanelPopComplete"});
+    pilot.Quit();
+  }
+  const Progress seen_through = Relaunch(finished);
+  ASSERT_GT(chain_frames, 1);
+  ASSERT_TRUE(seen_through.contains("CompleteLevelCount")) << Describe(seen_through);
+
+  // From the frame of the last move, while its card is still in flight, to the chain's last card.
+  std::set<int> frames = {0, 1, chain_frames - 1};
+  for (int run = 0; run < EnduranceSize(1); ++run) frames.insert(dice.Range(0, chain_frames));
+  for (const bool by_dialog : {false, true}) {
+    SCOPED_TRACE(by_dialog ? "by the quit dialog" : "at the end of input");
+    for (const int frame : frames) {
+      const std::filesystem::path folder = Prepare();
+      {
+        PilotProcess pilot(folder);
+        MovesToTheChain(pilot, false);
+        if (frame > 0) pilot.Do("wait " + FramesAsSeconds(frame));
+        if (by_dialog) Play(pilot, {"open PanelPopQuit", "wait 0.5", "tap PanelPopQuit/BtnYes"});
+        pilot.Quit();
+      }
+      Progress progress = Relaunch(folder);
+      Progress expected = seen_through;
+      // The time that the chain would have taken is reckoned, not run: the experience, which shrinks as the game
+      // takes longer, may come out a second's worth apart.
+      constexpr int SECOND_OF_EXPERIENCE = 10;
+      EXPECT_NEAR(Experience(progress), Experience(expected), SECOND_OF_EXPERIENCE);
+      progress.erase("PlayerTotalExp");
+      expected.erase("PlayerTotalExp");
+      EXPECT_EQ(progress, expected) << "quit " << frame << " frames into a chain of " << chain_frames << ", it holds\n"
+                                    << Describe(progress) << "where waiting holds\n"
+                                    << Describe(expected);
+    }
+  }
 }
 
 TEST_F(RewardKillTest, AnOrderlyQuitDuringTheLastCollectionCountsTheWinAsWaitingWould) {

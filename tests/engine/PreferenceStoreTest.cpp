@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/Files.h"
@@ -65,6 +67,53 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), "this is not a database, take 1");
   EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "this is not a database, take 2");
+}
+
+TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened) {
+  const std::string log = file.string() + "-wal";
+  const fs::path pipe = folder.Path() / "pipe";
+  const std::vector<std::function<void()>> intruders = {
+      [&] { fs::create_directories(file); },
+      [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+      // a link to a pipe, standing in for a device: what it names must stay as it is
+      [&] {
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        fs::create_symlink(pipe, file);
+      },
+      [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
+  };
+  for (std::size_t i = 0; i < intruders.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove_all(folder.Path() / "data");
+    fs::create_directories(folder.Path() / "data");
+    intruders[i]();
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.TakeProblem());
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 1);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged-1")) ||
+                fs::exists(fs::symlink_status(file.string() + ".damaged-1-wal")));
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST(Files, ASaveReplacesALinkToAnythingButAFileAndLeavesWhatItNamesAlone) {
+  const TemporaryFolder folder;
+  const fs::path pipe = folder.Path() / "pipe";  // standing in for a device
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(pipe, folder.Path() / "key");
+  EXPECT_TRUE(Files::WriteAtomically(folder.Path() / "key", "fresh"));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_FALSE(fs::is_symlink(folder.Path() / "key"));
+  EXPECT_EQ(Files::Read(folder.Path() / "key"), "fresh");
+
+  // A link to a file is followed, as ever.
+  ASSERT_TRUE(Files::WriteAtomically(folder.Path() / "real", "old"));
+  fs::create_symlink(folder.Path() / "real", folder.Path() / "alias");
+  EXPECT_TRUE(Files::WriteAtomically(folder.Path() / "alias", "new"));
+  EXPECT_EQ(Files::Read(folder.Path() / "real"), "new");
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "alias"));
 }
 
 TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {

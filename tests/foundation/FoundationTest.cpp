@@ -18,6 +18,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::ResultOf;
 using testing::ThrowsMessage;
 
 using FoundationTest = GameTest;
@@ -157,9 +159,11 @@ TEST(DesignTable, SkipsHeadersAndCommentsAndNamesTheLineOfAFault) {
   EXPECT_EQ(table.Rows().size(), 2);
   EXPECT_EQ(table.Find("7")->Max, 3);
 
-  for (const std::string row : {"7|1|2|3", "8|1|2", "8|x|2|3"}) {
+  for (const std::string& row :
+       std::vector<std::string>{"7|1|2|3", "8|1|2", "8|x|2|3", "8|" + std::string(100'000, 'x') + "|2|3"}) {
     EXPECT_THAT([&] { DesignTable<BeatplayerTemplate>().Parse("t.txt", head + row + "\r\n"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:8: ")));
+                ThrowsMessage<std::runtime_error>(AllOf(
+                    HasSubstr("t.txt:8: "), ResultOf([](const std::string& text) { return text.size(); }, Lt(100)))));
   }
 }
 
@@ -191,6 +195,30 @@ TEST(DesignTable, KeepsTheLastCharacterAndRefusesALoneLineEnd) {
   }
   EXPECT_THAT([] { DesignTable<BeatplayerTemplate>().Parse("t.txt", "a\nb\nc\n1|0|0|5\n"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("t.txt:1: ")));
+}
+
+TEST(DesignTable, AnEmptyTableOrAWheelThatTheCodeCannotTurnIsRefusedAtLoad) {
+  const std::string head = "a\r\nb\r\nc\r\n";
+  const auto slot = [](int id, int weight) { return Format("{0}|0|100|-1|0|{1}|coins\r\n", id, weight); };
+  const std::string wheel = slot(0, 40) + slot(1, 20) + slot(2, 20) + slot(3, 10) + slot(4, 10);
+  DesignTable<DialTemplate> sound;
+  sound.Parse("Dial.txt", head + wheel);
+  EXPECT_EQ(sound.Rows().size(), DialTemplate::SLOT_COUNT);
+
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "the table holds no rows"},
+      {"// all gone\r\n", "the table holds no rows"},
+      {slot(0, 60) + slot(1, 40), "there are 2 rows"},
+      {wheel + slot(5, 0), "there are 6 rows"},
+      {slot(0, 40) + slot(1, 20) + slot(3, 20) + slot(2, 10) + slot(4, 10), "in order"},
+      {slot(0, 40) + slot(1, 20) + slot(2, 20) + slot(3, 10) + slot(4, 9), "add up to 100"},
+      {slot(0, 140) + slot(1, -40) + slot(2, 0) + slot(3, 0) + slot(4, 0), "add up to 100"},
+  };
+  for (const auto& [rows, expected] : cases) {
+    SCOPED_TRACE(rows);
+    EXPECT_THAT([&] { DesignTable<DialTemplate>().Parse("Dial.txt", head + rows); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Dial.txt: "), HasSubstr(expected))));
+  }
 }
 
 TEST(TimeTool, UnixSecondsAreTrueInSummer) {

@@ -191,9 +191,9 @@ void Pilot::Drag(Vec2 from, Vec2 to) {
   Release(to);
 }
 
-void Pilot::PressKey(int qt_key, const std::string& text) {
+void Pilot::PressKey(int qt_key, const std::string& text, int qt_modifiers) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, qt_key, Qt::NoModifier, ToQt(text));
+    QKeyEvent event(type, qt_key, Qt::KeyboardModifiers(qt_modifiers), ToQt(text));
     QCoreApplication::sendEvent(&Stage().Window(), &event);
   }
   Frame();

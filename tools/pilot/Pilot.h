@@ -48,7 +48,7 @@ class Pilot {
   void Release(Vec2 world);
   void Click(Vec2 world);
   void Drag(Vec2 from, Vec2 to);
-  void PressKey(int qt_key, const std::string& text = {});
+  void PressKey(int qt_key, const std::string& text = {}, int qt_modifiers = 0);
 
   // The shown object "PANEL/OBJECT", scrolled into view. PANEL may be anything that stands directly on the canvas.
   Node Reveal(const std::string& path);
@@ -82,7 +82,9 @@ struct PilotError : std::runtime_error {
 std::vector<std::string> PanelNames();
 void OpenPanelByName(const std::string& name);
 
-// Every shown text at or below `root`, each {"name", "text", "fits"}.
+// Every shown text at or below `root`, each {"name", "text", "fits", "scale", "size", "group", "gap"}: whether it fits
+// its box, the share of its asked pixel `size` that it shrank to, the row or column that lays it out among others (0
+// for none), and how near it comes along its line to a close or back button that it does not belong to.
 Json ShownTexts(const Node& root);
 
 }  // namespace solitaire

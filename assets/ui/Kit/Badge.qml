@@ -1,7 +1,7 @@
 // A red dot for something new or, with a text, a small count.
 import QtQuick
 
-Rectangle {
+Box {
     property alias text: label.text
 
     width: Math.max(height, label.implicitWidth + 18)

@@ -12,7 +12,7 @@ PointerArea {
     width: Theme.touchSize
     height: Theme.touchSize
 
-    Rectangle {
+    Box {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 44

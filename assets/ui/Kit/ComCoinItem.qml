@@ -11,7 +11,7 @@ PointerArea {
     height: Theme.touchSize
     interactable: canOpenShopByClick
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 6 }
         radius: height / 2
         color: badge.isWhiteBG ? "#33FFFFFF" : "#80000000"
@@ -23,7 +23,7 @@ PointerArea {
         bold: true
         color: Theme.light
     }
-    Rectangle {
+    Box {
         objectName: "ImgAdd"
         visible: badge.canOpenShopByClick
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }

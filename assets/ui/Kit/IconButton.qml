@@ -11,7 +11,7 @@ PointerArea {
     width: Theme.touchSize
     height: width
 
-    Rectangle {
+    Box {
         id: disc
         anchors { fill: parent; margins: 6 }
         radius: width / 2

@@ -1,7 +1,7 @@
 // A text field of one line or, with `multiline`, of several.
 import QtQuick
 
-Rectangle {
+Box {
     id: field
 
     property alias text: input.text

@@ -13,7 +13,7 @@ PointerArea {
     width: parent.width
     height: Math.max(96, labels.height + 24)
 
-    Rectangle { anchors.fill: parent; radius: 16; color: Theme.well; visible: row.pressed }
+    Box { anchors.fill: parent; radius: 16; color: Theme.well; visible: row.pressed }
     Icon { id: picture; x: 8; anchors.verticalCenter: parent.verticalCenter; width: 44; tint: Theme.blue }
     Column {
         id: labels

@@ -1,7 +1,7 @@
 // The round emblem that heads a dialog's message.
 import QtQuick
 
-Rectangle {
+Box {
     property alias icon: picture.sprite
     property color accent: Theme.blue
 

@@ -12,7 +12,7 @@ Row {
     Repeater {
         model: dots.count
 
-        Rectangle {
+        Box {
             required property int index
 
             width: 16

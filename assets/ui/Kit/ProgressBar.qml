@@ -1,7 +1,7 @@
 // A bar filled to `value`, 0 to 1.
 import QtQuick
 
-Rectangle {
+Box {
     id: bar
 
     property real value: 0
@@ -11,7 +11,7 @@ Rectangle {
     radius: height / 2
     color: Theme.line
 
-    Rectangle {
+    Box {
         visible: bar.value > 0
         width: height + (bar.width - height) * Math.min(1, bar.value)
         height: bar.height

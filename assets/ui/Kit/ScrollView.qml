@@ -18,7 +18,7 @@ Flickable {
             view.contentY = Math.max(0, Math.min(end, view.contentY - event.angleDelta.y))
         }
     }
-    Rectangle {
+    Box {
         parent: view
         visible: view.contentHeight > view.height + 1
         x: view.width - width

@@ -1,7 +1,7 @@
 // Paper under a navy title bar, with "TextTitle" and "BtnClose". Its children stack from the top and set its height.
 import QtQuick
 
-Rectangle {
+Box {
     id: sheet
 
     default property alias content: column.data
@@ -16,7 +16,7 @@ Rectangle {
     radius: Theme.sheetRadius
     color: Theme.sheet
 
-    Rectangle {
+    Box {
         id: bar
         width: parent.width
         height: 104
@@ -28,10 +28,13 @@ Rectangle {
         Label {
             id: heading
             objectName: "TextTitle"
-            anchors { fill: parent; leftMargin: 96; rightMargin: 96; bottomMargin: 4 }
+            // Clear of the close button by a gap that reads as one, and centred.
+            readonly property real inset: close.width + close.anchors.rightMargin + 24
+            anchors { fill: parent; leftMargin: inset; rightMargin: inset; bottomMargin: 4 }
             size: Theme.titleSize
             bold: true
             color: Theme.light
+            wrapMode: Text.NoWrap  // a title keeps to one line
         }
         IconButton {
             id: close

@@ -19,14 +19,14 @@ PointerArea {
     width: 360
     height: Theme.buttonHeight
 
-    Rectangle {
+    Box {
         y: 5
         width: parent.width
         height: parent.height - y
         radius: height / 2
         color: Qt.darker(button.face, 1.4)
     }
-    Rectangle {
+    Box {
         y: button.pressed ? 4 : 0
         width: parent.width
         height: parent.height - 5

@@ -9,14 +9,14 @@ PointerArea {
     width: 104
     height: Theme.touchSize
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: 92
         height: 52
         radius: height / 2
         color: control.checked ? Theme.green : Theme.disabled
 
-        Rectangle {
+        Box {
             x: control.checked ? parent.width - width - y : y
             y: 5
             width: 42

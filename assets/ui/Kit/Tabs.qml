@@ -2,7 +2,7 @@
 // The code sets `current`; the marker follows.
 import QtQuick
 
-Rectangle {
+Box {
     id: tabs
 
     property var names: []
@@ -15,7 +15,7 @@ Rectangle {
     radius: height / 2
     color: Theme.well
 
-    Rectangle {
+    Box {
         objectName: "Marker"
         property real place: tabs.current
         x: place * tabs.tabWidth + y

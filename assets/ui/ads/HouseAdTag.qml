@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     width: 56
     height: 32
     radius: 8

@@ -15,7 +15,7 @@ Dialog {
     Repeater {
         model: page.names.length
 
-        Rectangle {
+        Box {
             id: row
 
             required property int index

@@ -21,7 +21,7 @@ Dialog {
 
         Switch { objectName: "BtnToggle" }
     }
-    Rectangle {
+    Box {
         width: parent.width
         height: 440
         radius: 16

@@ -3,7 +3,7 @@ import Kit
 
 Dialog {
     standsInForPause: true
-    Rectangle {
+    Box {
         width: parent.width
         height: 440
         radius: 24

@@ -5,8 +5,8 @@ import Kit
 PointerArea {
     width: 92
 
-    Rectangle { objectName: "ImageGray"; anchors { fill: parent; margins: 3 } radius: 16; color: Theme.well }
-    Rectangle { objectName: "ImageRed"; anchors { fill: parent; margins: 3 } radius: 16; color: Theme.blue }
+    Box { objectName: "ImageGray"; anchors { fill: parent; margins: 3 } radius: 16; color: Theme.well }
+    Box { objectName: "ImageRed"; anchors { fill: parent; margins: 3 } radius: 16; color: Theme.blue }
     Picture { id: crown; objectName: "ImageCrown"; x: 12; y: parent.height / 2 - 46; width: 68; height: width; visible: false }
     Label {
         objectName: "TextDay"

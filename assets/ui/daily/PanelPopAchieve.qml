@@ -39,7 +39,7 @@ Dialog {
                     Repeater {
                         model: 9
 
-                        Rectangle {
+                        Box {
                             width: 198
                             height: 200
                             radius: 20

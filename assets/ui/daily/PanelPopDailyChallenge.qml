@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     useAnimation: true
+    isSheet: true  // its calendar stands on a sheet, which covers the sheets below it as a dialog's does
     backdropColor: Theme.backdrop
 
     component Milestone: Picture {
@@ -28,7 +29,7 @@ Popup {
         padding: 23
         spacing: 8
 
-        Rectangle {
+        Box {
             id: trophies
 
             property int totalDays: 31

@@ -43,7 +43,7 @@ PointerArea {
             FestivalTitle { objectName: "TxtFestiveTitle"; x: 24; y: 48; width: 380; height: 80; size: 38 }
             FestivalClock { x: 24; y: 132; textName: "TxtFestiveCountdown" }
         }
-        Rectangle {
+        Box {
             objectName: "ObjFestiveUnstartBg"
             anchors.fill: parent
             radius: entry.radius
@@ -67,7 +67,7 @@ PointerArea {
                 }
             }
         }
-        Rectangle {
+        Box {
             x: 24
             y: 16
             width: corner.implicitWidth + 28

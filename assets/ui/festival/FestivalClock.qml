@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     property alias textName: label.objectName
 
     width: label.x + label.implicitWidth + 20

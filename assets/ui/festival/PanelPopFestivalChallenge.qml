@@ -15,7 +15,7 @@ PanelRoot {
         objectName: "PanelBase"
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             objectName: "ImgBaseUI"
             anchors.centerIn: parent
             width: 690
@@ -36,7 +36,7 @@ PanelRoot {
             IconButton { objectName: "BtnStatistics"; x: 20; y: 12; width: 80; icon: "ic_chart"; color: Qt.alpha(Theme.navy, 0.75) }
             IconButton { objectName: "BtnClose"; x: parent.width - width - 12; y: 12; width: 80; icon: "ic_close"; color: Qt.alpha(Theme.navy, 0.75) }
 
-            Rectangle {
+            Box {
                 id: body
                 y: top.height - 22
                 width: parent.width
@@ -66,7 +66,7 @@ PanelRoot {
                     width: 630
                     height: 549
 
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         visible: panel.pageCount === 0
                         radius: 14
@@ -89,8 +89,8 @@ PanelRoot {
                         anchors { fill: big; margins: -9 }
                         visible: false
 
-                        Rectangle { anchors.fill: parent; radius: 14; color: Qt.alpha(Theme.navy, 0.78) }
-                        Rectangle {
+                        Box { anchors.fill: parent; radius: 14; color: Qt.alpha(Theme.navy, 0.78) }
+                        Box {
                             anchors.centerIn: parent
                             width: 176
                             height: width

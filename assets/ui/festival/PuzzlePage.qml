@@ -15,7 +15,7 @@ Item {
     height: rows * pieceHeight
     visible: false
 
-    Rectangle { anchors { fill: parent; margins: -9 } radius: 14; color: Theme.navy; border { width: 3; color: Theme.gold } }
+    Box { anchors { fill: parent; margins: -9 } radius: 14; color: Theme.navy; border { width: 3; color: Theme.gold } }
     Repeater {
         model: page.columns * page.rows
 
@@ -31,7 +31,7 @@ Item {
             width: page.pieceWidth
             height: page.pieceHeight
 
-            Rectangle {
+            Box {
                 objectName: "ImgBack"
                 anchors { fill: parent; margins: 2 }
                 radius: 9
@@ -46,7 +46,7 @@ Item {
                     anchors.fill: parent
                     active: page.visible
                     sourceComponent: Item {
-                        Rectangle { anchors { fill: parent; margins: 9 } radius: 6; color: "transparent"; border { width: 2; color: "#66FFFFFF" } }
+                        Box { anchors { fill: parent; margins: 9 } radius: 6; color: "transparent"; border { width: 2; color: "#66FFFFFF" } }
                         Icon { anchors.centerIn: parent; width: parent.width * 0.72; sprite: "ic_puzzle"; tint: Theme.light; opacity: 0.14 }
                         Label { anchors.fill: parent; text: piece.index + 1; size: page.pieceWidth * 0.42; bold: true; color: Theme.light }
                     }

@@ -3,7 +3,7 @@ import QtQuick
 import Kit
 
 Item {
-    component Toast: Rectangle {
+    component Toast: Box {
         property alias labelName: label.objectName
         property alias size: label.size
 

@@ -7,7 +7,7 @@ Picture {
     height: width
     oversample: 1.25
 
-    Rectangle {
+    Box {
         x: parent.width - 112
         y: 24
         width: 120

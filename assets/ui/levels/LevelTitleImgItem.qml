@@ -15,7 +15,7 @@ Item {
         size: 36
         bold: true
     }
-    Rectangle {
+    Box {
         x: 452
         anchors.verticalCenter: parent.verticalCenter
         width: 112

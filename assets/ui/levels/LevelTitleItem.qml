@@ -5,7 +5,7 @@ Item {
     width: 584
     height: 104
 
-    Rectangle { objectName: "ImgPartGray"; anchors.fill: parent; radius: 16; color: Theme.well }
+    Box { objectName: "ImgPartGray"; anchors.fill: parent; radius: 16; color: Theme.well }
     Picture { objectName: "ImgBadge"; x: 12; y: 4; width: 92; height: width }
     Label { objectName: "TextLevelTitle"; x: 120; width: 310; height: parent.height; horizontalAlignment: Text.AlignLeft; bold: true }
     Label {

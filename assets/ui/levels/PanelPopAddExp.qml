@@ -41,7 +41,7 @@ Popup {
         LevelText { objectName: "TextLevelOne"; anchors.verticalCenterOffset: -23 }
         LevelText { objectName: "TextLevelTwo"; anchors.verticalCenterOffset: 23; opacity: 0 }
     }
-    Rectangle {
+    Box {
         id: middle
         objectName: "ObjMiddleSlider"
         anchors { centerIn: parent; verticalCenterOffset: 80 }

@@ -9,8 +9,8 @@ Item {
 
     height: 208
 
-    Rectangle { objectName: "BGNormal"; anchors.fill: parent; radius: 20; color: Theme.card; border { width: 2; color: Theme.line } }
-    Rectangle {
+    Box { objectName: "BGNormal"; anchors.fill: parent; radius: 20; color: Theme.card; border { width: 2; color: Theme.line } }
+    Box {
         objectName: "BGSelect"
         anchors.fill: parent
         radius: 20
@@ -36,8 +36,8 @@ Item {
     Label { objectName: "Describe"; x: 8; y: 8; width: parent.width - 16; height: 36; size: Theme.captionSize; bold: true }
     Item { id: holder; anchors.centerIn: parent }
     Label { objectName: "RewardCount"; y: 156; width: parent.width; height: 44; size: 32; bold: true }
-    Rectangle { objectName: "HasReceivedMask"; anchors.fill: parent; radius: 20; color: Qt.alpha(Theme.well, 0.55) }
-    Rectangle {
+    Box { objectName: "HasReceivedMask"; anchors.fill: parent; radius: 20; color: Qt.alpha(Theme.well, 0.55) }
+    Box {
         id: check
         objectName: "CheckSymbol"
         anchors.centerIn: parent

@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 Popup {
-    component Counter: Rectangle {
+    component Counter: Box {
         property alias labelName: amount.objectName
 
         y: 66
@@ -78,7 +78,7 @@ Popup {
 
         Picture { objectName: "ImgTarBag"; x: 14; y: 8; width: 56; height: width; sprite: "img_magic"; Sparks {} }
     }
-    Rectangle {
+    Box {
         objectName: "ImgTarTheme"
         x: 622
         y: 62

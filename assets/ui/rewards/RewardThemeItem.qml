@@ -14,7 +14,7 @@ Item {
         objectName: "Prize"
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             visible: item.isCard
             anchors { fill: skin; margins: -5 }
             radius: 18

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     property int kind: 0  // a Lesson::PileKind
 
     width: 98

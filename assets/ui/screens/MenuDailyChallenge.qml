@@ -7,7 +7,7 @@ PointerArea {
 
     height: 168
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 24
         scale: entry.pressed ? 0.98 : 1
@@ -16,14 +16,14 @@ PointerArea {
             GradientStop { position: 1; color: "#3E2C96" }
         }
 
-        Rectangle {
+        Box {
             x: 24
             anchors.verticalCenter: parent.verticalCenter
             width: 112
             height: 120
             radius: 16
 
-            Rectangle { width: parent.width; height: 40; radius: parent.radius; color: Theme.red }
+            Box { width: parent.width; height: 40; radius: parent.radius; color: Theme.red }
             Rectangle { y: 20; width: parent.width; height: 20; color: Theme.red }
             Label { objectName: "TextDailyMonth"; width: parent.width; height: 40; size: 24; bold: true; color: Theme.light }
             Label { objectName: "TextDailyDay"; anchors { fill: parent; topMargin: 38 } size: 56; bold: true }
@@ -34,7 +34,7 @@ PointerArea {
             width: parent.width - x - 144
             spacing: 8
 
-            Rectangle {
+            Box {
                 width: corner.implicitWidth + 28
                 height: 36
                 radius: height / 2

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     radius: Theme.sheetRadius
     gradient: Gradient {
         GradientStop { position: 0; color: Qt.lighter(Theme.navy, 1.5) }

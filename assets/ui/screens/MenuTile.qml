@@ -12,7 +12,7 @@ PointerArea {
     width: (parent.width - parent.spacing) / 2
     height: 96
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 24
         color: tile.pressed ? Theme.well : Theme.card

@@ -34,7 +34,7 @@ PanelRoot {
         width: 140
         height: 112
 
-        Rectangle { anchors { fill: parent; margins: 6 } radius: 24; color: "#26FFFFFF"; visible: tool.pressed }
+        Box { anchors { fill: parent; margins: 6 } radius: 24; color: "#26FFFFFF"; visible: tool.pressed }
         Picture {
             id: picture
             anchors.horizontalCenter: parent.horizontalCenter
@@ -95,14 +95,14 @@ PanelRoot {
                 bold: true
                 color: Theme.gold
 
-                Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: screen.glass; border { width: 2; color: Theme.gold } }
+                Box { z: -1; anchors.fill: parent; radius: height / 2; color: screen.glass; border { width: 2; color: Theme.gold } }
             }
             IconButton { objectName: "BtnFastWin"; x: 662; y: 19; icon: "ic_wrench"; visible: false }
         }
 
         // The side buttons lie under the cards, so that a long first or last column stays in sight and in reach.
         Toolbars {
-            Rectangle {
+            Box {
                 objectName: "ObjLeftHud"
                 x: (screen.showsRules ? 16 : (parent.width - width) / 2) - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
                 radius: 28
@@ -136,7 +136,7 @@ PanelRoot {
                     icon: "img_bar_help"
                     labelName: "TextHowToPlay"
 
-                    Rectangle { z: -1; anchors.fill: parent; radius: 28; color: screen.glass; border { width: 2; color: screen.glassEdge } }
+                    Box { z: -1; anchors.fill: parent; radius: 28; color: screen.glass; border { width: 2; color: screen.glassEdge } }
                     Clip {
                         objectName: "Dump"
 
@@ -152,7 +152,7 @@ PanelRoot {
         Item { objectName: "Desk"; anchors.fill: parent }
 
         Toolbars {
-            Rectangle {
+            Box {
                 objectName: "ObjBottomHud"
                 x: 16; y: 1120 + 210 * screen.toolbarsAway; width: 718; height: 112
                 radius: 28

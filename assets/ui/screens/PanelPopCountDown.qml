@@ -6,7 +6,7 @@ Popup {
         anchors { centerIn: parent; verticalCenterOffset: -40 }
         spacing: 48
 
-        Rectangle {
+        Box {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 300
             height: width

@@ -11,7 +11,7 @@ Dialog {
     spacing: 16
     closable: false
 
-    Rectangle {
+    Box {
         width: parent.width
         height: 480
         radius: 24

@@ -10,7 +10,7 @@ Dialog {
         spacing: 4
 
         Label { id: heading; size: Theme.captionSize; bold: true }
-        Rectangle {
+        Box {
             width: parent.width
             height: 264
             radius: 16
@@ -29,7 +29,7 @@ Dialog {
     spacing: 16
     title: "Analytics Check"
 
-    Rectangle {
+    Box {
         width: parent.width
         height: 64
         radius: 16

@@ -10,8 +10,9 @@ PanelRoot {
 
     Backdrop {}
     PointerArea { objectName: "ImgBaseBg"; anchors.fill: parent }
+    // It lies over the play screen's strip, so that none of the readings on the strip peeks out above it.
     Item {
-        anchors { top: parent.top; topMargin: 48; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
         width: parent.sheetWidth
         height: 200
 
@@ -22,7 +23,7 @@ PanelRoot {
         width: parent.sheetWidth
         height: entries.height + 2 * entries.y
 
-        Rectangle {
+        Box {
             objectName: "ImgBottomHolder"
             anchors.fill: parent
             radius: Theme.sheetRadius

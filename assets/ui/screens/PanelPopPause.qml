@@ -22,7 +22,7 @@ Dialog {
             Label { objectName: "TextDes"; width: parent.width }
         }
     }
-    Rectangle {
+    Box {
         width: parent.width
         height: 96
         radius: 20

@@ -5,7 +5,7 @@ Dialog {
     id: dialog
 
     // Rows that belong together, on one white card.
-    component Group: Rectangle {
+    component Group: Box {
         default property alias rows: column.data
 
         width: parent.width

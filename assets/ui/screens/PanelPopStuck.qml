@@ -7,7 +7,7 @@ Dialog {
         width: 460
     }
 
-    Rectangle {
+    Box {
         width: parent.width
         height: 320
         radius: 24

@@ -3,5 +3,5 @@ import QtQuick
 import Kit
 
 Label {
-    Rectangle { z: -1; anchors.fill: parent; visible: parent.color.g > 0.9; radius: height / 4; color: Theme.navy }
+    Box { z: -1; anchors.fill: parent; visible: parent.color.g > 0.9; radius: height / 4; color: Theme.navy }
 }

@@ -23,8 +23,8 @@ Item {
         width: 718
         height: 256
 
-        Rectangle { anchors.fill: parent; radius: Theme.sheetRadius; color: Theme.sheet; border { width: 3; color: Theme.gold } }
-        Rectangle {
+        Box { anchors.fill: parent; radius: Theme.sheetRadius; color: Theme.sheet; border { width: 3; color: Theme.gold } }
+        Box {
             x: 20
             y: 20
             width: 132
@@ -39,7 +39,7 @@ Item {
                 Repeater {
                     model: banner.examples[banner.page - 1]
 
-                    Rectangle {
+                    Box {
                         id: card
                         required property var modelData
                         readonly property bool isEmpty: modelData.length === 0

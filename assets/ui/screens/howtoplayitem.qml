@@ -16,7 +16,7 @@ Item {
 
         property bool isAllowed: true
 
-        Rectangle {
+        Box {
             id: mark
             anchors.centerIn: parent
             width: 56
@@ -50,7 +50,7 @@ Item {
 
         Behavior on press { NumberAnimation { duration: 140 } }
 
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 60
             height: width

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     id: card
 
     property alias icon: emblem.sprite

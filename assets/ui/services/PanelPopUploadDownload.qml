@@ -3,7 +3,7 @@ import Kit
 
 Dialog {
     // Points from the save that is kept to the one that it replaces.
-    component Arrow: Rectangle {
+    component Arrow: Box {
         property alias turn: arrow.rotation
 
         anchors.horizontalCenter: parent.horizontalCenter

@@ -22,7 +22,7 @@ Dialog {
     Repeater {
         model: 10
 
-        Rectangle {
+        Box {
             id: row
             required property int index
 
@@ -33,7 +33,7 @@ Dialog {
             color: index < dialog.scores.length ? Theme.card : "transparent"
             border { width: 2; color: Theme.line }
 
-            Rectangle {
+            Box {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 52

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     component Figure: Label { width: 136; height: parent.height; wrapMode: Text.NoWrap; bold: true }
 
     width: parent.width

@@ -18,7 +18,7 @@ Item {
 
     component Anchor: Item { width: 102; height: 148 }
 
-    component Outline: Rectangle {
+    component Outline: Box {
         property alias mark: label.text
 
         width: 102
@@ -89,7 +89,7 @@ Item {
                 NumberAnimation { to: 0.15; duration: 550; easing.type: Easing.InOutSine }
             }
         }
-        Rectangle {
+        Box {
             objectName: "CardCounter"
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -8 }
             visible: false
@@ -121,7 +121,7 @@ Item {
             Repeater {
                 model: [{ grow: 7, alpha: 0.25 }, { grow: 4, alpha: 1 }]
 
-                Rectangle {
+                Box {
                     x: -modelData.grow
                     y: x
                     width: ghost.width - 2 * x

@@ -30,7 +30,7 @@ PointerArea {
                 visible: false
                 shownStrip: card.isFannedUnder ? (card.parent.fansLeft ? "right" : "left") : ""
             }
-            Rectangle {
+            Box {
                 objectName: "ImgChooseFG"
                 anchors { fill: parent; margins: -1 }
                 visible: false

@@ -11,7 +11,7 @@ PointerArea {
         height: 148 * face.scale
 
         CardFrontItem { id: face; objectName: "CardFrontItem"; anchors.centerIn: parent; scale: 1.35; oversample: scale }
-        Rectangle {
+        Box {
             objectName: "ObjLock"
             anchors.fill: parent
             radius: 12

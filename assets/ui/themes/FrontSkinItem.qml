@@ -11,13 +11,13 @@ PointerArea {
     width: 648
     height: 232
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 8 }
         radius: 22
         color: cell.pressed ? Theme.well : Theme.card
         border { width: cell.isChoose ? 5 : 2; color: cell.isChoose ? Theme.green : Theme.line }
     }
-    Rectangle {
+    Box {
         x: 22
         y: 22
         width: 228

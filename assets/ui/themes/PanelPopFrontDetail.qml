@@ -7,7 +7,7 @@ Dialog {
     spacing: 16
 
     FrontSkinProgress { objectName: "Progress"; x: 16; width: parent.width - 32 }
-    Rectangle {
+    Box {
         width: parent.width
         height: 790
         radius: 16

@@ -36,7 +36,7 @@ Dialog {
                     width: 204
                     height: 276
 
-                    Rectangle {
+                    Box {
                         anchors.fill: parent
                         radius: 24
                         color: offer.isChosen ? "#E2F3E7" : Theme.well

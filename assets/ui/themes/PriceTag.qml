@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     property alias labelName: price.objectName
 
     width: price.implicitWidth + 62

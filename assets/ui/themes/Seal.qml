@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Rectangle {
+Box {
     property alias icon: picture.sprite
 
     width: 52

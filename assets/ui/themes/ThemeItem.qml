@@ -12,7 +12,7 @@ PointerArea {
     width: 216
     height: 284
 
-    Rectangle {
+    Box {
         x: 5
         y: 7
         width: 206
@@ -29,7 +29,7 @@ PointerArea {
             height: cell.isBoard ? 256 : 235
             radius: cell.isBoard ? 16 : 0
         }
-        Rectangle {
+        Box {
             objectName: "ObjLive"
             visible: cell.isLive
             x: 15

@@ -26,7 +26,7 @@ Popup {
             Icon { id: picture; y: 4; width: 32; tint: Theme.gold }
             Label { id: title; height: 40; size: 28; bold: true; color: Theme.light }
         }
-        Rectangle { y: 44; width: parent.width; height: 100; radius: 22; color: "#59061230" }
+        Box { y: 44; width: parent.width; height: 100; radius: 22; color: "#59061230" }
     }
     // Its children are given for the right half of the screen; with `side` -1 they show on the left.
     component Half: Item {

@@ -12,7 +12,7 @@ Item {
         width: 264
         height: 100
 
-        Rectangle {
+        Box {
             x: (parent.width - parent.stripWidth) / 2 + 12
             y: 12
             width: 76
@@ -44,7 +44,7 @@ Item {
         objectName: "BreakRecordStateRect"
         anchors.fill: parent
 
-        Rectangle {
+        Box {
             objectName: "Scaler"
             anchors.centerIn: parent
             width: effect.visible ? parent.width : 360  // narrow while it pops up, so that it stays on the screen

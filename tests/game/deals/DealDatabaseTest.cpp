@@ -1,6 +1,7 @@
 #include "game/deals/DealDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -74,6 +75,31 @@ TEST_F(DealDatabaseTest, ADamagedCopyIsReplaced) {
     EXPECT_EQ(Fetch(500001).value().deck, deck);
     EXPECT_EQ(fs::file_size(copy_), size);
   }
+}
+
+TEST_F(DealDatabaseTest, WhatStandsInTheCopysPlaceIsSetAsideUnopenedAndTheCopyMadeAfresh) {
+  const std::string deck = Fetch(500001).value().deck;
+  const std::function<void()> intruders[] = {
+      [&] { fs::create_directory(copy_); },
+      [&] { ASSERT_EQ(::mkfifo(copy_.c_str(), 0600), 0); },
+      [&] {  // a link to a pipe, standing in for a device: what it names must stay as it is
+        ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+        fs::create_symlink(folder_ / "pipe", copy_);
+      },
+  };
+  int number = 0;
+  for (const auto& intruder : intruders) {
+    fs::remove(copy_);
+    intruder();
+    EXPECT_EQ(Fetch(500001).value().deck, deck);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy_)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(copy_.string() + ".damaged-" + std::to_string(++number))));
+  }
+  EXPECT_TRUE(fs::is_fifo(folder_ / "pipe"));
+  // The program's own file is refused as it stands.
+  for (const fs::path& packed : {fs::path("/dev/zero"), folder_})
+    EXPECT_FALSE(DealDatabase(packed, copy_).IsPackedReadable());
+  EXPECT_TRUE(database_.IsPackedReadable());
 }
 
 TEST_F(DealDatabaseTest, AFailureLeavesNoCopyAndDoesNotStick) {

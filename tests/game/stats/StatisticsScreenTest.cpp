@@ -1,3 +1,6 @@
+#include "foundation/config/Templates.h"
+#include "foundation/l10n/LanguageManager.h"
+#include "foundation/prefs/Contains.h"
 #include "tests/table/screens/ScreenTest.h"
 
 namespace solitaire {
@@ -37,6 +40,21 @@ TEST_F(StatisticsScreenTest, ShowsEachModeAndTheRecordsAndResetsThemOnlyOnYes) {
   EXPECT_EQ(Shown("StatistiicsBestItemWeek/Time"), "-");
   Tap("PanelPopStatistics/BtnSecondCards");
   EXPECT_EQ(Figure("WinRate"), "0%");
+}
+
+// A language writes a percentage one way: the statistics as the victory banner does.
+TEST_F(StatisticsScreenTest, APercentageIsWrittenAsTheVictoryBannerWritesIt) {
+  Do("pref StartLevelCount 2");
+  Do("pref StataticsCompleteLevelCount 1");
+  for (int language = 0; language < LanguageTemplate::LANGUAGE_COUNT; ++language) {
+    SCOPED_TRACE(language);
+    Contains::LanguageUse.Set(language);
+    LanguageManager::Instance().SwitchLanguage();
+    Open("PanelPopStatistics");
+    const std::string shown = Figure("WinRate");
+    EXPECT_THAT(Localize(GLanguageKey::COMPLETE_PAGE_BEAT_OTHER_PERCENT_DES, 50), testing::HasSubstr(shown));
+    Tap("PanelPopStatistics/BtnClose");
+  }
 }
 
 TEST_F(StatisticsScreenTest, CountsWholeDaysSinceTheFirstLaunch) {

@@ -1,6 +1,9 @@
 #include <climits>
+#include <set>
 
 #include "engine/native/SystemShell.h"
+#include "foundation/config/Templates.h"
+#include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/wallet/OwedReward.h"
 #include "tests/progression/themes/ThemeTest.h"
@@ -25,6 +28,41 @@ TEST_F(WalletTest, BalancesNeitherGoShortNorWrap) {
   ItemTool::GetConsumableItem(ItemType::Coin, 300);
   Do("wait 3");
   EXPECT_EQ(Coins(), INT_MAX);
+}
+
+// A board, a back, a card and a whole skin each show their own name under their picture, in every language.
+TEST_F(WalletTest, TheRewardPopUpNamesEachThemeItWins) {
+  RewardData bundle;
+  bundle.RewardItems = {{ItemType::BG, "bg_05"},
+                        {ItemType::CardBack, "ic_card_back06"},
+                        {ItemType::CardFront, "1|A_Hearts"},
+                        {ItemType::CardFrontComplete, "8"}};
+  for (int language = 0; language < LanguageTemplate::LANGUAGE_COUNT; ++language) {
+    SCOPED_TRACE(language);
+    Contains::LanguageUse.Set(language);
+    LanguageManager::Instance().SwitchLanguage();
+    const std::set<std::string> kinds = {Localize(GLanguageKey::REWARD_TYPE_NAME_BACKGROUND),
+                                         Localize(GLanguageKey::REWARD_TYPE_NAME_CARD_BACK),
+                                         Localize(GLanguageKey::REWARD_TYPE_NAME_CARD_FRONT)};
+    ItemTool::GetItem(bundle);
+    Do("wait 0.5");
+    std::vector<std::string> captions;
+    for (const Json& shown : ShownTexts(Panels().Get("PanelPopReward")->node())) {
+      if (shown["name"] == "TextDes") captions.push_back(shown["text"]);
+    }
+    ASSERT_EQ(captions.size(), 4);
+    const std::string expected[] = {
+        Localize(GLanguageKey::THEME_NAME_BG_05), Localize(GLanguageKey::THEME_NAME_IC_CARD_BACK06),
+        Localize(GLanguageKey::THEME_CARD_FRONT_NAME_GOLDEN), Localize(GLanguageKey::THEME_CARD_FRONT_NAME_ROSE)};
+    EXPECT_THAT(captions, testing::ElementsAreArray(expected));
+    for (const std::string& caption : captions) {
+      EXPECT_FALSE(kinds.contains(caption)) << caption;
+      EXPECT_FALSE(caption.starts_with("THEME_")) << caption;
+    }
+    Do("tap PanelPopReward/BtnCollect");
+    Do("wait 2.5");
+    ASSERT_FALSE(Panels().IsOpen("PanelPopReward"));
+  }
 }
 
 TEST_F(WalletTest, CoinsAndMagicAreCollectedWithoutATap) {
@@ -104,7 +142,8 @@ TEST_F(WalletTest, WhatAKilledRunOwedIsGrantedOnceAtTheNextLaunch) {
     int experience;
   };
   const Case CASES[] = {
-      {R"([[[0,"200"],[2,"bg_06"]],[[0,"5"]]])", "520|1234|90|34", 205, true, 520},
+      {R"([[[0,"200"],[2,"bg_06"]],[[0,"5"]]])", "520|1234|90|34", 205, true, 520},  // as an older version kept them
+      {R"([[[0,"3"]]])", "[480,1234,90,34]", 3, true, 480},
       {R"([[[99,"5"],[0,"7"]],"nothing"])", "", 7, true, 0},  // an unknown item is left out, and it alone
       {R"([[[0,"20")", "1|2", 0, true, 0},                    // unreadable records are left out whole
   };

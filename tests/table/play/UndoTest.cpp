@@ -1,5 +1,7 @@
 #include "tests/table/play/TableTest.h"
 
+#include <Qt>
+
 namespace solitaire {
 namespace {
 
@@ -72,6 +74,39 @@ TEST_F(UndoTest, FiftyMovesAreKeptAndAnUndoOfNothingStillCosts) {
   EXPECT_EQ(Record(), oldest);
   EXPECT_EQ(State("score"), 8);
   EXPECT_EQ(State("moves"), moves + 1);
+}
+
+// Ctrl+Z does what the button does, at its price, also with the toolbars tucked away; over a pop-up it does nothing.
+TEST_F(UndoTest, CtrlZOnTheTableIsTheUndoButton) {
+  const auto undo_by_key = [&] {
+    pilot().PressKey(Qt::Key_Z, "\x1a", Qt::ControlModifier);
+    Settle();
+  };
+  table().TapStock();
+  const Board first = Record();
+  table().TapStock();
+  table().TapStock();
+  GStaticDefine::Instance().GameScore = 100;
+  Press("BtnUndo");
+  EXPECT_EQ(State("score"), 98);
+  undo_by_key();
+  EXPECT_EQ(Record(), first);
+  EXPECT_EQ(State("score"), 96);
+
+  for (int tap = 0; tap < 2 && IsShown("PanelGame/BtnUndo"); ++tap) {
+    Press("BtnPureMode");
+    Do("wait 0.3");
+  }
+  ASSERT_FALSE(IsShown("PanelGame/BtnUndo"));
+  undo_by_key();
+  EXPECT_EQ(State("score"), 94);
+  const Board start = Record();
+
+  table().TapStock();
+  Do("open PanelPopSetting");
+  undo_by_key();
+  EXPECT_NE(Record(), start);
+  EXPECT_EQ(State("score"), 94);
 }
 
 TEST_F(UndoTest, IsIgnoredWhileACardIsInTheAirOrMagicRuns) {

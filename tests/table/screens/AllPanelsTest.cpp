@@ -16,6 +16,11 @@ constexpr std::string_view RAW_KEY = R"(\b[A-Z]{2,}(_[A-Z0-9]+)+\b)";
 constexpr std::string_view PLACEHOLDER = R"(\{\d*(:[^}]*)?\})";
 constexpr std::string_view MARKUP = R"(</?(color|font|b|br)\b|\\n)";
 
+// A text whose letters shrink to less than this share of those of its kind in the same row or column stands out.
+constexpr double SIBLING_SHARE = 0.85;
+// Letters this close to a control that they do not belong to seem to touch it.
+constexpr double NEAREST_TO_A_CONTROL = 16;
+
 // Some panels bring their texts in one after another, and some close by themselves.
 constexpr int LOOKS = 4;
 constexpr double SECONDS_BETWEEN_LOOKS = 0.6;
@@ -35,10 +40,27 @@ class AllPanelsTest : public GameTest, public testing::WithParamInterface<int> {
   }
 
   void Read(const std::string& name, const Node& root) {
-    for (const Json& shown : ShownTexts(root)) {
+    const Json texts = ShownTexts(root);
+    const auto shown_size = [](const Json& shown) { return shown["scale"].get<double>() * shown["size"].get<int>(); };
+    // The largest letters among the other texts of about the same size in the same row or column.
+    const auto largest_beside = [&](const Json& text) {
+      double largest = 0;
+      for (const Json& other : texts) {
+        const int asked = other["size"];
+        if (other["group"] != text["group"] || asked < text["size"] || SIBLING_SHARE * asked > text["size"]) continue;
+        largest = std::max(largest, shown_size(other));
+      }
+      return largest;
+    };
+    for (const Json& shown : texts) {
       const std::string text = shown["text"];
       const std::string where = name + "/" + shown["name"].get<std::string>() + " \"" + text + "\"";
       if (shown["fits"] != true) faults_.insert("does not fit: " + where);
+      if (const double beside = largest_beside(shown);
+          shown["group"] != 0 && shown_size(shown) < SIBLING_SHARE * beside)
+        faults_.insert(fmt::format("shrinks to {:.0f}% of the others: {}", 100 * shown_size(shown) / beside, where));
+      if (shown["gap"] < NEAREST_TO_A_CONTROL)
+        faults_.insert(fmt::format("{:.0f} px from a control: {}", shown["gap"].get<double>(), where));
       if (!read_.insert(text).second) continue;
       if (MatchesPattern(text, RAW_KEY)) faults_.insert("raw key: " + where);
       if (MatchesPattern(text, PLACEHOLDER)) faults_.insert("unfilled placeholder: " + where);

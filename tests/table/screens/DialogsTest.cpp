@@ -32,6 +32,32 @@ class DialogsTest : public ScreenTest {
   Owner owner_;
 };
 
+// Escape leaves the topmost pop-up by its close or back button; with none open, it asks to quit.
+TEST_F(DialogsTest, EscapeLeavesTheTopmostDialogAndOnlyThenAsksToQuit) {
+  const struct {
+    std::vector<const char*> taps;  // that open the dialogs
+    Json left;                      // the panels open after Escape
+  } cases[] = {
+      {{"PanelGame/BtnSetting"}, {"PanelGame"}},
+      {{"PanelGame/BtnMenu"}, {"PanelGame"}},
+      {{"PanelGame/BtnMenu", "PanelPopMenu/BtnStatistics"}, {"PanelGame", "PanelPopMenu"}},
+      {{"PanelGame/BtnSetting", "PanelPopSetting/SettingItemAbout"}, {"PanelGame", "PanelPopSetting"}},
+      {{}, {"PanelGame", "PanelPopQuit"}},
+  };
+  for (const auto& [taps, left] : cases) {
+    SCOPED_TRACE(taps.empty() ? "the bare table" : taps.back());
+    for (const char* tap : taps) Tap(tap);
+    Do("back");
+    Do("wait 0.9");
+    EXPECT_EQ(State()["panels"], left);
+    for (int more = 0; more < 3 && Panels().IsPopOpen(); ++more) {
+      Do("back");
+      Do("wait 0.9");
+    }
+    ASSERT_FALSE(Panels().IsPopOpen());
+  }
+}
+
 TEST_F(DialogsTest, AboutOpensEachOfItsLinks) {
   Open("PanelPopAbout");
   EXPECT_THAT(TextOf("TextDes"), testing::MatchesRegex("Solitaire v[0-9]+"));

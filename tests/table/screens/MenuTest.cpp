@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QQuickItem>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +92,33 @@ TEST_F(MenuTest, ASheetOverASheetHidesItUntilItGoes) {
   EXPECT_EQ(Presence("PanelPopSkin/ImgBaseUI"), 1);
   EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 0);
   Tap("PanelPopSkin/BtnClose");
+  EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
+}
+
+// A reading of the strip, caption and value, is either hidden by the level card or clear of it: the card never
+// leaves a caption standing above its edge with its value gone.
+TEST_F(MenuTest, TheLevelCardHidesTheReadingsOfTheStripWhole) {
+  Tap("PanelGame/BtnMenu");
+  const auto on_screen = [](const std::string& path) {
+    QQuickItem* item = Object(path).Item();
+    return item->mapRectToScene(item->boundingRect());
+  };
+  const QRectF card = on_screen("PanelPopMenu/ImgHeaderBg");
+  for (const std::string reading : {"Score", "Moves", "Time"}) {
+    const QRectF whole = on_screen("PanelGame/" + reading + "Txt") | on_screen("PanelGame/" + reading + "ValueTxt");
+    EXPECT_TRUE(!whole.intersects(card) || card.contains(whole)) << reading << " peeks out at " << whole.top();
+  }
+}
+
+TEST_F(MenuTest, TheDailyChallengeHidesTheMenuAsTheOtherSheetsDo) {
+  Tap("PanelGame/BtnMenu");
+  Tap("PanelPopMenu/BtnDailyChallengeBg");
+  ASSERT_TRUE(Panels().IsOpen("PanelPopDailyChallenge"));
+  for (const char* part : {"PanelPopMenu/ImgHeaderBg", "PanelPopMenu/ImgBottomHolder"})
+    EXPECT_EQ(Presence(part), 0) << part;
+  EXPECT_EQ(Presence("PanelPopDailyChallenge/Content"), 1);
+
+  Tap("PanelPopDailyChallenge/BtnClose");
   EXPECT_EQ(Presence("PanelPopMenu/ImgHeaderBg"), 1);
 }
 

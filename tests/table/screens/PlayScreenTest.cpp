@@ -157,7 +157,14 @@ TEST_F(PlayScreenTest, CoinLabelsShowWhatTheWalletReallyDid) {
   const struct {
     int wallet, change, left;
     std::string label;
-  } CASES[] = {{10, 2, 12, "font_02"}, {10, -2, 8, "font_-2"}, {1, -2, 0, "font_01_2"}, {0, -2, 0, ""}, {0, 4, 4, ""}};
+  } CASES[] = {{10, 2, 12, "font_02"},
+               {10, -2, 8, "font_-2"},
+               {1, -2, 0, "font_01_2"},
+               {0, -2, 0, ""},
+               {0, 4, 4, ""},
+               // a debt stays what it is, and a stored value past any balance reads as the largest debt
+               {-5, -2, -5, ""},
+               {std::numeric_limits<int>::min(), -2, -Contains::MOST_BALANCE, ""}};
   for (const auto& [wallet, change, left, label] : CASES) {
     Contains::CoinCount.Set(wallet);
     Notices().Send(ComChangeCoinEventArgv{.changeCnt = change});

@@ -1,0 +1,50 @@
+// A Rectangle, rounded or not, drawn whole: the templates use it wherever a rectangle has round corners.
+//
+// Qt's software renderer draws a rounded Rectangle in pieces (four corners, three strips of fill, the border's
+// sides), and rounds each piece to whole pixels on its own. At any scale of the canvas but 1 the pieces part or
+// overlap by a pixel, and hairlines cross the shape where they meet. A Box paints its whole shape, smoothed, at the
+// size it takes on the screen and shows it as one texture, so both renderers draw it alike. It takes the
+// properties of Rectangle: color, gradient, border, radius.
+#pragma once
+
+#include <QtQuick/private/qquickrectangle_p.h>
+
+#include <QImage>
+
+namespace solitaire {
+
+class Box : public QQuickRectangle {
+  Q_OBJECT
+
+ public:
+  // What a Box shows, in device pixels.
+  struct Look {
+    QSizeF size;       // in the item's units
+    double scale = 1;  // device pixels to a unit
+    QSize pixels;      // the size, rounded up to whole device pixels
+    QColor color;
+    QGradientStops stops;
+    Qt::Orientation orientation = Qt::Vertical;
+    double radius = 0;
+    double border = 0;
+    QColor border_color;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  explicit Box(QQuickItem* parent = nullptr);
+
+  // The whole shape, smoothed, on a transparent ground.
+  static QImage Paint(const Look& look);
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  Look WhatToShow() const;
+
+  Look shown_;
+};
+
+}  // namespace solitaire
