@@ -28,9 +28,11 @@ using Steps = std::deque<std::function<void()>>;
 void FindFallbackFonts() { QFontMetrics(QFont("Inter")).horizontalAdvance("中日ご한"); }
 
 void Rehearse(const std::string& name, QQuickWindow& window, Steps& later) {
-  // As large as the canvas that a panel fills, but in no window, so that nothing is drawn.
+  // As large as the canvas that a panel fills, but in no window and hidden, so that nothing is drawn and a backdrop
+  // does not count itself as shown.
   QQuickItem stand_in;
   stand_in.setSize(Stage().Canvas().Item()->size());
+  stand_in.setVisible(false);
   QQuickItem* panel = Resources().Instantiate(name, Node(&stand_in)).Item();
   if (panel->property(OPENS_SOON).toBool()) {
     for (const PictureLibrary::Variant& variant : Picture::WantedUnder(*panel)) {
