@@ -60,13 +60,23 @@ void Picture::LoadChanged(QQuickWindow& window) {
   for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
     const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
     const auto* picture = is_changed ? qobject_cast<Picture*>(item) : nullptr;
-    if (const auto showing = picture ? picture->WhatToShow() : std::nullopt) variants.insert(showing->variant);
+    if (const auto showing = picture ? picture->WhatToShow(picture->isVisible()) : std::nullopt)
+      variants.insert(showing->variant);
   }
   Resources().Pictures().Load(variants, window);
 }
 
-std::optional<Picture::Showing> Picture::WhatToShow() const {
-  if (id_.empty() || !isVisible() || size().isEmpty() || region_.isEmpty()) return std::nullopt;
+std::set<PictureLibrary::Variant> Picture::WantedUnder(const QQuickItem& root) {
+  std::set<PictureLibrary::Variant> variants;
+  if (!QQuickItemPrivate::get(&root)->explicitVisible) return variants;
+  const auto* picture = qobject_cast<const Picture*>(&root);
+  if (const auto showing = picture ? picture->WhatToShow(true) : std::nullopt) variants.insert(showing->variant);
+  for (const QQuickItem* child : root.childItems()) variants.merge(WantedUnder(*child));
+  return variants;
+}
+
+std::optional<Picture::Showing> Picture::WhatToShow(bool is_shown) const {
+  if (id_.empty() || !is_shown || size().isEmpty() || region_.isEmpty()) return std::nullopt;
 
   const QSizeF whole = Resources().Pictures().SourceSize(id_).expandedTo({1, 1});
   QRectF source = QTransform::fromScale(whole.width(), whole.height()).mapRect(region_);
@@ -85,7 +95,7 @@ std::optional<Picture::Showing> Picture::WhatToShow() const {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
   std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
-  const std::optional<Showing> showing = WhatToShow();
+  const std::optional<Showing> showing = WhatToShow(isVisible());
   if (!showing) return nullptr;
 
   if (!holder) {

@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QQuickItem>
 #include <optional>
+#include <set>
 #include <string>
+
+#include "engine/qt/PictureLibrary.h"
 
 namespace solitaire {
 
@@ -30,6 +33,8 @@ class Picture : public QQuickItem {
 
   // Loads together all that the window's next frame will show for the first time.
   static void LoadChanged(QQuickWindow& window);
+  // The textures that the pictures under `root` would show as they lie, were it shown in the window.
+  static std::set<PictureLibrary::Variant> WantedUnder(const QQuickItem& root);
 
   QString sprite() const { return QString::fromStdString(id_); }
   void setSprite(const QString& name);
@@ -46,8 +51,8 @@ class Picture : public QQuickItem {
  private:
   struct Showing;
 
-  // Empty when there is nothing to draw.
-  std::optional<Showing> WhatToShow() const;
+  // Empty when there is nothing to draw; `is_shown` says whether the item and all above it are visible.
+  std::optional<Showing> WhatToShow(bool is_shown) const;
 
   std::string id_;
   QColor tint_ = Qt::white;

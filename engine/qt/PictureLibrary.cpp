@@ -12,9 +12,14 @@ namespace solitaire {
 namespace {
 
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
+constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
 
 std::string AddedId(const std::string& name) { return "decoded/" + name; }
+
+qsizetype BytesOf(const PictureLibrary::Variant& variant) {
+  return qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
+}
 
 void Recolour(QImage& image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
@@ -80,7 +85,18 @@ std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQui
   if (!textures_.contains(variant)) Load({variant}, window);
   Loaded& loaded = textures_.at(variant);
   loaded.last_use = ++uses_;
+  held_.erase(variant);  // whatever shows it keeps it from now on
   return loaded.texture;
+}
+
+bool PictureLibrary::Hold(const Variant& variant, QQuickWindow& window) {
+  if (held_.contains(variant)) return true;
+  qsizetype bytes = BytesOf(variant);
+  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
+  if (bytes > HELD_BYTES_LIMIT) return false;
+  Load({variant}, window);
+  held_[variant] = textures_.at(variant).texture;
+  return true;
 }
 
 void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& window) {
@@ -93,6 +109,7 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
     if (!is_loaded(variant)) missing.emplace_back(variant, QImage());
   }
   QtConcurrent::blockingMap(missing, [this](auto& picture) { picture.second = Bake(picture.first); });
+  made_ += missing.size();
   for (const auto& [variant, image] : missing) {
     textures_[variant] = {
         std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
@@ -107,7 +124,7 @@ void PictureLibrary::UnloadUnused() {
   std::ranges::sort(unused, std::greater(), [](const auto& entry) { return entry->second.last_use; });
   qsizetype bytes = 0;
   for (const auto& entry : unused) {
-    bytes += qsizetype{entry->first.width} * entry->first.height * qsizetype{sizeof(QRgb)};
+    bytes += BytesOf(entry->first);
     if (bytes > UNUSED_BYTES_LIMIT) textures_.erase(entry);
   }
 }

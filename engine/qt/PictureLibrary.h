@@ -45,9 +45,17 @@ class PictureLibrary {
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);
   // Makes the missing ones of these textures, side by side on all cores.
   void Load(const std::set<Variant>& variants, QQuickWindow& window);
-  // Drops the textures that nothing shows, but for a few megabytes of those last asked for.
+  // Makes this texture now and keeps it until it is first shown, within a budget of a few megabytes for all kept so;
+  // false when it is over the budget and was not made.
+  bool Hold(const Variant& variant, QQuickWindow& window);
+  // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
   void UnloadUnused();
-  void UnloadAll() { textures_.clear(); }
+  // How many textures it has made so far.
+  std::uint64_t MadeCount() const { return made_; }
+  void UnloadAll() {
+    held_.clear();
+    textures_.clear();
+  }
 
  private:
   struct Source {
@@ -67,7 +75,9 @@ class PictureLibrary {
   std::unordered_map<std::string, Source> sources_;
   std::unordered_map<std::string, std::string> ids_by_name_;
   std::map<Variant, Loaded> textures_;
+  std::map<Variant, std::shared_ptr<QSGTexture>> held_;
   std::uint64_t uses_ = 0;
+  std::uint64_t made_ = 0;
 };
 
 }  // namespace solitaire

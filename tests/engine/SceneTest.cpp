@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ui/NumbersScroller.h"
@@ -219,6 +220,30 @@ TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
   for (const std::string& name : Resources().TemplateNames()) Resources().Prepare(name);
   Build(R"(Picture { sprite: "no_such_picture" })");
   EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture.png")));
+}
+
+TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUntilShown) {
+  constexpr int ENTRANCE_FRAMES = 24;
+  constexpr std::uint64_t SPARK_TINTS = 3;
+  PictureLibrary& pictures = Resources().Pictures();
+  Do("wait 3");
+  ASSERT_TRUE(Stage().DrawIfChanged());  // the work ahead begins with the first frame drawn
+  Do("wait 10");
+  Stage().DrawIfChanged();
+  // Pictures that nothing shows, more than the cache keeps of them.
+  const std::string crown = pictures.Resolve("img_crown_big");
+  for (int side = 1200; side < 1205; ++side)
+    pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
+  pictures.UnloadUnused();
+
+  const std::uint64_t made = pictures.MadeCount();
+  Do("open PanelPopComplete");
+  for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
+    pilot().Frame();
+    Stage().DrawIfChanged();
+  }
+  // Only the sparks, whose tints are chosen as they fly, are new.
+  EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
 }
 
 }  // namespace

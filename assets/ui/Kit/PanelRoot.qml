@@ -24,6 +24,8 @@ Item {
     property bool keepsBannerAway: false    // no banner shows while it is open
     property bool hidesLoadedBanner: false  // a banner that loads while it is open is hidden
     property bool showsMrec: false          // an MRec that loads while it is open is shown, and hidden otherwise
+    // It is likely to open soon after the launch, so its pictures are made ready while the game loads.
+    property bool opensSoon: false
 
     anchors.fill: parent
 

@@ -4,6 +4,7 @@ import QtQuick
 import Kit
 
 Popup {
+    opensSoon: true
     component LevelText: Headline {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Popup {
+    opensSoon: true
     Radiance { anchors.centerIn: badge; width: 740 }
     Ribbon { id: ribbon; objectName: "TextTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 200 }
     LevelBadge { id: badge; objectName: "ImgLevelTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 410; width: 360 }

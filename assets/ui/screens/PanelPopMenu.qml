@@ -3,6 +3,7 @@ import Kit
 import "../festival"
 
 PanelRoot {
+    opensSoon: true
     readonly property int sheetWidth: 690
 
     isSheet: true

@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Popup {
+    opensSoon: true
     Confetti { anchors.centerIn: parent; width: 400; burst: 50; spread: 140; life: 1.5 }
     Ribbon {
         objectName: "TextTitle"

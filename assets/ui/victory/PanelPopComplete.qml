@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     id: panel
+    opensSoon: true
     hidesLoadedBanner: true
 
     // How far the trumpets over the flag, and those at the sides of the screen, have come out: 0 to 1.

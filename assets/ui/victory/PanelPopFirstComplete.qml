@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 
 Popup {
+    opensSoon: true
     Radiance { anchors.centerIn: heap }
     Ribbon { objectName: "TextTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: 210 }
     IconButton { objectName: "BtnClose"; x: parent.width - width - 24; y: 40; width: 88; icon: "ic_close" }
