@@ -443,16 +443,21 @@ TEST_F(RewardKillTest, AFestivalPieceWonAtAMonthsEndIsKeptWhenTheGameComesBackIn
   }
 }
 
-// The deal that the collection ends, played by the solver's moves up to the tap on the collect button.
-std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
+// Starts the deal that the collection ends and answers the solver's win of it, a command a line.
+std::vector<std::string> SolvedMoves(PilotProcess& pilot) {
   pilot.Do("settle");
   pilot.Do("start 500001");
   QProcess solver;
   solver.start(QCoreApplication::applicationDirPath() + "/dealgen",
                {"solve", "--draw", "1", pilot.Do("state").value("codes", "").c_str()});
   EXPECT_TRUE(solver.waitForFinished(PATIENCE_MILLISECONDS));
+  return SplitText(solver.readAllStandardOutput().toStdString(), "\n");
+}
+
+// The deal that the collection ends, played by the solver's moves up to the tap on the collect button.
+std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
   std::vector<std::string> moves;
-  for (const std::string& move : SplitText(solver.readAllStandardOutput().toStdString(), "\n")) {
+  for (const std::string& move : SolvedMoves(pilot)) {
     if (move.empty()) continue;
     moves.push_back(move);
     pilot.Do(move);
@@ -466,13 +471,7 @@ std::vector<std::string> MovesBeforeTheCollection(PilotProcess& pilot) {
 // The same deal played by the solver's moves to its last, without Auto Finish: the foundations' chain collects the
 // rest. Answers how many frames pass until the game is over, when asked to wait for them.
 int MovesToTheChain(PilotProcess& pilot, bool count_the_chain) {
-  pilot.Do("settle");
-  pilot.Do("start 500001");
-  QProcess solver;
-  solver.start(QCoreApplication::applicationDirPath() + "/dealgen",
-               {"solve", "--draw", "1", pilot.Do("state").value("codes", "").c_str()});
-  EXPECT_TRUE(solver.waitForFinished(PATIENCE_MILLISECONDS));
-  const std::vector<std::string> moves = SplitText(solver.readAllStandardOutput().toStdString(), "\n");
+  const std::vector<std::string> moves = SolvedMoves(pilot);
   for (std::size_t index = 0; index < moves.size(); ++index) {
     if (moves[index].empty()) continue;
     pilot.Do(moves[index]);
