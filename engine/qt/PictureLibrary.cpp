@@ -14,6 +14,7 @@ namespace {
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
 constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
+constexpr std::string_view LIGHT_SUFFIX = ".light";
 
 std::string AddedId(const std::string& name) { return "decoded/" + name; }
 
@@ -49,9 +50,12 @@ PictureLibrary::PictureLibrary(std::filesystem::path folder) : folder_(std::move
   std::error_code no_folder;  // reported with the first picture that is asked for
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, no_folder)) {
     if (entry.path().extension() != ".png") continue;
-    const std::string name = entry.path().stem();
+    std::string name = entry.path().stem();
+    const bool is_light = name.ends_with(LIGHT_SUFFIX);
+    if (is_light) name.resize(name.size() - LIGHT_SUFFIX.size());
     const std::string id = entry.path().parent_path().filename() / name;
-    sources_[id] = {};
+    sources_[id].has_light |= is_light;
+    if (is_light) continue;
     // Of two pictures with one name, the bare name means the same one on every machine.
     if (std::string& known = ids_by_name_[name]; known.empty() || id < known) known = id;
   }
@@ -106,7 +110,9 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
 
   std::vector<std::pair<Variant, QImage>> missing;
   for (const Variant& variant : variants) {
-    if (!is_loaded(variant)) missing.emplace_back(variant, QImage());
+    if (is_loaded(variant)) continue;
+    FindLightSize(variant.id);
+    missing.emplace_back(variant, QImage());
   }
   QtConcurrent::blockingMap(missing, [this](auto& picture) { picture.second = Bake(picture.first); });
   made_ += missing.size();
@@ -131,13 +137,28 @@ void PictureLibrary::UnloadUnused() {
 
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
 
+QString PictureLibrary::LightFileOf(const std::string& id) const {
+  return ToQt((folder_ / (id + std::string(LIGHT_SUFFIX) + ".png")).string());
+}
+
+void PictureLibrary::FindLightSize(const std::string& id) {
+  Source& source = sources_.at(id);
+  if (source.has_light && !source.light_size.isValid()) source.light_size = QImageReader(LightFileOf(id), "png").size();
+}
+
+QString PictureLibrary::FileToDecode(const Variant& variant) const {
+  const QSize light = sources_.at(variant.id).light_size;
+  return light.width() >= variant.width && light.height() >= variant.height ? LightFileOf(variant.id)
+                                                                            : FileOf(variant.id);
+}
+
 QImage PictureLibrary::Bake(const Variant& variant) const {
   const QByteArray& bytes = sources_.at(variant.id).bytes;
-  QImage image = bytes.isEmpty() ? QImage(FileOf(variant.id), "png") : QImage::fromData(bytes);
+  const QString file = FileToDecode(variant);
+  QImage image = bytes.isEmpty() ? QImage(file, "png") : QImage::fromData(bytes);
   if (image.isNull()) {
     // Drawing is no place to throw from.
-    Jobs().Post(
-        [file = FileOf(variant.id)] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
+    Jobs().Post([file] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
     image = QImage(1, 1, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
   }

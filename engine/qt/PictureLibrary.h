@@ -1,6 +1,8 @@
 // Finds pictures and keeps them as textures, each at about the size at which it is shown.
 //
 // Scaling, tinting and greying happen here, once, so the GPU and the software renderer show the same crisp result.
+// A picture may lie beside a lighter copy of itself, <name>.light.png, drawn for a common window; a texture that is no
+// larger than that copy is made from it, which decodes in a fraction of the time.
 #pragma once
 
 #include <QImage>
@@ -61,6 +63,8 @@ class PictureLibrary {
   struct Source {
     QSize size;
     QByteArray bytes;  // only of a picture that has no file
+    bool has_light = false;
+    QSize light_size;  // read with the first texture asked of it
   };
 
   struct Loaded {
@@ -69,6 +73,11 @@ class PictureLibrary {
   };
 
   QString FileOf(const std::string& id) const;
+  QString LightFileOf(const std::string& id) const;
+  // Reads what Decode needs to know of the lighter copy, if there is one.
+  void FindLightSize(const std::string& id);
+  // The lighter copy when it is large enough for the variant.
+  QString FileToDecode(const Variant& variant) const;
   QImage Bake(const Variant& variant) const;
 
   std::filesystem::path folder_;

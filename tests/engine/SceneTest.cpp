@@ -4,14 +4,17 @@
 #include <QQuickWindow>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/Convert.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "foundation/ui/NumbersScroller.h"
 #include "foundation/ui/ScrollReusing.h"
 #include "foundation/ui/ScrollViewListener.h"
 #include "table/screens/PanelPopQuit.h"
 #include "tests/support/GameTest.h"
+#include "tools/pilot/TemporaryFolder.h"
 
 namespace solitaire {
 namespace {
@@ -244,6 +247,41 @@ TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUnt
   }
   // Only the sparks, whose tints are chosen as they fly, are new.
   EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+}
+
+TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {
+  const TemporaryFolder folder;
+  const std::filesystem::path bundle = folder.Path() / "bundle";
+  std::filesystem::create_directory(bundle);
+  const auto draw = [](const std::filesystem::path& file, int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(ToQt(file.string())));
+  };
+  draw(bundle / "sample.png", 40);
+  draw(bundle / "sample.light.png", 25);
+  // The whole picture still tells its size, but its pixels no longer decode.
+  std::string whole = Files::Read(bundle / "sample.png").value();
+  std::fill_n(whole.begin() + whole.find("IDAT") + 4, 8, 'x');
+  ASSERT_TRUE(Files::WriteAtomically(bundle / "sample.png", whole));
+  PictureLibrary pictures(folder.Path());
+  ASSERT_EQ(pictures.Resolve("sample"), "bundle/sample");
+  EXPECT_EQ(pictures.Resolve("sample.light"), "");
+  ASSERT_EQ(pictures.SourceSize("bundle/sample"), QSize(40, 40));
+
+  const struct {
+    QSize size;
+    bool is_light;
+  } cases[] = {{{10, 10}, true}, {{25, 25}, true}, {{25, 26}, false}, {{40, 40}, false}};
+  for (const auto& [size, is_light] : cases) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    pictures.Texture({.id = "bundle/sample", .width = size.width(), .height = size.height()}, Stage().Window());
+    if (is_light) {
+      EXPECT_NO_THROW(Do("wait 0.1"));
+    } else {
+      EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("bundle/sample.png")));
+    }
+  }
 }
 
 }  // namespace

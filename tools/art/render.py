@@ -2,6 +2,10 @@
 
 Usage: render.py OUTPUT CACHE
 
+A picture drawn at well over the scale of a common window also gets a lighter copy, <name>.light.png, that serves a
+window up to that scale: it decodes in about two fifths of the time, and a panel's first opening waits for it less.
+The pictures that the local server hands out get none, since the game decodes them from the bytes it receives.
+
 Pictures are the hand-drawn assets/art/<bundle>/<name>.svg and whatever `pictures()` yields in each module of
 families/. A rendering is kept in CACHE under the digest of its source, so only changed pictures are drawn again;
 SOLITAIRE_PICTURE_CACHE names another cache, for build folders that share one.
@@ -19,6 +23,12 @@ from pathlib import Path
 from picture import Picture
 
 HERE = Path(__file__).resolve().parent
+# In canvas pixels per canvas pixel, as Picture.scale. The game's library knows the suffix.
+LIGHT_SCALE = 1.25
+LIGHT_SUFFIX = ".light"
+# A lighter copy that saves less than this share of the pixels is not worth its disk space.
+LEAST_LIGHT_SAVING = 0.25
+SERVED_BUNDLE = "festival_server"
 DRAWINGS = HERE.parent.parent / "assets" / "art"
 
 
@@ -27,6 +37,13 @@ def all_pictures():
         yield Picture(path.parent.name, path.stem, path.read_text(encoding="utf-8"))
     for path in sorted((HERE / "families").glob("*.py")):
         yield from importlib.import_module(f"families.{path.stem}").pictures()
+
+
+def with_light_copies(pictures):
+    for picture in pictures:
+        yield picture.bundle, picture.name, picture
+        if picture.bundle != SERVED_BUNDLE and (LIGHT_SCALE / picture.scale) ** 2 <= 1 - LEAST_LIGHT_SAVING:
+            yield picture.bundle, picture.name + LIGHT_SUFFIX, picture._replace(scale=LIGHT_SCALE)
 
 
 def render(picture, target, cache):
@@ -45,9 +62,9 @@ def render(picture, target, cache):
 def main(output, cache):
     cache.mkdir(parents=True, exist_ok=True)
     targets = {}
-    for picture in all_pictures():
-        if targets.setdefault(output / picture.bundle / f"{picture.name}.png", picture) is not picture:
-            sys.exit(f"two pictures are named {picture.bundle}/{picture.name}")
+    for bundle, name, picture in with_light_copies(all_pictures()):
+        if targets.setdefault(output / bundle / f"{name}.png", picture) is not picture:
+            sys.exit(f"two pictures are named {bundle}/{name}")
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda target: render(targets[target], target, cache), targets))
     for stale in set(output.glob("*/*.png")) - set(targets):
