@@ -26,8 +26,9 @@ HERE = Path(__file__).resolve().parent
 # In canvas pixels per canvas pixel, as Picture.scale. The game's library knows the suffix.
 LIGHT_SCALE = 1.25
 LIGHT_SUFFIX = ".light"
-# A lighter copy that saves less than this share of the pixels is not worth its disk space.
-LEAST_LIGHT_SAVING = 0.25
+# A lighter copy that saves less than this share of the pixels is not worth its disk space (that of a board would
+# save a third).
+LEAST_LIGHT_SAVING = 0.5
 SERVED_BUNDLE = "festival_server"
 DRAWINGS = HERE.parent.parent / "assets" / "art"
 
