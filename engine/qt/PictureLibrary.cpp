@@ -18,10 +18,6 @@ constexpr std::string_view LIGHT_SUFFIX = ".light";
 
 std::string AddedId(const std::string& name) { return "decoded/" + name; }
 
-qsizetype BytesOf(const PictureLibrary::Variant& variant) {
-  return qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
-}
-
 void Recolour(QImage& image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
   for (int y = 0; y < image.height(); ++y) {
@@ -59,6 +55,10 @@ PictureLibrary::PictureLibrary(std::filesystem::path folder) : folder_(std::move
     // Of two pictures with one name, the bare name means the same one on every machine.
     if (std::string& known = ids_by_name_[name]; known.empty() || id < known) known = id;
   }
+}
+
+qsizetype PictureLibrary::BytesOf(const Variant& variant) {
+  return qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
 }
 
 std::string PictureLibrary::Resolve(const std::string& name) const {

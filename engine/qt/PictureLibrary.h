@@ -35,6 +35,9 @@ class PictureLibrary {
 
   explicit PictureLibrary(std::filesystem::path folder);
 
+  // The memory that a texture of this variant takes.
+  static qsizetype BytesOf(const Variant& variant);
+
   // The id for "bundle/name" or a bare name; empty when there is no such picture.
   std::string Resolve(const std::string& name) const;
   // Takes the bytes of a picture known to decode to `size`. They stay compressed, a fraction of the pixels' memory.
