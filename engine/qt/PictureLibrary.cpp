@@ -12,7 +12,7 @@ namespace solitaire {
 namespace {
 
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
-constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
+constexpr qsizetype HELD_BYTES_LIMIT = 20 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
 constexpr std::string_view LIGHT_SUFFIX = ".light";
 

@@ -50,7 +50,7 @@ class PictureLibrary {
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);
   // Makes the missing ones of these textures, side by side on all cores.
   void Load(const std::set<Variant>& variants, QQuickWindow& window);
-  // Makes this texture now and keeps it until it is first shown, within a budget of a few megabytes for all kept so;
+  // Makes this texture now and keeps it until it is first shown, within a budget of 20 MB for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
   // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
