@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 
 #include "engine/native/SystemShell.h"
+#include "engine/panels/PanelKit.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
@@ -247,6 +248,37 @@ TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUnt
   }
   // Only the sparks, whose tints are chosen as they fly, are new.
   EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+}
+
+TEST_F(SceneTest, PicturesOfAPopUpThatOpensLaterAreMadeAheadToo) {
+  constexpr int ENTRANCE_FRAMES = 24;
+  // Sparks, whose tints are chosen as they fly, are always new.
+  constexpr std::uint64_t SPARK_TINTS = 3;
+  PictureLibrary& pictures = Resources().Pictures();
+  Do("wait 3");
+  ASSERT_TRUE(Stage().DrawIfChanged());
+  Do("wait 10");
+  Stage().DrawIfChanged();
+  // Pictures that nothing shows, more than the cache keeps of them, so that only those kept until shown are left.
+  const std::string crown = pictures.Resolve("img_crown_big");
+  for (int side = 1200; side < 1205; ++side)
+    pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
+  pictures.UnloadUnused();
+
+  for (const std::string panel : {"PanelPopShop", "PanelPopStuck"}) {
+    SCOPED_TRACE(panel);
+    const std::uint64_t made = pictures.MadeCount();
+    Do("open " + panel);
+    for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
+      pilot().Frame();
+      Stage().DrawIfChanged();
+    }
+    EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+    for (KitPanel* open : Panels().OpenPanels()) {
+      if (open->node().Name() == panel) Panels().Close(open);
+    }
+    Do("wait 1");
+  }
 }
 
 TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {
