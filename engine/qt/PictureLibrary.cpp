@@ -67,10 +67,15 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
   return found == ids_by_name_.end() ? std::string() : found->second;
 }
 
-std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, QSize size) {
+std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const QImage& decoded) {
   std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
-  sources_[id] = {size, std::move(bytes)};
+  Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
+  const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
+  if (HeldBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= HELD_BYTES_LIMIT) {
+    source.light_image = decoded.scaled(light, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    source.light_size = light;
+  }
   return id;
 }
 
@@ -95,9 +100,7 @@ std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQui
 
 bool PictureLibrary::Hold(const Variant& variant, QQuickWindow& window) {
   if (held_.contains(variant)) return true;
-  qsizetype bytes = BytesOf(variant);
-  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
-  if (bytes > HELD_BYTES_LIMIT) return false;
+  if (HeldBytes() + BytesOf(variant) > HELD_BYTES_LIMIT) return false;
   Load({variant}, window);
   held_[variant] = textures_.at(variant).texture;
   return true;
@@ -117,6 +120,11 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
   QtConcurrent::blockingMap(missing, [this](auto& picture) { picture.second = Bake(picture.first); });
   made_ += missing.size();
   for (const auto& [variant, image] : missing) {
+    // The cache has this texture now, and the bytes make any other.
+    if (Source& source = sources_.at(variant.id); !source.bytes.isEmpty()) {
+      source.light_image = {};
+      source.light_size = {};
+    }
     textures_[variant] = {
         std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
   }
@@ -135,6 +143,13 @@ void PictureLibrary::UnloadUnused() {
   }
 }
 
+qsizetype PictureLibrary::HeldBytes() const {
+  qsizetype bytes = 0;
+  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
+  for (const auto& [id, source] : sources_) bytes += source.light_image.sizeInBytes();
+  return bytes;
+}
+
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
 
 QString PictureLibrary::LightFileOf(const std::string& id) const {
@@ -146,16 +161,13 @@ void PictureLibrary::FindLightSize(const std::string& id) {
   if (source.has_light && !source.light_size.isValid()) source.light_size = QImageReader(LightFileOf(id), "png").size();
 }
 
-QString PictureLibrary::FileToDecode(const Variant& variant) const {
-  const QSize light = sources_.at(variant.id).light_size;
-  return light.width() >= variant.width && light.height() >= variant.height ? LightFileOf(variant.id)
-                                                                            : FileOf(variant.id);
-}
-
 QImage PictureLibrary::Bake(const Variant& variant) const {
-  const QByteArray& bytes = sources_.at(variant.id).bytes;
-  const QString file = FileToDecode(variant);
-  QImage image = bytes.isEmpty() ? QImage(file, "png") : QImage::fromData(bytes);
+  const Source& source = sources_.at(variant.id);
+  const bool light_will_do = source.light_size.width() >= variant.width && source.light_size.height() >= variant.height;
+  const QString file = light_will_do ? LightFileOf(variant.id) : FileOf(variant.id);
+  QImage image = source.bytes.isEmpty() ? QImage(file, "png")
+                 : light_will_do        ? source.light_image
+                                        : QImage::fromData(source.bytes);
   if (image.isNull()) {
     // Drawing is no place to throw from.
     Jobs().Post([file] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });

@@ -2,7 +2,8 @@
 //
 // Scaling, tinting and greying happen here, once, so the GPU and the software renderer show the same crisp result.
 // A picture may lie beside a lighter copy of itself, <name>.light.png, drawn for a common window; a texture that is no
-// larger than that copy is made from it, which decodes in a fraction of the time.
+// larger than that copy is made from it, which decodes in a fraction of the time. A picture from outside bytes, decoded
+// once already to check them, keeps its pixels at the same scale until its first texture is made from them.
 #pragma once
 
 #include <QImage>
@@ -30,8 +31,9 @@ class PictureLibrary {
     int corner_radius = 0;
   };
 
-  // Packed pictures have twice the resolution of the canvas.
+  // Packed pictures have twice the resolution of the canvas, their lighter copies 1.25 times.
   static constexpr double SOURCE_SCALE = 2;
+  static constexpr double LIGHT_SCALE = 1.25;
 
   explicit PictureLibrary(std::filesystem::path folder);
 
@@ -40,8 +42,9 @@ class PictureLibrary {
 
   // The id for "bundle/name" or a bare name; empty when there is no such picture.
   std::string Resolve(const std::string& name) const;
-  // Takes the bytes of a picture known to decode to `size`. They stay compressed, a fraction of the pixels' memory.
-  std::string Add(const std::string& name, QByteArray bytes, QSize size);
+  // Takes the bytes of a picture that decode to `decoded`. They stay compressed, a fraction of the pixels' memory; a
+  // lighter copy of the pixels stays too, within the budget of those held, until the first texture is made.
+  std::string Add(const std::string& name, QByteArray bytes, const QImage& decoded);
   // The id under which Add has taken these very bytes; empty when it has not.
   std::string FindAdded(const std::string& name, const QByteArray& bytes) const;
   QSize SourceSize(const std::string& id);
@@ -67,7 +70,8 @@ class PictureLibrary {
     QSize size;
     QByteArray bytes;  // only of a picture that has no file
     bool has_light = false;
-    QSize light_size;  // read with the first texture asked of it
+    QSize light_size;    // read with the first texture asked of it
+    QImage light_image;  // of a picture from bytes, until its first texture
   };
 
   struct Loaded {
@@ -75,12 +79,11 @@ class PictureLibrary {
     std::uint64_t last_use = 0;
   };
 
+  qsizetype HeldBytes() const;
   QString FileOf(const std::string& id) const;
   QString LightFileOf(const std::string& id) const;
-  // Reads what Decode needs to know of the lighter copy, if there is one.
+  // Reads what Bake needs to know of the lighter copy, if there is one.
   void FindLightSize(const std::string& id);
-  // The lighter copy when it is large enough for the variant.
-  QString FileToDecode(const Variant& variant) const;
   QImage Bake(const Variant& variant) const;
 
   std::filesystem::path folder_;

@@ -316,5 +316,30 @@ TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {
   }
 }
 
+TEST_F(SceneTest, APictureFromBytesIsFirstMadeFromThePixelsThatCheckedThem) {
+  QImage decoded(40, 40, QImage::Format_ARGB32);
+  decoded.fill(Qt::red);
+  // Bytes that no longer decode show which textures are made from them.
+  const QByteArray damaged = "\x89PNG, but not one";
+  PictureLibrary& pictures = Resources().Pictures();
+  const struct {
+    bool added_anew;
+    int side;
+    bool from_pixels;
+  } cases[] = {{true, 20, true}, {false, 10, false}, {true, 30, false}};
+  for (const auto& [added_anew, side, from_pixels] : cases) {
+    SCOPED_TRACE(testing::Message() << side << (added_anew ? " after adding" : ""));
+    const std::string id =
+        added_anew ? pictures.Add("sample", damaged, decoded) : pictures.FindAdded("sample", damaged);
+    ASSERT_FALSE(id.empty());
+    pictures.Texture({.id = id, .width = side, .height = side}, Stage().Window());
+    if (from_pixels) {
+      EXPECT_NO_THROW(Do("wait 0.1"));
+    } else {
+      EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("decoded/sample.png")));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace solitaire

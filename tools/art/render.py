@@ -23,7 +23,7 @@ from pathlib import Path
 from picture import Picture
 
 HERE = Path(__file__).resolve().parent
-# In canvas pixels per canvas pixel, as Picture.scale. The game's library knows the suffix.
+# In canvas pixels per canvas pixel, as Picture.scale. The game's library knows the suffix and the scale.
 LIGHT_SCALE = 1.25
 LIGHT_SUFFIX = ".light"
 # A lighter copy that saves less than this share of the pixels is not worth its disk space (that of a board would
