@@ -12,7 +12,9 @@ namespace solitaire {
 namespace {
 
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
-constexpr qsizetype HELD_BYTES_LIMIT = 20 << 20;
+constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
+// Enough for a festival's entry and top pictures, which the first showings want, but not for all its puzzles.
+constexpr qsizetype KEPT_PIXELS_LIMIT = 3 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
 constexpr std::string_view LIGHT_SUFFIX = ".light";
 
@@ -72,7 +74,7 @@ std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
   Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
   const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
-  if (HeldBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= HELD_BYTES_LIMIT) {
+  if (KeptPixelBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= KEPT_PIXELS_LIMIT) {
     source.light_image = decoded.scaled(light, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     source.light_size = light;
   }
@@ -100,7 +102,9 @@ std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQui
 
 bool PictureLibrary::Hold(const Variant& variant, QQuickWindow& window) {
   if (held_.contains(variant)) return true;
-  if (HeldBytes() + BytesOf(variant) > HELD_BYTES_LIMIT) return false;
+  qsizetype bytes = BytesOf(variant);
+  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
+  if (bytes > HELD_BYTES_LIMIT) return false;
   Load({variant}, window);
   held_[variant] = textures_.at(variant).texture;
   return true;
@@ -143,9 +147,8 @@ void PictureLibrary::UnloadUnused() {
   }
 }
 
-qsizetype PictureLibrary::HeldBytes() const {
+qsizetype PictureLibrary::KeptPixelBytes() const {
   qsizetype bytes = 0;
-  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
   for (const auto& [id, source] : sources_) bytes += source.light_image.sizeInBytes();
   return bytes;
 }

@@ -43,7 +43,8 @@ class PictureLibrary {
   // The id for "bundle/name" or a bare name; empty when there is no such picture.
   std::string Resolve(const std::string& name) const;
   // Takes the bytes of a picture that decode to `decoded`. They stay compressed, a fraction of the pixels' memory; a
-  // lighter copy of the pixels stays too, within the budget of those held, until the first texture is made.
+  // lighter copy of the pixels stays too, within a budget of a few megabytes for all kept so, until the first texture
+  // is made.
   std::string Add(const std::string& name, QByteArray bytes, const QImage& decoded);
   // The id under which Add has taken these very bytes; empty when it has not.
   std::string FindAdded(const std::string& name, const QByteArray& bytes) const;
@@ -53,7 +54,7 @@ class PictureLibrary {
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);
   // Makes the missing ones of these textures, side by side on all cores.
   void Load(const std::set<Variant>& variants, QQuickWindow& window);
-  // Makes this texture now and keeps it until it is first shown, within a budget of 20 MB for all kept so;
+  // Makes this texture now and keeps it until it is first shown, within a budget of 12 MB for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
   // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
@@ -79,7 +80,7 @@ class PictureLibrary {
     std::uint64_t last_use = 0;
   };
 
-  qsizetype HeldBytes() const;
+  qsizetype KeptPixelBytes() const;
   QString FileOf(const std::string& id) const;
   QString LightFileOf(const std::string& id) const;
   // Reads what Bake needs to know of the lighter copy, if there is one.
