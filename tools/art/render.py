@@ -51,7 +51,7 @@ def render(picture, target, cache):
     digest = hashlib.sha256(f"{picture.scale}:{picture.svg}".encode()).hexdigest()
     cached = cache / f"{digest}.png"
     if not cached.exists():
-        partial = cache / f"{os.getpid()}-{picture.bundle}-{picture.name}.partial"
+        partial = cache / f"{os.getpid()}-{picture.bundle}-{target.stem}.partial"
         command = ["rsvg-convert", "--zoom", str(picture.scale), "--output", partial]
         if subprocess.run(command, input=picture.svg.encode(), check=False).returncode != 0:
             sys.exit(f"cannot render {picture.bundle}/{picture.name}")
