@@ -115,6 +115,10 @@ Engine::Engine(const EngineOptions& options) {
   if (options.now) Clock().SetWallClock(*options.now);
   // Textures must go before the graphics context that holds them.
   QObject::connect(&Stage().Window(), &QQuickWindow::sceneGraphInvalidated, [] { Resources().Pictures().UnloadAll(); });
+  // Behind the first frame, not before it.
+  QObject::connect(
+      &Stage().Window(), &QQuickWindow::frameSwapped, &Stage().Window(), [] { Audio().Prepare(); },
+      Qt::SingleShotConnection);
 }
 
 Engine::~Engine() {
