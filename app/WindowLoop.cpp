@@ -41,7 +41,11 @@ int signal_pipe = -1;
 void ShowWindow(QQuickWindow& window, WindowPlace& place) {
   const QSizeF canvas(CANVAS_SIZE.x, CANVAS_SIZE.y);
   window.setTitle("Solitaire");
-  window.setIcon(QIcon(ToQt(Resources().PathOf("art/common/img_app_icon.png").string())));
+  // Decoding the icon would hold up the first frame.
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window,
+      [&window] { window.setIcon(QIcon(ToQt(Resources().PathOf("art/common/img_app_icon.png").string()))); },
+      Qt::SingleShotConnection);
   window.setMinimumSize((canvas / 4).toSize());
   place.Show(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
 }

@@ -1,4 +1,4 @@
-// The first screen. It starts the managers, shows for two seconds and gives way to the table.
+// The first screen. It shows for two seconds while the managers start behind it, and gives way to the table.
 #pragma once
 
 #include "foundation/ui/UIPanel.h"
