@@ -77,7 +77,7 @@ configure_file(app/Version.h.in generated/app/Version.h)
 add_library(app STATIC app/Application.cpp app/Renderer.cpp app/RunningGame.cpp app/Settings.cpp
             app/WindowLoop.cpp app/WindowPlace.cpp)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Network PkgConfig::Toml)
+target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Concurrent Qt6::Network PkgConfig::Toml)
 
 add_executable(solitaire app/main.cpp)
 target_link_libraries(solitaire PRIVATE app)
