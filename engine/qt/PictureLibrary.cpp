@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QtConcurrentMap>
 #include <QtConcurrentRun>
+#include <QtEndian>
 #include <span>
 
 #include "engine/qt/Convert.h"
@@ -45,6 +47,26 @@ QImage Rounded(const QImage& image, int radius) {
   painter.setBrush(image);
   painter.drawRoundedRect(image.rect(), radius, radius);
   return rounded;
+}
+
+// The size that a PNG file's header gives, or none. Read by hand, since the first QImageReader has Qt load every
+// plugin for pictures, which the first frame would wait for.
+QSize PngSize(const QString& file) {
+  constexpr std::string_view SIGNATURE("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);  // with the header's length
+  constexpr qint64 HEADER_BYTES = 24;  // the signature, then the width and the height, four bytes each, high first
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  const QByteArray header = input.read(HEADER_BYTES);
+  if (header.size() != HEADER_BYTES || !header.startsWith(QByteArrayView(SIGNATURE.data(), SIGNATURE.size())))
+    return {};
+  const auto word = [&header](qsizetype at) {
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(header.constData()) + at);
+  };
+  const quint32 width = word(SIGNATURE.size());
+  const quint32 height = word(SIGNATURE.size() + 4);
+  constexpr quint32 LARGEST = std::numeric_limits<int>::max();
+  if (width == 0 || height == 0 || width > LARGEST || height > LARGEST) return {};
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 // Calls `found` with the name of the folder and the name without ".png" of each picture under `path`. The launch waits
@@ -103,6 +125,7 @@ std::string PictureLibrary::FindAdded(const std::string& name, const QByteArray&
 
 QSize PictureLibrary::SourceSize(const std::string& id) {
   QSize& size = sources_.at(id).size;
+  if (!size.isValid()) size = PngSize(FileOf(id));
   if (!size.isValid()) size = QImageReader(FileOf(id), "png").size();
   return size;
 }
