@@ -1,6 +1,7 @@
 #include "foundation/startup/EnterManager.h"
 
 #include "ads/policy/AdManager.h"
+#include "engine/scene/ResourceKit.h"
 #include "engine/time/Scheduler.h"
 #include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
@@ -34,6 +35,7 @@ void Start() {
     SuperGM::Instance();
   }
   TemplateManager::Instance().Init();
+  for (const std::string_view sprite : PanelPreload::SPRITES) Resources().Prefetch(Resources().LoadSprite(sprite));
   Panels().Open<PanelPreload>(UILevel::Common);
   // In the first frame, before anything else that it runs.
   Jobs().Post(InitManager);
