@@ -6,6 +6,7 @@
 // once already to check them, keeps its pixels at the same scale until its first texture is made from them.
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -57,6 +58,11 @@ class PictureLibrary {
   // Makes this texture now and keeps it until it is first shown, within a budget of 12 MB for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
+  // Until the first frame is drawn, begins to decode the picture on another core as soon as an item names it, so that
+  // the loading screen's pictures decode while the rest of it is built, and the first frame waits less for them.
+  void Prefetch(const std::string& id);
+  // Ends that, and lets go of what no frame has taken.
+  void EndPrefetch();
   // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
   void UnloadUnused();
   // How many textures it has made so far.
@@ -85,13 +91,16 @@ class PictureLibrary {
   QString LightFileOf(const std::string& id) const;
   // Reads what Bake needs to know of the lighter copy, if there is one.
   void FindLightSize(const std::string& id);
-  QImage Bake(const Variant& variant) const;
+  // From `decoded` when a frame before the first has decoded the picture already.
+  QImage Bake(const Variant& variant, QImage decoded) const;
 
   std::filesystem::path folder_;
   std::unordered_map<std::string, Source> sources_;
   std::unordered_map<std::string, std::string> ids_by_name_;
   std::map<Variant, Loaded> textures_;
   std::map<Variant, std::shared_ptr<QSGTexture>> held_;
+  bool is_prefetching_ = true;
+  std::unordered_map<std::string, QFuture<QImage>> prefetched_;
   std::uint64_t uses_ = 0;
   std::uint64_t made_ = 0;
 };
