@@ -5,8 +5,12 @@
 #include "ads/policy/AdManager.h"
 #include "ads/policy/PanelPopShop.h"
 #include "foundation/wallet/WalletLinks.h"
+#include "game/flow/GStaticDefine.h"
+#include "game/flow/GameManager.h"
+#include "progression/levels/LevelUpManager.h"
 #include "progression/rewards/RewardQueue.h"
 #include "progression/themes/ThemeManager.h"
+#include "services/analytics/AnalyticsLinks.h"
 
 namespace solitaire {
 namespace {
@@ -31,10 +35,20 @@ class LinksOfTheGame final : public WalletLinks {
   }
 };
 
+class GameOfAnalytics final : public AnalyticsLinks {
+ public:
+  int DealId() const override { return GameManager::Instance().GetCurLevelId(); }
+  GEnum::GameType GameType() const override { return GameManager::Instance().GameType; }
+  int HintsUsed() const override { return GStaticDefine::Instance().UseHintCount; }
+  int UndosUsed() const override { return GStaticDefine::Instance().UseUndoCount; }
+  int PlayerLevel() const override { return LevelUpManager::Instance().CurLevelId; }
+};
+
 }  // namespace
 
 void GameLinks::Provide() {
   Instances().Provide<WalletLinks>(std::make_shared<LinksOfTheGame>());
+  Instances().Provide<AnalyticsLinks>(std::make_shared<GameOfAnalytics>());
   Instances().Route<RewardedVideos, AdManager>();
 }
 
