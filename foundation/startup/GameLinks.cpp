@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/policy/AdLinks.h"
 #include "ads/policy/AdManager.h"
 #include "ads/policy/PanelPopShop.h"
 #include "foundation/wallet/WalletLinks.h"
@@ -75,12 +76,20 @@ class GameOfTheSave final : public CloudSaveLinks {
   static ThemeManager& Themes() { return ThemeManager::Instance(); }
 };
 
+class GameOfTheAds final : public AdLinks {
+ public:
+  bool IsPlayScreenEntered() const override { return GStaticDefine::Instance().IsEnterGameScene; }
+  void SetAppPauseByUser(bool isPauseByUser) override { GameManager::Instance().IsAppPauseByUser = isPauseByUser; }
+  void SetTrackingAgreed(bool isAgreed) override { GStaticDefine::Instance().IsTrackAgreeATT = isAgreed; }
+};
+
 }  // namespace
 
 void GameLinks::Provide() {
   Instances().Provide<WalletLinks>(std::make_shared<LinksOfTheGame>());
   Instances().Provide<AnalyticsLinks>(std::make_shared<GameOfAnalytics>());
   Instances().Provide<CloudSaveLinks>(std::make_shared<GameOfTheSave>());
+  Instances().Provide<AdLinks>(std::make_shared<GameOfTheAds>());
   Instances().Route<RewardedVideos, AdManager>();
 }
 
