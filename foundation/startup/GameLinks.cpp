@@ -51,7 +51,7 @@ class GameOfAnalytics final : public AnalyticsLinks {
 class GameOfTheSave final : public CloudSaveLinks {
  public:
   int LevelAt(int totalExp) const override { return LevelUpManager::LevelAt(totalExp); }
-  // Made first, then written.
+  // Instance() makes the manager before Restore writes.
   void RestoreLevel(int level, int totalExp) override { LevelUpManager::Instance().Restore(level, totalExp); }
 
   int GetDefaultBoardCnt() const override { return Themes().GetDefaultBoardCnt(); }
