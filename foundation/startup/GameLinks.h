@@ -1,4 +1,5 @@
-// Hands the lower layers what they reach through interfaces of their own: the wallet's links and the rewarded videos.
+// Hands the lower floors what they reach through interfaces of their own: the wallet's links, the rewarded videos,
+// and what analytics, the cloud save and the ad policy need of the game.
 #pragma once
 
 namespace solitaire::GameLinks {
