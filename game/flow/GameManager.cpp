@@ -18,6 +18,7 @@
 #include "game/flow/IQManager.h"
 #include "game/flow/MoveAccount.h"
 #include "game/flow/TimeSystem.h"
+#include "game/screens/PanelPopPause.h"
 #include "game/stats/Statistics.h"
 #include "game/undo/UndoManager.h"
 #include "progression/themes/ThemeManager.h"
@@ -29,7 +30,6 @@
 #include "table/piles/ResultCardsController.h"
 #include "table/piles/Table.h"
 #include "table/screens/CommonComController.h"
-#include "table/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {
