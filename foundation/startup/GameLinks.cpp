@@ -7,6 +7,7 @@
 #include "foundation/wallet/WalletLinks.h"
 #include "progression/rewards/RewardQueue.h"
 #include "progression/themes/ThemeManager.h"
+#include "table/piles/ShownTable.h"
 
 namespace solitaire {
 namespace {
@@ -36,6 +37,7 @@ class LinksOfTheGame final : public WalletLinks {
 void GameLinks::Provide() {
   Instances().Provide<WalletLinks>(std::make_shared<LinksOfTheGame>());
   Instances().Route<RewardedVideos, AdManager>();
+  Instances().Provide<CardTable>(std::make_shared<ShownTable>());
 }
 
 }  // namespace solitaire

@@ -1,4 +1,5 @@
-// Hands the lower layers what they reach through interfaces of their own: the wallet's links and the rewarded videos.
+// Hands the lower layers what they reach through interfaces of their own: the wallet's links, the rewarded videos and
+// the table that the game controller shows its game on.
 #pragma once
 
 namespace solitaire::GameLinks {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ads/policy/AdManager.h"
-#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/storage/PreferenceStore.h"
@@ -14,6 +13,7 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/wallet/DebtRecord.h"
 #include "foundation/wallet/OwedReward.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
@@ -28,14 +28,6 @@
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/victory/PanelPopComboWin.h"
 #include "progression/victory/PanelPopComplete.h"
-#include "table/cards/CardBehaviour.h"
-#include "table/effects/AutoCollectAni.h"
-#include "table/effects/HintCardsController.h"
-#include "table/piles/HelperCardsController.h"
-#include "table/piles/HidenCardsController.h"
-#include "table/piles/PlayingCardsController.h"
-#include "table/piles/ResultCardsController.h"
-#include "table/screens/CommonComController.h"
 
 namespace solitaire {
 namespace {
@@ -71,9 +63,7 @@ constexpr struct {
   int experience = 520;
 } FAST_WIN;
 
-bool IsTableCleared() {
-  return !PlayingCardsController::Instance().IsHaveCards() && !HidenCardsController::Instance().IsExistAnyCards();
-}
+bool IsTableCleared() { return TheTable().IsCleared(); }
 
 void RecordDailyWin() {
   DailyChallengeManager& daily = DailyChallengeManager::Instance();
@@ -86,50 +76,36 @@ void RecordDailyWin() {
   }
 }
 
-Routine Celebrate() {
-  using Figure = GEnum::AutoCollectAniType;
-  CommonComController::Instance().ShowSkipAutoCollectBtn();
-  AutoCollectAni::Instance().PlayAni(static_cast<Figure>(Rng().Range(int(Figure::Heart), int(Figure::Star) + 1)));
-  QWaitUntil over([] { return !AutoCollectAni::Instance().IsPlayingAni(); });
-  co_await over;
-  CommonComController::Instance().HideSkipAutoCollectBtn();
-}
-
 }  // namespace
 
-bool GameManager::IsUnlockedAllCardsInTable() const {
-  return PlayingCardsController::Instance().GetLockCardInTable() == 0;
-}
+bool GameManager::IsUnlockedAllCardsInTable() const { return TheTable().IsAllFaceUp(); }
 
 void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
   // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
-  if (IsGameReady() && IsUnlockedAllCardsInTable() && !ResultCardsController::Instance().IsChainCollecting() &&
-      (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
-    CommonComController::Instance().ShowAutoCollectBtn();
-  } else {
-    CommonComController::Instance().HideAutoCollectBtn();
-  }
+  CardTable& table = TheTable();
+  table.ShowAutoCollectButton(IsGameReady() && IsUnlockedAllCardsInTable() && !table.IsChainCollecting() &&
+                              (is_stock_open || !table.HasStockOrWaste()));
   if (IsTableCleared()) StartAutoCollect();
 }
 
 void GameManager::StartAutoCollect() {
   if ((!IsGameReady() && !IsAutoCollecting()) || !IsUnlockedAllCardsInTable()) return;
-  HintCardsController::Instance().RemoveAutoHint();
+  TheTable().RemoveAutoHint();
   DisableHintGame();
-  CommonComController::Instance().HideAutoCollectBtn();
+  TheTable().ShowAutoCollectButton(false);
   auto_collection_.Cancel();
   auto_collection_ = current_deal_.StartRoutine(AutoCollect());
 }
 
 Routine GameManager::AutoCollect() {
   SetGameState(GameState::AutoCollect);
-  QWaitUntil at_rest([this] { return !IsUsingMagic && !HelperCardsController::Instance().IsHoldingCard(); });
+  QWaitUntil at_rest([this] { return !IsUsingMagic && !TheTable().IsCarryingCard(); });
   co_await at_rest;
   while (!IsTableCleared()) {
-    if (PlayingCardsController::Instance().CollectCardsToResultHolder()) {
+    if (TheTable().CollectOneStep()) {
       co_await Seconds(GConstDefine::DURATION_AUTO_COLLECT);
     } else {
       co_await NextFrame();
@@ -143,7 +119,7 @@ Routine GameManager::AutoCollect() {
 bool GameManager::IsWinCertain() const {
   if (IsAutoCollecting()) return true;
   if (!IsGameReady() || !game_data_) return false;
-  if (!ResultCardsController::Instance().IsChainPending() && !CardFlyingToAFoundation()) return false;
+  if (!TheTable().IsChainPending() && !TheTable().IsCardFlyingToAFoundation()) return false;
   Board board = *game_data_;
   for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
     const std::optional<MovePath> move = board.NextChainMove();
@@ -151,12 +127,6 @@ bool GameManager::IsWinCertain() const {
     board.PlayMove(move->source, move->target, move->cards);
   }
   return board.IsAllCollected();
-}
-
-CardBehaviour* GameManager::CardFlyingToAFoundation() const {
-  const auto flying = std::ranges::find_if(
-      cards_, [](const CardBehaviour* card) { return GameUtils::IsFoundationPos(card->CardPos) && card->IsMoving(); });
-  return flying == cards_.end() ? nullptr : *flying;
 }
 
 void GameManager::CompleteCertainWin() {
@@ -167,13 +137,15 @@ void GameManager::CompleteCertainWin() {
 
 void GameManager::PlayOutTheChain() {
   double& clock = TimeSystem::Instance().GameTime;
+  CardTable& table = TheTable();
   for (int step = 0; step < MOST_COLLECTION_STEPS && IsGameReady(); ++step) {
-    if (CardBehaviour* card = CardFlyingToAFoundation()) {
-      clock += card->SecondsToLand();
-      card->CompleteAni();  // it lands: the chain goes on, and a cleared table starts the collection that ends the game
+    // A card that lands lets the chain go on, and a cleared table starts the collection that ends the game.
+    if (const std::optional<double> flight = table.FlightLeftToAFoundation()) {
+      clock += *flight;
+      table.LandTheCardFlyingToAFoundation();
     } else if (const std::optional<MovePath> move = game_data_->NextChainMove()) {
-      clock += ResultCardsController::CHAIN_PAUSE_SECONDS;
-      FindCards(move->cards).front()->OnPointerClick();
+      clock += table.ChainPauseSeconds();
+      table.TapCard(move->cards.front());
     } else {
       return;
     }
@@ -186,8 +158,7 @@ void GameManager::FinishCollection() {
   // The clock would have run on while AutoCollect took its steps: a wait after each card, a frame after each miss.
   double seconds = TimeSystem::Instance().GameTime;
   for (int step = 0; step < MOST_COLLECTION_STEPS && !IsTableCleared(); ++step) {
-    seconds += PlayingCardsController::Instance().CollectCardsToResultHolder() ? GConstDefine::DURATION_AUTO_COLLECT
-                                                                               : FRAME_SECONDS;
+    seconds += TheTable().CollectOneStep() ? GConstDefine::DURATION_AUTO_COLLECT : FRAME_SECONDS;
   }
   if (!IsTableCleared()) return;
   SetGameState(GameState::GameOver);
@@ -197,7 +168,7 @@ void GameManager::FinishCollection() {
 Routine GameManager::DoWining() {
   RecordTimedWin(TimeSystem::Instance().GetTimeSecond());
 
-  if (!Contains::IsSkipCollectAni.Get()) co_await Celebrate();
+  if (!Contains::IsSkipCollectAni.Get()) co_await TheTable().Celebrate();
   co_await Seconds(SECONDS_BEFORE_PANELS);
   co_await waitDoWining();
 }
