@@ -7,6 +7,7 @@
 #include "foundation/wallet/WalletLinks.h"
 #include "progression/rewards/RewardQueue.h"
 #include "progression/themes/ThemeManager.h"
+#include "progression/victory/ProgressOfWins.h"
 #include "table/piles/ShownTable.h"
 
 namespace solitaire {
@@ -38,6 +39,7 @@ void GameLinks::Provide() {
   Instances().Provide<WalletLinks>(std::make_shared<LinksOfTheGame>());
   Instances().Route<RewardedVideos, AdManager>();
   Instances().Provide<CardTable>(std::make_shared<ShownTable>());
+  Instances().Provide<WinProgress>(std::make_shared<ProgressOfWins>());
 }
 
 }  // namespace solitaire

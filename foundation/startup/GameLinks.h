@@ -1,5 +1,5 @@
-// Hands the lower layers what they reach through interfaces of their own: the wallet's links, the rewarded videos and
-// the table that the game controller shows its game on.
+// Hands the lower layers what they reach through interfaces of their own: the wallet's links, the rewarded videos,
+// the table that the game controller shows its game on, and the progression that a win reaches.
 #pragma once
 
 namespace solitaire::GameLinks {

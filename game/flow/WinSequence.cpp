@@ -5,7 +5,6 @@
 
 #include "ads/policy/AdManager.h"
 #include "engine/core/Text.h"
-#include "engine/panels/PanelKit.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
@@ -17,17 +16,9 @@
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
+#include "game/flow/WinProgress.h"
 #include "game/rules/Scoring.h"
 #include "game/stats/Statistics.h"
-#include "progression/daily/DailyChallengeManager.h"
-#include "progression/festival/FestivalChallengeManager.h"
-#include "progression/levels/LevelUpManager.h"
-#include "progression/levels/PanelPopAddExp.h"
-#include "progression/levels/PanelPopLevelUp.h"
-#include "progression/rewards/PanelPopReward.h"
-#include "progression/rewards/RewardCenterManager.h"
-#include "progression/victory/PanelPopComboWin.h"
-#include "progression/victory/PanelPopComplete.h"
 
 namespace solitaire {
 namespace {
@@ -64,17 +55,6 @@ constexpr struct {
 } FAST_WIN;
 
 bool IsTableCleared() { return TheTable().IsCleared(); }
-
-void RecordDailyWin() {
-  DailyChallengeManager& daily = DailyChallengeManager::Instance();
-  daily.SelectCurLevelDate();
-  const bool is_first = daily.IsFirstComplete();
-  GStaticDefine::Instance().IsFirstCompleteDailyLevel = is_first;
-  daily.SaveDailyChallengeProgress();
-  if (is_first && daily.IsCompleteThisMonth()) {
-    Contains::SetPlayerPrefsInt(Contains::GetTrophyNum, Contains::GetPlayerPrefsInt(Contains::GetTrophyNum, 0) + 1);
-  }
-}
 
 }  // namespace
 
@@ -198,9 +178,7 @@ void GameManager::FastWining(int time, int moves, int score) {
 void GameManager::RecordWin(int addExp, int spendTimes) {
   SettleWinnings();
   Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
-  if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
-  if (GameType == GEnum::GameType::Daily) RecordDailyWin();
-  RewardCenterManager::Instance().HasCompleteOneGame = true;
+  Progress().RecordWin(GameType);
   Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
@@ -210,27 +188,21 @@ void GameManager::RecordWin(int addExp, int spendTimes) {
 }
 
 Routine GameManager::waitDoWining() {
-  if (const int wins = Contains::WinGameCntToday.Get(); PanelPopComboWin::Celebrates(wins)) {
-    Panels().Open<PanelPopComboWin>({wins});
-    co_await Panels().UntilClosed<PanelPopComboWin>();
-  }
+  WinProgress& progress = Progress();
+  co_await progress.CelebrateWinsToday(Contains::WinGameCntToday.Get());
   if (AdManager::Instance().InterstitialLoaded()) {
     AdManager::Instance().ShowInterstitial(InterstitialType::CompleteLevel);
   }
 
-  Panels().Open<PanelPopAddExp>({.AddExp = winnings_->experience});
   // A theme bought during the celebration must be collected first, or the level might draw that very theme.
-  co_await Panels().UntilClosed<PanelPopAddExp, PanelPopReward>();
-  const bool is_level_up = LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0));
+  co_await progress.ShowExperience(winnings_->experience);
+  const bool is_level_up = progress.AddExperience(std::exchange(winnings_->experience, 0));
   StoreWinnings();
-  if (is_level_up) {
-    Panels().Open<PanelPopLevelUp>();
-    co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();
-  }
+  if (is_level_up) co_await progress.ShowLevelUp();
 
   winnings_.reset();  // the victory panel enters the best records
   StoreWinnings();
-  Panels().Open<PanelPopComplete>();
+  progress.ShowVictory();
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
                GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
@@ -242,8 +214,8 @@ void GameManager::SettleWinnings() {
   if (!winnings) return;
   StoreWinnings();
   BestRecordManager::Instance().BestRecord(winnings->result);
-  LevelUpManager& levels = LevelUpManager::Instance();
-  if (levels.AddExp(winnings->experience)) OwedReward(levels.GetRewardInfo().Bundle()).Grant();
+  WinProgress& progress = Progress();
+  if (progress.AddExperience(winnings->experience)) OwedReward(progress.LevelReward()).Grant();
 }
 
 // Stored as [experience, score, seconds, moves].
