@@ -47,7 +47,6 @@ class CardTable {
   virtual bool IsChainPending() const = 0;
   virtual bool IsChainCollecting() const = 0;
   virtual double ChainPauseSeconds() const = 0;
-  virtual bool IsCardFlyingToAFoundation() const = 0;
   // The seconds that a card flying to a foundation has until it lands; none when none flies.
   virtual std::optional<double> FlightLeftToAFoundation() const = 0;
   // Ends that card's flight now, with what follows its landing.

@@ -35,10 +35,12 @@ class GameManager final : public Singleton<GameManager> {
   // Whether the player may move cards.
   bool IsTakingMoves() const { return IsGameReady() && !IsUsingMagic; }
 
+  // The deal goes with the table that shows it.
   void OnTableDestroyed();
 
   // These play a move on the board record, book what it scores and keep it for undo and the hint search. The table
-  // then shows what they answer; they are called before the cards leave their pile. Empty before the first game.
+  // then shows what they answer; they are called before the cards leave their pile. A run is given by its codes, with
+  // their face-up bits. Empty before the first game.
   MovePath PlayMove(const CardList& run, GamePos source, GamePos target);
   MovePath PlayMagicMove(int card, GamePos source, GamePos target);
   MovePath TapStock(int drawCount);

@@ -99,7 +99,7 @@ Routine GameManager::AutoCollect() {
 bool GameManager::IsWinCertain() const {
   if (IsAutoCollecting()) return true;
   if (!IsGameReady() || !game_data_) return false;
-  if (!TheTable().IsChainPending() && !TheTable().IsCardFlyingToAFoundation()) return false;
+  if (!TheTable().IsChainPending() && !TheTable().FlightLeftToAFoundation()) return false;
   Board board = *game_data_;
   for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
     const std::optional<MovePath> move = board.NextChainMove();

@@ -75,8 +75,6 @@ bool ShownTable::IsChainCollecting() const { return ResultCardsController::Insta
 
 double ShownTable::ChainPauseSeconds() const { return ResultCardsController::CHAIN_PAUSE_SECONDS; }
 
-bool ShownTable::IsCardFlyingToAFoundation() const { return CardDeck::Instance().CardFlyingToAFoundation() != nullptr; }
-
 std::optional<double> ShownTable::FlightLeftToAFoundation() const {
   const CardBehaviour* card = CardDeck::Instance().CardFlyingToAFoundation();
   return card ? std::optional(card->SecondsToLand()) : std::nullopt;

@@ -26,7 +26,6 @@ class ShownTable final : public CardTable {
   bool IsChainPending() const override;
   bool IsChainCollecting() const override;
   double ChainPauseSeconds() const override;
-  bool IsCardFlyingToAFoundation() const override;
   std::optional<double> FlightLeftToAFoundation() const override;
   void LandTheCardFlyingToAFoundation() override;
   void TapCard(int card) override;
