@@ -1,7 +1,5 @@
 #include "game/flow/GameManager.h"
 
-#include <algorithm>
-
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
