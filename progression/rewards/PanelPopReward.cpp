@@ -23,6 +23,10 @@ constexpr double MAGIC_GRANT_DELAY = 1.5;
 constexpr double LANDING_DELAY = 1.6;
 constexpr double CLOSE_DELAY_WITH_COINS = 2;
 constexpr double CLOSE_DELAY = 2.2;
+// The pop-up leaves as its prizes land, so that no dark, still stage stands before the close: the stage thins out from
+// when the lights begin to fade (the template's "Collected" clip), and what is left fades in the last moment.
+constexpr double STAGE_FADE_START = 1.1;
+constexpr double LEAVING_SECONDS = 0.2;
 
 // A flight is two steps, each after a rest: the item swells, then shrinks on its way to the target.
 constexpr double FLIGHT_REST = 0.3;
@@ -107,7 +111,15 @@ void PanelPopReward::Collect() {
   BtnCollect.node().SetActive(false);
   BtnTry.node().SetActive(false);
   node().Play("Collected");
-  After(Holds(ItemType::Coin) ? CLOSE_DELAY_WITH_COINS : CLOSE_DELAY, [this] { CloseSelf(); });
+  Leave(Holds(ItemType::Coin) ? CLOSE_DELAY_WITH_COINS : CLOSE_DELAY);
+}
+
+void PanelPopReward::Leave(double seconds) {
+  Sequence(*this).Wait(STAGE_FADE_START).Then(Backdrop.FadeTo(0, seconds - STAGE_FADE_START).SetEase(Ease::Linear));
+  Sequence(*this)
+      .Wait(seconds - LEAVING_SECONDS)
+      .Then(node().FadeTo(0, LEAVING_SECONDS).SetEase(Ease::Linear))
+      .Call([this] { CloseSelf(); });
 }
 
 void PanelPopReward::UseNow() {

@@ -39,6 +39,8 @@ class PanelPopReward final : public Panel<PanelPopRewardData> {
   bool Holds(ItemType type) const;
   bool HoldsTheme() const;
   void Collect();
+  // Fades the pop-up out and closes it, `seconds` from now.
+  void Leave(double seconds);
   void UseNow();
   void Fly(const Node& cell, const Node& target) const;
   void Pulse(const Node& target) const;
@@ -52,6 +54,7 @@ class PanelPopReward final : public Panel<PanelPopRewardData> {
   Node ItemMagic = Find("ItemMagic");
   Node ItemThemes = Find("ItemThemes");
   Node ObjCardEff = Find("ObjCardEff");
+  Node Backdrop = Find("Backdrop");
   BtnBase& BtnCollect = Attach<BtnBase>("BtnCollect");
   BtnBase& BtnTry = Attach<BtnBase>("BtnTry");
 

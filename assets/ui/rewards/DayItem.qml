@@ -37,6 +37,18 @@ Item {
     Item { id: holder; anchors.centerIn: parent }
     Label { objectName: "RewardCount"; y: 156; width: parent.width; height: 44; size: 32; bold: true }
     Box { objectName: "HasReceivedMask"; anchors.fill: parent; radius: 20; color: Qt.alpha(Theme.well, 0.55) }
+    // A ring that spreads from the stamped check until the coins come, so that the claim never looks stuck.
+    Box {
+        id: ripple
+        anchors.centerIn: check
+        width: check.width
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border { width: 6; color: Theme.gold }
+        opacity: 0
+        visible: check.visible
+    }
     Box {
         id: check
         objectName: "CheckSymbol"
@@ -53,6 +65,8 @@ Item {
 
             NumberAnimation { target: check; property: "scale"; from: 2.4; to: 1; duration: 350; easing.type: Easing.OutBack }
             NumberAnimation { target: check; property: "opacity"; from: 0; to: 1; duration: 150 }
+            NumberAnimation { target: ripple; property: "scale"; from: 1; to: 2.2; duration: 500 }
+            NumberAnimation { target: ripple; property: "opacity"; from: 0.9; to: 0; duration: 500 }
         }
     }
 }

@@ -1,7 +1,10 @@
+#include <QImage>
+#include <QQuickWindow>
 #include <climits>
 #include <set>
 
 #include "engine/native/SystemShell.h"
+#include "engine/scene/Scene.h"
 #include "foundation/config/Templates.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
@@ -79,6 +82,49 @@ TEST_F(WalletTest, CoinsAndMagicAreCollectedWithoutATap) {
   Do("wait 0.4");
   EXPECT_FALSE(Panels().IsOpen("PanelPopReward"));
   EXPECT_EQ(completions, 1);
+}
+
+// From the tap that pays out until the pop-up has gone, every frame shows something moving where the prize stands:
+// a dark, still stage, with no more than a sparkle at a counter, reads as a game that has hung.
+TEST_F(WalletTest, FromTheTapUntilThePopUpHasGoneEveryFrameMoves) {
+  const auto below_the_counters = [] {
+    const QImage window = Stage().Window().grabWindow();
+    const int top = window.height() / 6;
+    return window.copy(0, top, window.width(), window.height() - top);
+  };
+  struct Case {
+    const char* path;
+    std::vector<std::string> steps;  // the last is the tap
+  };
+  const Case cases[] = {
+      {"the daily gift", {"open PanelPopRewardCenter", "wait 0.5", "tap PanelPopRewardCenter/BtnClaim"}},
+      {"a board of the shop",
+       {"pref CoinCount 2200", "open PanelPopSkin", "wait 0.5", "tap PanelPopSkin/BoardsScroll/Cell5", "wait 0.5",
+        "tap PanelPopReward/BtnCollect"}},
+  };
+  for (const auto& [path, steps] : cases) {
+    SCOPED_TRACE(path);
+    for (const std::string& step : steps) Do(step);
+    QImage shown = below_the_counters();
+    bool was_open = false;
+    std::vector<int> still_frames;
+    for (int frame = 1; frame < 600; ++frame) {
+      pilot().Frame();
+      const bool is_open = Panels().IsOpen("PanelPopReward");
+      if (was_open && !is_open) break;
+      was_open |= is_open;
+      QImage next = below_the_counters();
+      if (next == shown) still_frames.push_back(frame);
+      shown = std::move(next);
+    }
+    EXPECT_TRUE(was_open);
+    EXPECT_FALSE(Panels().IsOpen("PanelPopReward"));
+    EXPECT_THAT(still_frames, testing::IsEmpty());
+    for (KitPanel* panel : Panels().OpenPanels()) {
+      if (panel->IsPanelPop) Panels().Close(panel);
+    }
+    Do("wait 1");
+  }
 }
 
 TEST_F(WalletTest, LaterBundlesWaitTheirTurn) {
