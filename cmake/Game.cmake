@@ -3,7 +3,7 @@
 add_library(sqlite_wrapper STATIC engine/storage/Sqlite.cpp)
 target_link_libraries(sqlite_wrapper PRIVATE SQLite::SQLite3)
 
-# The floors of the game, from the bottom: the rules; foundation; the game, table, progression, services and ads, which
+# The floors of the game, from the bottom: the rules; foundation; services; ads; the game, table and progression, which
 # are one floor still; and the start-up, which knows everything, beside app/.
 
 # The rules of the game: standard library only. Optimised in every preset, because making the deals leans on it.
@@ -56,13 +56,25 @@ target_precompile_headers(foundation PRIVATE ${COMMON_HEADERS})
 target_link_libraries(foundation PUBLIC engine rules nlohmann_json::nlohmann_json)
 floor_root(foundation engine game/rules ${foundation_folders})
 
-set(GAME_FOLDERS game table progression services ads)
+sources_in(services_sources services)
+add_library(services STATIC ${services_sources})
+target_precompile_headers(services PRIVATE ${COMMON_HEADERS})
+target_link_libraries(services PUBLIC foundation)
+floor_root(services engine game/rules ${foundation_folders} services)
+
+sources_in(ads_sources ads)
+add_library(ads STATIC ${ads_sources})
+target_precompile_headers(ads PRIVATE ${COMMON_HEADERS})
+target_link_libraries(ads PUBLIC services)
+floor_root(ads engine game/rules ${foundation_folders} services ads)
+
+set(GAME_FOLDERS game table progression)
 sources_in(game_sources ${GAME_FOLDERS})
 list(REMOVE_ITEM game_sources ${rules_sources})
 add_library(game STATIC ${game_sources})
 target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
-target_link_libraries(game PUBLIC foundation)
-floor_root(game engine ${foundation_folders} ${GAME_FOLDERS})
+target_link_libraries(game PUBLIC ads)
+floor_root(game engine ${foundation_folders} services ads ${GAME_FOLDERS})
 
 sources_in(startup_sources foundation/startup)
 add_library(startup STATIC ${startup_sources})

@@ -1,5 +1,6 @@
 #include "ads/policy/AdManager.h"
 
+#include "ads/policy/AdLinks.h"
 #include "ads/sdk/ZythAdHandler.h"
 #include "ads/sdk/ZythAdSdk.h"
 #include "engine/panels/PanelKit.h"
@@ -13,8 +14,6 @@
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/UITraits.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GStaticDefine.h"
-#include "game/flow/GameManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/remoteconfig/FirebaseManager.h"
 
@@ -27,6 +26,8 @@ constexpr std::string_view TAG = "TestCase";
 constexpr double REMOTE_CONFIG_PATIENCE = 5;  // seconds
 // The remote next-game interval that allows no interstitial at all.
 constexpr int NEVER = -1;
+
+AdLinks& Game() { return Instances().Get<AdLinks>(); }
 
 ZythAdHandler& Handler() { return ZythAdHandler::Instance(); }
 
@@ -55,9 +56,7 @@ void SendAdjustTokens() {
   }
 }
 
-void OnIdfaTrackStateCallBack(const std::string& result) {
-  GStaticDefine::Instance().IsTrackAgreeATT = result == "[true]";
-}
+void OnIdfaTrackStateCallBack(const std::string& result) { Game().SetTrackingAgreed(result == "[true]"); }
 
 int DaysSinceInstall() {
   const DateTime first_launch = TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get());
@@ -191,7 +190,7 @@ void AdManager::SetHasUserConsent(bool GDPR) const { ZythAdSdk::SetHasUserConsen
 bool AdManager::ShouldShowConsentDialog(bool force) const {
   const bool is_asking = ZythAdSdk::ShowConsentDialog(force);
   // Coming back from the plug-in's dialog must not open the pause panel.
-  GameManager::Instance().IsAppPauseByUser = is_asking;
+  Game().SetAppPauseByUser(is_asking);
   return is_asking;
 }
 
@@ -246,7 +245,7 @@ void AdManager::ListenToFullScreenAds() {
 void AdManager::ListenToBannerAndMrec() {
   On(*this, AdType::Banner, Kind::Loaded, [this](const AdReport&) {
     const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::HIDES_LOADED_BANNER);
-    GStaticDefine::Instance().IsEnterGameScene && !is_covered ? ShowBanner() : HideBanner();
+    Game().IsPlayScreenEntered() && !is_covered ? ShowBanner() : HideBanner();
   });
   On(*this, AdType::Banner, Kind::LoadFailed, [this](const AdReport& report) {
     RuvoLog::Log(*this, TAG, "BannerLoadedFailedCallBack :{0}", ErrorOf(report));
@@ -262,7 +261,7 @@ void AdManager::ListenToConsent() {
   Handler().ConsentCheckResultCallback.Connect(*this, [this](bool isSubjectToGdpr) {
     if (isSubjectToGdpr) RuvoLog::Log(*this, TAG, "gdpr state :{0}", ShouldShowConsentDialog(/*force=*/false));
   });
-  Handler().ConsentDialogDismissCallback.Connect(*this, [] { GameManager::Instance().IsAppPauseByUser = false; });
+  Handler().ConsentDialogDismissCallback.Connect(*this, [] { Game().SetAppPauseByUser(false); });
   RuvoManager::Instance().IdfaTrackStateCallBack.Connect(*this, OnIdfaTrackStateCallBack);
 }
 

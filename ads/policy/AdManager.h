@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "ads/policy/AdTypes.h"
 #include "engine/core/Singleton.h"
+#include "foundation/ui/AdTypes.h"
 
 namespace solitaire {
 

@@ -11,7 +11,7 @@
 namespace solitaire {
 
 // The placements at which screens offer a rewarded video. A placement's name travels to the ad plug-in as
-// ads/policy/AdTypes.h spells it.
+// foundation/ui/AdTypes.h spells it.
 enum class RewardedVideoType {
   None,
   LevelClear,

@@ -4,7 +4,6 @@
 #include "foundation/ui/ToastSystem.h"
 #include "progression/festival/PanelPopFestivalChallenge.h"
 #include "progression/levels/LevelUpManager.h"
-#include "table/screens/PanelPopHowToPlay.h"
 
 namespace solitaire {
 namespace {
@@ -13,17 +12,15 @@ using State = FestivalChallengeManager::Type;
 
 FestivalChallengeManager& Festival() { return FestivalChallengeManager::Instance(); }
 
-void OnGuideClick() {
-  SoundManager::PlaySound(GSoundKey::ButtonClick);
-  Panels().Open<PanelPopHowToPlay>({.howToPlayPanelType = HowToPlayPanelType::Festival});
-}
-
 }  // namespace
 
-BtnFestive::BtnFestive(const Node& node)
+BtnFestive::BtnFestive(const Node& node, Action openGuide)
     : Component(node), IsFestivalInfoRequestSuccess(Festival().GetRequestLevelAssetState()) {
   Button(node).OnClick(*this, [this] { OnClick(); });
-  Find<Button>("BtnFestiveGuide").OnClick(*this, OnGuideClick);
+  Find<Button>("BtnFestiveGuide").OnClick(*this, [openGuide = std::move(openGuide)] {
+    SoundManager::PlaySound(GSoundKey::ButtonClick);
+    openGuide();
+  });
   Events().On(*this, GEvent::FESTIVAL_INFO_REQUEST_SUCCESS, &BtnFestive::OnFestivalInfoRequestSuccess);
   Events().On(*this, GEvent::FESTIVAL_COUNT_DOWN, &BtnFestive::RefreshCountdown);
   Notices().On<FestivalRequestFailed>(*this, [this](const FestivalRequestFailed&) { RefreshUI(); });

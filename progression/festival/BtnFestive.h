@@ -1,7 +1,8 @@
 // The menu's entry to the festival challenge. It shows whether that is running, locked, over, still loading, or could
-// not be loaded, when a tap tries again.
+// not be loaded, when a tap tries again. Its guide opens what the menu hands it, the festival's lessons.
 #pragma once
 
+#include "engine/core/Owner.h"
 #include "engine/scene/Widgets.h"
 
 namespace solitaire {
@@ -10,7 +11,7 @@ class BtnFestive final : public Component {
  public:
   enum class Type { Start, Lock, End, Loading, Failed };
 
-  explicit BtnFestive(const Node& node);
+  BtnFestive(const Node& node, Action openGuide);
 
   void RefreshUI();
 

@@ -3,7 +3,6 @@
 #include "foundation/ui/ToastSystem.h"
 #include "game/flow/GameManager.h"
 #include "progression/festival/PanelPopFestivalChallenge.h"
-#include "table/screens/PanelPopMenu.h"
 
 namespace solitaire {
 namespace {
@@ -16,6 +15,8 @@ constexpr double FlipCardDoSmallScaleTime = 0.15;
 constexpr double SETTLE_SCALE = 0.98;
 constexpr double SETTLE_SECONDS = 0.05;
 constexpr Vec2 EDGE_ON = {0, 1};
+// The table's menu, from which the festival panel was opened. It closes too when a piece starts its deal.
+constexpr std::string_view MENU = "PanelPopMenu";
 
 void AnnounceFlipping(bool is_flipping) { Notices().Send(FlipCardItemStateEventArgv{is_flipping}); }
 
@@ -80,7 +81,7 @@ void PuzzleItem::OnClick() const {
   festival.LastClickPuzzleItem = piece_;
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Panels().Close<PanelPopFestivalChallenge>();
-  Panels().Close<PanelPopMenu>();
+  Panels().Close(Panels().Get(MENU));
   GameManager::Instance().GameType = GEnum::GameType::FastivalChallenge;
   GameManager::Instance().StartGame(LevelId);
 }

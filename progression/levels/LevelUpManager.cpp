@@ -43,6 +43,12 @@ void LevelUpManager::RefreshData() {
   CurLevelId = Contains::PlayerCurLevel.Get();
 }
 
+void LevelUpManager::Restore(int level, int totalExp) {
+  Contains::PlayerCurLevel.Set(level);
+  Contains::PlayerTotalExp.Set(totalExp);
+  RefreshData();
+}
+
 bool LevelUpManager::AddExp(int exp) {
   TotalExp = Util::SaturatingAdd(Contains::PlayerTotalExp.Get(), exp);
   Contains::PlayerTotalExp.Set(TotalExp);

@@ -34,6 +34,8 @@ class LevelUpManager final : public Singleton<LevelUpManager> {
  public:
   // Takes up experience and level after someone else has stored them.
   void RefreshData();
+  // Stores a restored level and experience, and takes them up.
+  void Restore(int level, int totalExp);
   // True when the level rose.
   bool AddExp(int exp);
 

@@ -3,10 +3,8 @@
 
 #include "foundation/prefs/Contains.h"
 #include "foundation/util/Util.h"
-#include "game/flow/GStaticDefine.h"
-#include "game/flow/GameManager.h"
-#include "progression/levels/LevelUpManager.h"
 #include "services/analytics/AnalyticManager.h"
+#include "services/analytics/AnalyticsLinks.h"
 
 namespace solitaire {
 namespace {
@@ -15,6 +13,9 @@ namespace {
 constexpr std::array analyticLevelClearCnt = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20};
 constexpr int WINS_THAT_END_THE_TUTORIAL = 20;
 
+const AnalyticsLinks& Game() { return Instances().Get<AnalyticsLinks>(); }
+const Contains::CurrentGame& Current() { return Contains::CurrentGame::Instance(); }
+
 }  // namespace
 
 void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
@@ -22,27 +23,26 @@ void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
   if (Util::Has(analyticLevelClearCnt, wins)) LogEvent(fmt::format("{}{}", GAnalyticKey::level_clear_, wins));
   if (wins == WINS_THAT_END_THE_TUTORIAL) LogEvent(GAnalyticKey::tutorail_finish);
 
-  const GameManager& game = GameManager::Instance();
+  const AnalyticsLinks& game = Game();
   LogEvent(GAnalyticKey::game_cpl,
-           {{GAnalyticKey::id, game.GetCurLevelId()},
-            {GAnalyticKey::hint, GStaticDefine::Instance().UseHintCount},
-            {GAnalyticKey::undo, GStaticDefine::Instance().UseUndoCount},
-            {GAnalyticKey::type, game.GameType == GEnum::GameType::Normal ? "classic" : "daily"},
+           {{GAnalyticKey::id, game.DealId()},
+            {GAnalyticKey::hint, game.HintsUsed()},
+            {GAnalyticKey::undo, game.UndosUsed()},
+            {GAnalyticKey::type, game.GameType() == GEnum::GameType::Normal ? "classic" : "daily"},
             {GAnalyticKey::score_type, Contains::ScoreMode.Get() == 0 ? "standard" : "vegas"},
             {GAnalyticKey::new_record, isCreateNewRecord},
             {GAnalyticKey::theme_front, Contains::CurFrontImgId.Get()},
             {GAnalyticKey::theme_back, Contains::CurCardImgName.Get()},
             {GAnalyticKey::theme_board, Contains::CurBoardImgName.Get()},
             {GAnalyticKey::left_mode, Contains::IsRightHanded.Get() ? 0 : 1},
-            {GAnalyticKey::card_mode, game.GameMode == GEnum::GameMode::Easy ? 1 : 3},
+            {GAnalyticKey::card_mode, Current().GameMode == GEnum::GameMode::Easy ? 1 : 3},
             {GAnalyticKey::eureka, Contains::Eureka.Get() ? 1 : 0},
-            {GAnalyticKey::level, LevelUpManager::Instance().CurLevelId}});
+            {GAnalyticKey::level, game.PlayerLevel()}});
 }
 
 void AnalyticManager::LogToolClick(std::string_view name) const {
-  const GameManager& game = GameManager::Instance();
-  LogEvent(name, {{GAnalyticKey::games, game.GetCurLevelId()},
-                  {GAnalyticKey::poker_type, game.PokerType == GEnum::PokerType::Database ? 1 : 2}});
+  LogEvent(name, {{GAnalyticKey::games, Game().DealId()},
+                  {GAnalyticKey::poker_type, Current().PokerType == GEnum::PokerType::Database ? 1 : 2}});
 }
 
 void AnalyticManager::AdAnalyticRewardedPlayFail(std::string_view error) const {

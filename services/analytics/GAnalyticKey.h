@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "ads/policy/AdTypes.h"
+#include "foundation/ui/AdTypes.h"
 
 namespace solitaire::GAnalyticKey {
 

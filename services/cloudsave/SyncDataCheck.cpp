@@ -10,9 +10,7 @@
 #include "foundation/net/Json.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/wallet/CardUID.h"
-#include "game/stats/ScoreRankManager.h"
-#include "progression/daily/DailyChallengeManager.h"
-#include "progression/levels/LevelUpManager.h"
+#include "services/cloudsave/CloudSaveLinks.h"
 
 namespace solitaire {
 namespace {
@@ -20,6 +18,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 const TemplateManager& Tables() { return TemplateManager::Instance(); }
+const CloudSaveLinks& Game() { return Instances().Get<CloudSaveLinks>(); }
 
 bool IsNumber(std::string_view text) { return ParseNumber<std::int64_t>(text).has_value(); }
 
@@ -51,7 +50,7 @@ bool IsRankEntry(const std::string& entry) {
 }
 
 bool IsTopTen(const Texts& entries) {
-  return entries.size() <= ScoreRankManager::PLACES && std::ranges::all_of(entries, IsRankEntry);
+  return entries.size() <= Game().TopTenPlaces() && std::ranges::all_of(entries, IsRankEntry);
 }
 
 template <typename Item>
@@ -111,9 +110,9 @@ bool IsDateNumber(int number) {
 
 // Days of the calendar up to tomorrow, each won once.
 bool AreWonDays(const std::vector<int>& dates) {
-  const int first = DailyChallengeManager::FIRST_DATE.DateNumber();
+  const int first = Game().FirstDailyDate().DateNumber();
   const int last =
-      std::min(DailyChallengeManager::LAST_DATE.DateNumber(), DateTime::FromUnixSeconds(LatestSecond()).DateNumber());
+      std::min(Game().LastDailyDate().DateNumber(), DateTime::FromUnixSeconds(LatestSecond()).DateNumber());
   return IsUnique(dates) &&
          std::ranges::all_of(dates, [&](int date) { return IsDateNumber(date) && date >= first && date <= last; });
 }
@@ -143,7 +142,7 @@ std::optional<std::string_view> FindThemeFault(const SyncDataTheme& theme, bool 
 
 std::optional<std::string_view> FindFault(const SyncDataInfo& save) {
   // The game takes the level from the experience at every launch, so a save of another level was never made by it.
-  if (save.LevelUp.TotalExp < 0 || save.LevelUp.CurLevel != LevelUpManager::LevelAt(save.LevelUp.TotalExp)) {
+  if (save.LevelUp.TotalExp < 0 || save.LevelUp.CurLevel != Game().LevelAt(save.LevelUp.TotalExp)) {
     return "an impossible level";
   }
   if (save.Items.CoinCnt < 0 || save.Items.MagicCnt < 0) return "a negative balance";

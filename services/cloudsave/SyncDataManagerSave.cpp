@@ -5,8 +5,7 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
 #include "game/rules/GameUtils.h"
-#include "progression/levels/LevelUpManager.h"
-#include "progression/themes/ThemeManager.h"
+#include "services/cloudsave/CloudSaveLinks.h"
 #include "services/cloudsave/SyncDataManager.h"
 
 namespace solitaire {
@@ -16,6 +15,8 @@ using GEnum::GameMode;
 using Statistics = SyncDataGameData::OfMode;
 
 constexpr int FIRST_LEVEL = 1;
+
+CloudSaveLinks& Game() { return Instances().Get<CloudSaveLinks>(); }
 
 constexpr std::pair<int Statistics::*, std::string_view> STATISTICS_NUMBERS[] = {
     {&Statistics::TotalGamesCnt, Contains::StartLevelCount},
@@ -49,7 +50,7 @@ std::string FrontHistory(const std::function<const char*(int id)>& flagOf) {
 }
 
 SyncDataTheme ReadTheme() {
-  ThemeManager& themes = ThemeManager::Instance();
+  const CloudSaveLinks& themes = Game();
   return {
       .Board = {Contains::CurBoardImgName.Get(), Contains::PaidBoardImgName.Get(),
                 Contains::GetPlayerPrefsArrayString(Contains::ClickedBoardItems)},
@@ -64,7 +65,7 @@ SyncDataTheme ReadTheme() {
 
 void WriteTheme(const SyncDataTheme& theme, bool has_version) {
   const auto& [board, front, back] = theme;
-  ThemeManager& themes = ThemeManager::Instance();
+  const CloudSaveLinks& themes = Game();
 
   Contains::CurBoardImgName.Set(board.CurUseBoard);
   Contains::PaidBoardImgName.Set(board.GotBoard);
@@ -94,15 +95,15 @@ int ReturnNotNullItemCount(const std::vector<std::string>& names) {
 }
 
 int GetGotBoardCnt(const std::string& gotBoard) {
-  return ReturnNotNullItemCount(SplitText(gotBoard, "|")) + ThemeManager::Instance().GetDefaultBoardCnt();
+  return ReturnNotNullItemCount(SplitText(gotBoard, "|")) + Game().GetDefaultBoardCnt();
 }
 
 int GetGotCardBackCnt(const std::string& gotCardBack) {
-  return ReturnNotNullItemCount(SplitText(gotCardBack, "|")) + ThemeManager::Instance().GetDefaultCardBackCnt();
+  return ReturnNotNullItemCount(SplitText(gotCardBack, "|")) + Game().GetDefaultCardBackCnt();
 }
 
 int GetGotCardFrontCount(const SyncDataCardFront& front) {
-  int cards = GConstDefine::MAX_CARDS_NUM * ThemeManager::Instance().GetDefaultCardFrontCnt();
+  int cards = GConstDefine::MAX_CARDS_NUM * Game().GetDefaultCardFrontCnt();
   const auto fronts = GetGotCardFontTranslate(front.GotFrontHistory).value_or(std::vector<FrontOwnership>());
   for (const auto& [id, isGot] : fronts) {
     if (isGot) {
@@ -134,10 +135,7 @@ SyncDataInfo SyncDataManager::GetLocalSyncData() const {
 bool SyncDataManager::SetLocalData(const SyncDataInfo& save) const {
   if (!IsUsable(save)) return false;
 
-  LevelUpManager& levels = LevelUpManager::Instance();  // before the writes, which its first use would judge anew
-  Contains::PlayerCurLevel.Set(save.LevelUp.CurLevel);
-  Contains::PlayerTotalExp.Set(save.LevelUp.TotalExp);
-  levels.RefreshData();
+  Game().RestoreLevel(save.LevelUp.CurLevel, save.LevelUp.TotalExp);
 
   Contains::CoinCount.Set(save.Items.CoinCnt);
   Contains::MagicCount.Set(save.Items.MagicCnt);

@@ -14,6 +14,7 @@
 #include "progression/rewards/RewardCenterManager.h"
 #include "progression/themes/PanelPopSkin.h"
 #include "progression/themes/ThemeManager.h"
+#include "table/screens/PanelPopHowToPlay.h"
 
 namespace solitaire {
 namespace {
@@ -40,7 +41,8 @@ void PanelPopMenu::OnInit() {
   Find<Button>("BtnTheme").OnClick(*this, OnThemeClick);
   BtnReplay.btn.OnClick(*this, [this] { OnReplayClick(); });
   BtnWiningDeal.btn.OnClick(*this, [this] { OnNewGameClick(); });
-  Attach<BtnFestive>("BtnFestive");
+  Attach<BtnFestive>("BtnFestive",
+                     [] { Panels().Open<PanelPopHowToPlay>({.howToPlayPanelType = HowToPlayPanelType::Festival}); });
 
   Events().On(*this, GEvent::Daily_Gift_Update, &PanelPopMenu::OnDailyGiftUpdate);
   Events().On(*this, GEvent::Theme_Update_Info, &PanelPopMenu::OnThemeUpdateInfo);

@@ -26,6 +26,12 @@ expect builds foundation foundation/config/GEnum.h
 expect fails foundation game/flow/GameManager.h
 expect fails foundation table/piles/Table.h
 expect fails foundation foundation/startup/EnterManager.h
+expect builds services foundation/config/GEnum.h
+expect fails services ads/policy/AdLinks.h
+expect fails services foundation/startup/EnterManager.h
+expect builds ads services/analytics/AnalyticsLinks.h
+expect fails ads game/flow/GStaticDefine.h
+expect builds game ads/policy/AdLinks.h
 expect builds game foundation/config/GEnum.h
 expect fails game foundation/startup/EnterManager.h
 exit $((faults > 0))

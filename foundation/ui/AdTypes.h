@@ -1,4 +1,4 @@
-// The placements at which screens ask for ads (the rewarded videos' are in foundation/ui/RewardedVideos.h), and the
+// The placements at which screens ask for ads (the rewarded videos' are beside it, in RewardedVideos.h), and the
 // stages of an ad that analytics can name. A placement's name travels to the ad plug-in as it is spelled here.
 #pragma once
 
