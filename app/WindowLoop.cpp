@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QtConcurrentRun>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -41,7 +44,10 @@ int signal_pipe = -1;
 void ShowWindow(QQuickWindow& window, WindowPlace& place) {
   const QSizeF canvas(CANVAS_SIZE.x, CANVAS_SIZE.y);
   window.setTitle("Solitaire");
-  window.setIcon(QIcon(ToQt(Resources().PathOf("art/common/img_app_icon.png").string())));
+  // Decoded on another core, beside the first frame rather than before it.
+  QtConcurrent::run([file = ToQt(Resources().PathOf("art/common/img_app_icon.png").string())] {
+    return QImage(file);
+  }).then(&window, [&window](const QImage& icon) { window.setIcon(QIcon(QPixmap::fromImage(icon))); });
   window.setMinimumSize((canvas / 4).toSize());
   place.Show(canvas.scaled(window.screen()->availableSize() * SHARE_OF_SCREEN, Qt::KeepAspectRatio).toSize());
 }

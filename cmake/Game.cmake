@@ -40,7 +40,12 @@ add_library(engine STATIC ${engine_sources} ${engine_items})
 set_target_properties(engine PROPERTIES AUTOMOC ON)
 target_precompile_headers(engine PRIVATE ${COMMON_HEADERS} <QQuickItem>)
 target_link_libraries(engine PUBLIC sqlite_wrapper fmt::fmt
-                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate PkgConfig::Alsa PkgConfig::SdlMixer SQLite::SQLite3)
+                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate SQLite::SQLite3 ${CMAKE_DL_LIBS})
+# The sound library is loaded while the game runs (engine/audio/AudioKit.cpp), so only its headers are used here.
+foreach(sound IN ITEMS PkgConfig::Alsa PkgConfig::SdlMixer)
+  target_include_directories(engine SYSTEM PRIVATE $<TARGET_PROPERTY:${sound},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(engine PRIVATE $<TARGET_PROPERTY:${sound},INTERFACE_COMPILE_OPTIONS>)
+endforeach()
 
 # The local counterparts of the phone and of the vendors' SDKs.
 sources_in(platform_sources platform)
@@ -98,7 +103,7 @@ configure_file(app/Version.h.in generated/app/Version.h)
 add_library(app STATIC app/Application.cpp app/Renderer.cpp app/RunningGame.cpp app/Settings.cpp
             app/WindowLoop.cpp app/WindowPlace.cpp)
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Network PkgConfig::Toml)
+target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Concurrent Qt6::Network PkgConfig::Toml)
 
 add_executable(solitaire app/main.cpp)
 target_link_libraries(solitaire PRIVATE app)

@@ -115,6 +115,16 @@ Engine::Engine(const EngineOptions& options) {
   if (options.now) Clock().SetWallClock(*options.now);
   // Textures must go before the graphics context that holds them.
   QObject::connect(&Stage().Window(), &QQuickWindow::sceneGraphInvalidated, [] { Resources().Pictures().UnloadAll(); });
+  // A window that draws nothing would keep what it decoded ahead for good.
+  if (options.headless) Resources().Pictures().EndPrefetch();
+  // Behind the first frame, not before it.
+  QObject::connect(
+      &Stage().Window(), &QQuickWindow::frameSwapped, &Stage().Window(),
+      [] {
+        Resources().Pictures().EndPrefetch();
+        Audio().Prepare();
+      },
+      Qt::SingleShotConnection);
 }
 
 Engine::~Engine() {

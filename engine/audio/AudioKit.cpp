@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <stdexcept>
@@ -24,42 +25,128 @@ constexpr int ENDLESS = -1;
 constexpr double QUIET_SECONDS = 10;
 // While something sounds, how often it is asked whether it still does.
 constexpr double SOUNDING_RECHECK_SECONDS = 1;
+// SDL's own libraries come with the mixer; ALSA is the one that SDL loads by itself.
+constexpr const char* MIXER_LIBRARY = "libSDL2_mixer-2.0.so.0";
+constexpr const char* ALSA_LIBRARY = "libasound.so.2";
 
 // Left to itself, ALSA fills the terminal when there is no sound card.
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*text*/,
                      ...) {}
+
+// SDL_mixer, with SDL, the sound servers' clients and a dozen decoders behind it, takes longer to load than all of Qt
+// Quick, so the program is not linked with it: it is loaded once, for the first sound or ahead of it
+// (AudioKit::Prepare), and stays. Without it the game plays silently.
+class SoundLibrary {
+ public:
+  // The one of the process. Safe to call from any thread; a second caller waits for the first to finish loading.
+  static const SoundLibrary& Get() {
+    static const SoundLibrary library;
+    return library;
+  }
+
+  explicit operator bool() const { return problem_.empty(); }
+  const std::string& Problem() const { return problem_; }
+
+  decltype(&SDL_SetHint) SetHint = nullptr;
+  decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+  decltype(&SDL_Quit) Quit = nullptr;
+  decltype(&SDL_GetError) GetError = nullptr;
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_ReserveChannels) ReserveChannels = nullptr;
+  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_GroupChannel) GroupChannel = nullptr;
+  decltype(&Mix_HaltGroup) HaltGroup = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_Pause) Pause = nullptr;
+  decltype(&Mix_Resume) Resume = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&snd_lib_error_set_handler) SetAlsaErrorHandler = nullptr;
+
+ private:
+  SoundLibrary() {
+    try {
+      void* mixer = Open(MIXER_LIBRARY);
+      Find(mixer, "SDL_SetHint", SetHint);
+      Find(mixer, "SDL_InitSubSystem", InitSubSystem);
+      Find(mixer, "SDL_Quit", Quit);
+      Find(mixer, "SDL_GetError", GetError);
+      Find(mixer, "Mix_OpenAudio", OpenAudio);
+      Find(mixer, "Mix_CloseAudio", CloseAudio);
+      Find(mixer, "Mix_AllocateChannels", AllocateChannels);
+      Find(mixer, "Mix_ReserveChannels", ReserveChannels);
+      Find(mixer, "Mix_LoadWAV", LoadWAV);
+      Find(mixer, "Mix_FreeChunk", FreeChunk);
+      Find(mixer, "Mix_PlayChannel", PlayChannel);
+      Find(mixer, "Mix_Playing", Playing);
+      Find(mixer, "Mix_GroupChannel", GroupChannel);
+      Find(mixer, "Mix_HaltGroup", HaltGroup);
+      Find(mixer, "Mix_HaltChannel", HaltChannel);
+      Find(mixer, "Mix_Pause", Pause);
+      Find(mixer, "Mix_Resume", Resume);
+      Find(mixer, "Mix_Volume", Volume);
+      Find(Open(ALSA_LIBRARY), "snd_lib_error_set_handler", SetAlsaErrorHandler);
+    } catch (const std::runtime_error& error) {
+      problem_ = error.what();
+    }
+  }
+
+  // Never closed: SDL leaves threads and handlers behind that would outlive its code.
+  static void* Open(const char* name) {
+    void* handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw std::runtime_error(::dlerror());
+    return handle;
+  }
+
+  template <typename Function>
+  static void Find(void* library, const char* name, Function& function) {
+    void* address = ::dlsym(library, name);
+    if (!address) throw std::runtime_error(std::string(name) + " is missing from the sound library");
+    function = reinterpret_cast<Function>(address);
+  }
+
+  std::string problem_;
+};
+
+const SoundLibrary& Sound() { return SoundLibrary::Get(); }
 
 }  // namespace
 
 class AudioKit::Device {
  public:
   Device() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    snd_lib_error_set_handler(IgnoreAlsaError);
-    is_open_ =
-        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+    Sound().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sound().SetAlsaErrorHandler(IgnoreAlsaError);
+    is_open_ = Sound().InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+               Sound().OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
     if (!is_open_) return;
-    Mix_AllocateChannels(CHANNELS);
-    Mix_ReserveChannels(MUSIC_CHANNEL + 1);
+    Sound().AllocateChannels(CHANNELS);
+    Sound().ReserveChannels(MUSIC_CHANNEL + 1);
   }
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
 
   ~Device() {
     chunks_.clear();
-    if (is_open_) Mix_CloseAudio();
-    SDL_Quit();
+    if (is_open_) Sound().CloseAudio();
+    Sound().Quit();
   }
 
   bool IsOpen() const { return is_open_; }
   // Paused channels count as sounding: they go on when the application comes back.
-  static bool IsSounding() { return Mix_Playing(ANY_CHANNEL) > 0; }
+  static bool IsSounding() { return Sound().Playing(ANY_CHANNEL) > 0; }
 
   // Answers the channel taken, or a negative number.
   int Play(const std::filesystem::path& file, int channel, bool loop) {
     auto found = chunks_.find(file);
-    if (found == chunks_.end()) found = chunks_.emplace(file, Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk)).first;
-    return found->second ? Mix_PlayChannel(channel, found->second.get(), loop ? ENDLESS : 0) : -1;
+    if (found == chunks_.end()) {
+      found = chunks_.emplace(file, Chunk(Sound().LoadWAV(file.c_str()), Sound().FreeChunk)).first;
+    }
+    return found->second ? Sound().PlayChannel(channel, found->second.get(), loop ? ENDLESS : 0) : -1;
   }
 
  private:
@@ -76,6 +163,7 @@ void AudioPlayer::Stop() const {
 AudioKit::AudioKit(std::filesystem::path sounds, bool use_device)
     : sounds_(std::move(sounds)), may_open_device_(use_device) {}
 
+// A library that is still loading finishes first.
 AudioKit::~AudioKit() = default;
 
 AudioPlayer AudioKit::PlaySound(std::string_view name, bool loop) {
@@ -83,7 +171,7 @@ AudioPlayer AudioKit::PlaySound(std::string_view name, bool loop) {
   const int playing = ++last_playing_;
   if (Device* device = OpenDevice()) {
     // The channel's group tag remembers which playing holds it, so a stale handle stops nothing else.
-    if (const int channel = device->Play(file, ANY_CHANNEL, loop); channel >= 0) Mix_GroupChannel(channel, playing);
+    if (const int channel = device->Play(file, ANY_CHANNEL, loop); channel >= 0) Sound().GroupChannel(channel, playing);
     CloseWhenQuiet(QUIET_SECONDS);
   }
   Played.Emit(name);
@@ -91,7 +179,7 @@ AudioPlayer AudioKit::PlaySound(std::string_view name, bool loop) {
 }
 
 void AudioKit::Stop(int playing) {
-  if (device_) Mix_HaltGroup(playing);
+  if (device_) Sound().HaltGroup(playing);
 }
 
 void AudioKit::PlayMusic(std::string_view name) {
@@ -105,22 +193,22 @@ void AudioKit::PlayMusic(std::string_view name) {
 }
 
 void AudioKit::StopMusic() {
-  if (device_) Mix_HaltChannel(MUSIC_CHANNEL);
+  if (device_) Sound().HaltChannel(MUSIC_CHANNEL);
 }
 
 void AudioKit::PauseMusic(bool paused) {
   is_music_paused_ = paused;
-  if (device_) (paused ? Mix_Pause : Mix_Resume)(MUSIC_CHANNEL);
+  if (device_) (paused ? Sound().Pause : Sound().Resume)(MUSIC_CHANNEL);
 }
 
 void AudioKit::SetMusicVolume(double volume) {
-  if (OpenDevice()) Mix_Volume(MUSIC_CHANNEL, static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (OpenDevice()) Sound().Volume(MUSIC_CHANNEL, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 void AudioKit::SetSuspended(bool suspended) {
   if (!device_) return;
-  (suspended ? Mix_Pause : Mix_Resume)(ANY_CHANNEL);
-  if (is_music_paused_) Mix_Pause(MUSIC_CHANNEL);
+  (suspended ? Sound().Pause : Sound().Resume)(ANY_CHANNEL);
+  if (is_music_paused_) Sound().Pause(MUSIC_CHANNEL);
 }
 
 std::filesystem::path AudioKit::FileOf(std::string_view name) const {
@@ -145,13 +233,21 @@ void AudioKit::CloseWhenQuiet(double seconds) {
 // Opening takes a while, so it waits for the first sound instead of delaying the first frame.
 AudioKit::Device* AudioKit::OpenDevice() {
   if (std::exchange(may_open_device_, false)) {
+    if (!Sound()) {
+      Log::Warning("no sound library, playing silently: " + Sound().Problem());
+      return nullptr;
+    }
     device_ = std::make_unique<Device>();
     if (!device_->IsOpen()) {
-      Log::Warning(std::string("no audio device, playing silently: ") + SDL_GetError());
+      Log::Warning(std::string("no audio device, playing silently: ") + Sound().GetError());
       device_.reset();
     }
   }
   return device_.get();
+}
+
+void AudioKit::Prepare() {
+  if (may_open_device_ && !loading_.valid()) loading_ = std::async(std::launch::async, [] { Sound(); });
 }
 
 }  // namespace solitaire

@@ -1,10 +1,12 @@
 // Plays the packed sounds by name. Without an audio device everything works and nothing is heard.
 //
 // The device is opened for the first sound and closed again once nothing has sounded for a while: an open device
-// wakes its thread some forty times a second to feed it silence, which a still table should not pay for.
+// wakes its thread some forty times a second to feed it silence, which a still table should not pay for. The sound
+// library itself is loaded for the first sound, or ahead of it by Prepare, since loading it holds up whoever waits.
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -42,6 +44,8 @@ class AudioKit {
 
   // Holds everything that plays while the application is in the background.
   void SetSuspended(bool suspended);
+  // Loads the sound library on a thread of its own, so that the first sound need not wait for it.
+  void Prepare();
 
   bool IsDeviceOpen() const { return device_ != nullptr; }
 
@@ -62,6 +66,7 @@ class AudioKit {
   bool is_music_paused_ = false;
   Owner owner_;
   Job quiet_check_;
+  std::future<void> loading_;
 };
 
 AudioKit& Audio();

@@ -47,6 +47,7 @@ void Picture::setSprite(const QString& name) {
   // QML is no place to throw from; the next frame does it.
   if (id.empty() && !name.isEmpty()) Jobs().Post([name] { Resources().LoadSprite(name.toStdString()); });
   if (std::exchange(id_, id) == id) return;
+  if (!id.empty()) library.Prefetch(id);
 
   const QSizeF native = id.empty() ? QSizeF(0, 0) : QSizeF(library.SourceSize(id)) / PictureLibrary::SOURCE_SCALE;
   setImplicitSize(native.width(), native.height());

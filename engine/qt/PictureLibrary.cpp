@@ -1,8 +1,14 @@
 #include "engine/qt/PictureLibrary.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QtConcurrentMap>
+#include <QtConcurrentRun>
+#include <QtEndian>
 #include <span>
 
 #include "engine/qt/Convert.h"
@@ -43,18 +49,60 @@ QImage Rounded(const QImage& image, int radius) {
   return rounded;
 }
 
+// The size that a PNG file's header gives, or none. Read by hand, since the first QImageReader has Qt load every
+// plugin for pictures, which the first frame would wait for.
+QSize PngSize(const QString& file) {
+  constexpr std::string_view SIGNATURE("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);  // with the header's length
+  constexpr qint64 HEADER_BYTES = 24;  // the signature, then the width and the height, four bytes each, high first
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) return {};
+  const QByteArray header = input.read(HEADER_BYTES);
+  if (header.size() != HEADER_BYTES || !header.startsWith(QByteArrayView(SIGNATURE.data(), SIGNATURE.size())))
+    return {};
+  const auto word = [&header](qsizetype at) {
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(header.constData()) + at);
+  };
+  const quint32 width = word(SIGNATURE.size());
+  const quint32 height = word(SIGNATURE.size() + 4);
+  constexpr quint32 LARGEST = std::numeric_limits<int>::max();
+  if (width == 0 || height == 0 || width > LARGEST || height > LARGEST) return {};
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Calls `found` with the name of the folder and the name without ".png" of each picture under `path`. The launch waits
+// for this walk, which takes a fraction of the standard library's.
+template <typename Found>
+void FindPictures(const std::string& path, const std::string& folder, const Found& found) {
+  constexpr std::string_view PNG = ".png";
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(path.c_str()), ::closedir);
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    // A link to a folder is not followed, so that no loop of links can hold the launch.
+    bool is_folder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat facts {};
+      is_folder = ::lstat((path + '/' + entry->d_name).c_str(), &facts) == 0 && S_ISDIR(facts.st_mode);
+    }
+    if (is_folder) {
+      FindPictures(path + '/' + entry->d_name, entry->d_name, found);
+    } else if (name.size() > PNG.size() && name.ends_with(PNG)) {
+      found(folder, std::string(name.substr(0, name.size() - PNG.size())));
+    }
+  }
+}
+
 }  // namespace
 
 PictureLibrary::PictureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::error_code no_folder;  // reported with the first picture that is asked for
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, no_folder)) {
-    if (entry.path().extension() != ".png") continue;
-    const std::string name = entry.path().stem();
-    const std::string id = entry.path().parent_path().filename() / name;
-    sources_[id] = {};
+  // A missing folder is reported with the first picture that is asked for.
+  FindPictures(folder_.string(), folder_.filename().string(), [this](const std::string& folder, std::string name) {
+    std::string id = folder + '/' + name;
     // Of two pictures with one name, the bare name means the same one on every machine.
-    if (std::string& known = ids_by_name_[name]; known.empty() || id < known) known = id;
-  }
+    if (std::string& known = ids_by_name_[std::move(name)]; known.empty() || id < known) known = id;
+    sources_[std::move(id)] = {};
+  });
 }
 
 std::string PictureLibrary::Resolve(const std::string& name) const {
@@ -77,6 +125,7 @@ std::string PictureLibrary::FindAdded(const std::string& name, const QByteArray&
 
 QSize PictureLibrary::SourceSize(const std::string& id) {
   QSize& size = sources_.at(id).size;
+  if (!size.isValid()) size = PngSize(FileOf(id));
   if (!size.isValid()) size = QImageReader(FileOf(id), "png").size();
   return size;
 }
@@ -106,9 +155,12 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
 
   std::vector<std::pair<Variant, QImage>> missing;
   for (const Variant& variant : variants) {
-    if (!is_loaded(variant)) missing.emplace_back(variant, QImage());
+    const auto prefetched = prefetched_.find(variant.id);
+    if (!is_loaded(variant))
+      missing.emplace_back(variant, prefetched == prefetched_.end() ? QImage() : prefetched->second.result());
   }
-  QtConcurrent::blockingMap(missing, [this](auto& picture) { picture.second = Bake(picture.first); });
+  QtConcurrent::blockingMap(missing,
+                            [this](auto& picture) { picture.second = Bake(picture.first, std::move(picture.second)); });
   made_ += missing.size();
   for (const auto& [variant, image] : missing) {
     textures_[variant] = {
@@ -129,11 +181,23 @@ void PictureLibrary::UnloadUnused() {
   }
 }
 
+void PictureLibrary::Prefetch(const std::string& id) {
+  if (!is_prefetching_ || prefetched_.contains(id) || !sources_.at(id).bytes.isEmpty()) return;
+  prefetched_[id] = QtConcurrent::run([file = FileOf(id)] { return QImage(file, "png"); });
+}
+
+void PictureLibrary::EndPrefetch() {
+  is_prefetching_ = false;
+  prefetched_.clear();
+}
+
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
 
-QImage PictureLibrary::Bake(const Variant& variant) const {
+QImage PictureLibrary::Bake(const Variant& variant, QImage source) const {
   const QByteArray& bytes = sources_.at(variant.id).bytes;
-  QImage image = bytes.isEmpty() ? QImage(FileOf(variant.id), "png") : QImage::fromData(bytes);
+  QImage image = !source.isNull()  ? std::move(source)
+                 : bytes.isEmpty() ? QImage(FileOf(variant.id), "png")
+                                   : QImage::fromData(bytes);
   if (image.isNull()) {
     // Drawing is no place to throw from.
     Jobs().Post(

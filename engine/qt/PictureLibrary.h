@@ -3,6 +3,7 @@
 // Scaling, tinting and greying happen here, once, so the GPU and the software renderer show the same crisp result.
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -48,6 +49,11 @@ class PictureLibrary {
   // Makes this texture now and keeps it until it is first shown, within a budget of a few megabytes for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
+  // Until the first frame is drawn, begins to decode the picture on another core as soon as an item names it, so that
+  // the loading screen's pictures decode while the rest of it is built, and the first frame waits less for them.
+  void Prefetch(const std::string& id);
+  // Ends that, and lets go of what no frame has taken.
+  void EndPrefetch();
   // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
   void UnloadUnused();
   // How many textures it has made so far.
@@ -69,13 +75,16 @@ class PictureLibrary {
   };
 
   QString FileOf(const std::string& id) const;
-  QImage Bake(const Variant& variant) const;
+  // From the decoded source when there is one.
+  QImage Bake(const Variant& variant, QImage source) const;
 
   std::filesystem::path folder_;
   std::unordered_map<std::string, Source> sources_;
   std::unordered_map<std::string, std::string> ids_by_name_;
   std::map<Variant, Loaded> textures_;
   std::map<Variant, std::shared_ptr<QSGTexture>> held_;
+  bool is_prefetching_ = true;
+  std::unordered_map<std::string, QFuture<QImage>> prefetched_;
   std::uint64_t uses_ = 0;
   std::uint64_t made_ = 0;
 };

@@ -90,6 +90,10 @@ Vec2 ResourceKit::NativeSize(const Sprite& sprite) const {
   return Vec2{size.width(), size.height()} / PictureLibrary::SOURCE_SCALE;
 }
 
+void ResourceKit::Prefetch(const Sprite& sprite) const {
+  if (sprite) pictures_->Prefetch(sprite.id);
+}
+
 void ResourceKit::UnloadUnused() const {
   pictures_->UnloadUnused();
   qml_.collectGarbage();

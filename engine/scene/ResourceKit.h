@@ -36,6 +36,8 @@ class ResourceKit {
   // From PNG or JPEG bytes of outside origin; empty when they are no picture or an oversized one.
   Sprite DecodeSprite(const std::string& name, std::string_view bytes) const;
   Vec2 NativeSize(const Sprite& sprite) const;
+  // Before the first frame, begins to decode the sprite on another core for the screen that is about to show it.
+  void Prefetch(const Sprite& sprite) const;
   void UnloadUnused() const;
 
   // Builds the template <name>.qml, from any folder of assets/ui, as the last child of `parent`, and names it so.

@@ -1,11 +1,12 @@
 #include "engine/time/Clock.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace solitaire {
 
 std::int64_t EngineClock::UnixSeconds() const {
-  return is_wall_clock_set_ ? static_cast<std::int64_t>(wall_clock_.load()) : std::time(nullptr);
+  return is_wall_clock_set_ ? static_cast<std::int64_t>(std::floor(wall_clock_.load())) : std::time(nullptr);
 }
 
 void EngineClock::SetWallClock(const DateTime& now) {

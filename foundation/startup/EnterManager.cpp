@@ -1,6 +1,8 @@
 #include "foundation/startup/EnterManager.h"
 
 #include "ads/policy/AdManager.h"
+#include "engine/scene/ResourceKit.h"
+#include "engine/time/Scheduler.h"
 #include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/config/TestManager.h"
@@ -14,6 +16,7 @@
 #include "foundation/startup/PanelPreload.h"
 #include "foundation/startup/SuperGM.h"
 #include "foundation/wallet/OwedReward.h"
+#include "game/deals/DataUtiles.h"
 #include "game/stats/BestRecordManager.h"
 #include "progression/festival/FestivalChallengeManager.h"
 #include "progression/levels/LevelUpManager.h"
@@ -21,14 +24,6 @@
 #include "services/cloudsave/SyncDataManager.h"
 
 namespace solitaire::EnterManager {
-namespace {
-
-void InitGUI() {
-  TemplateManager::Instance().Init();
-  Panels().Open<PanelPreload>(UILevel::Common);
-}
-
-}  // namespace
 
 void Start() {
   GameLinks::Provide();
@@ -39,11 +34,15 @@ void Start() {
     Contains::IsLog2File.Set(true);
     SuperGM::Instance();
   }
-  InitGUI();
-  BestRecordManager::CheckBestRecord();
+  TemplateManager::Instance().Init();
+  for (const std::string_view sprite : PanelPreload::SPRITES) Resources().Prefetch(Resources().LoadSprite(sprite));
+  Panels().Open<PanelPreload>(UILevel::Common);
+  // In the first frame, before anything else that it runs.
+  Jobs().Post(InitManager);
 }
 
 void InitManager() {
+  DataUtiles::Instance().Init();
   LanguageManager::Instance().Init();
   AdManager::Instance().Init();
 
@@ -59,6 +58,7 @@ void InitManager() {
   SyncDataManager::Instance().DropUnboundedToken();
 
   AdManager::Instance().StartSdkManually();
+  BestRecordManager::CheckBestRecord();
 }
 
 }  // namespace solitaire::EnterManager

@@ -3,9 +3,10 @@
 
 namespace solitaire::EnterManager {
 
+// Opens the preload screen with no more than its first frame needs; the rest follows in the first frame, behind it.
 void Start();
 
-// Starts the managers in their order. Called by the preload screen as it opens.
+// Installs the deals and starts the managers in their order, once the design tables are read.
 void InitManager();
 
 }  // namespace solitaire::EnterManager

@@ -2,8 +2,6 @@
 
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/EnterManager.h"
-#include "game/deals/DataUtiles.h"
 #include "game/flow/GameManager.h"
 #include "progression/themes/ThemeManager.h"
 #include "table/screens/PanelGame.h"
@@ -15,13 +13,12 @@ constexpr double SHOW_SECONDS = 2;
 
 }  // namespace
 
-void PanelPreload::OnOpen() {
-  DataUtiles::Instance().Init();
-  EnterManager::InitManager();
-  StartRoutine(CheckDataMigration());
-}
+void PanelPreload::OnOpen() { StartRoutine(CheckDataMigration()); }
 
 Routine PanelPreload::CheckDataMigration() {
+  // The first frame shows this screen as soon as the window is up; the managers, which it does not need, start behind
+  // it, and this comes after them.
+  co_await NextFrame();
   if (Contains::AppLaunchTimes.Get() == 1 && !PlatformUtil::HaveNotificatoinLimits()) {
     PlatformUtil::RequestNotificationPermission();
   }

@@ -1,12 +1,16 @@
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <fstream>
 
 #include "engine/native/SystemShell.h"
+#include "engine/qt/Convert.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "foundation/ui/NumbersScroller.h"
 #include "foundation/ui/ScrollReusing.h"
 #include "foundation/ui/ScrollViewListener.h"
@@ -244,6 +248,31 @@ TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUnt
   }
   // Only the sparks, whose tints are chosen as they fly, are new.
   EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+}
+
+// The sizes come from the files' headers, read by hand, and the walk that finds the files is the program's own: every
+// shipped picture must be found under its id and measure as Qt's decoder has it, and a cut or foreign file as well.
+TEST(PictureLibrary, FindsEveryPictureAndMeasuresItAsTheDecoderDoes) {
+  Pilot::StartQt();
+  const TemporaryFolder odd;
+  std::filesystem::create_directories(odd.Path() / "art/odd");
+  const std::string logo = *Files::Read(AssetFolder() / "art/common/img_logo.png");
+  std::ofstream(odd.Path() / "art/odd/cut.png") << logo.substr(0, 20);
+  std::ofstream(odd.Path() / "art/odd/words.png") << "no picture at all";
+  std::ofstream(odd.Path() / "art/odd/zero.png") << logo.substr(0, 16) << std::string(8, '\0') << logo.substr(24);
+
+  int measured = 0;
+  for (const std::filesystem::path& art : {AssetFolder() / "art", odd.Path() / "art"}) {
+    PictureLibrary pictures(art);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+      if (entry.path().extension() != ".png") continue;
+      const std::string id = entry.path().parent_path().filename() / entry.path().stem();
+      ASSERT_EQ(pictures.Resolve(id), id);
+      EXPECT_EQ(pictures.SourceSize(id), QImageReader(ToQt(entry.path().string()), "png").size()) << id;
+      ++measured;
+    }
+  }
+  EXPECT_GT(measured, 100);
 }
 
 }  // namespace

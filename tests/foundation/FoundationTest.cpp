@@ -1,6 +1,8 @@
 #include <ctime>
+#include <fstream>
 #include <type_traits>
 
+#include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
@@ -224,6 +226,26 @@ TEST(DesignTable, AnEmptyTableOrAWheelThatTheCodeCannotTurnIsRefusedAtLoad) {
     SCOPED_TRACE(rows);
     EXPECT_THAT([&] { DesignTable<DialTemplate>().Parse("Dial.txt", head + rows); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Dial.txt: "), HasSubstr(expected))));
+  }
+}
+
+// The tables are read beside the first frame; a fault in one still stops whoever looks, every time, with its place.
+TEST(TemplateManager, AFaultInATableReachesEveryLookWithItsFileAndLine) {
+  Pilot::StartQt();
+  const TemporaryFolder assets;
+  const TemporaryFolder data;
+  std::filesystem::copy(AssetFolder() / "Template", assets.Path() / "Template");
+  const std::filesystem::path levels = assets.Path() / "Template/LevelupTemplate.txt";
+  const std::string text = *Files::Read(levels);
+  const std::size_t first_row = text.find("\r\n", text.find("\r\n", text.find("\r\n") + 2) + 2) + 2;
+  std::ofstream(levels, std::ios::app) << text.substr(first_row, text.find("\r\n", first_row) + 2 - first_row);
+
+  const Engine engine({.asset_folder = assets.Path(), .data_folder = data.Path(), .headless = true});
+  TemplateManager::Instance().Init();
+  for (int look = 0; look < 2; ++look) {
+    EXPECT_THAT(
+        [] { TemplateManager::Instance().GetDialTemplate(); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("LevelupTemplate.txt:"), HasSubstr("is used twice"))));
   }
 }
 

@@ -34,7 +34,7 @@ Figure FirstFrame(const std::filesystem::path& home) {
     bare.Add(FirstFrameMilliseconds("bench_bare_window", home));
     game.Add(FirstFrameMilliseconds("solitaire", home));
   }
-  return {"First frame, against a bare window", game.Median() / bare.Median(), 3, "×",
+  return {"First frame, against a bare window", game.Median() / bare.Median(), 2, "×",
           fmt::format("{:.0f} ms against {:.0f} ms; the very first launch {:.0f} ms", game.Median(), bare.Median(),
                       first_ever)};
 }
