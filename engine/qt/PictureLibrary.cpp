@@ -19,13 +19,12 @@ namespace {
 
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
 constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
+// Enough for a festival's entry and top pictures, which the first showings want, but not for all its puzzles.
+constexpr qsizetype KEPT_PIXELS_LIMIT = 3 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
+constexpr std::string_view LIGHT_SUFFIX = ".light";
 
 std::string AddedId(const std::string& name) { return "decoded/" + name; }
-
-qsizetype BytesOf(const PictureLibrary::Variant& variant) {
-  return qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
-}
 
 void Recolour(QImage& image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
@@ -98,11 +97,18 @@ void FindPictures(const std::string& path, const std::string& folder, const Foun
 PictureLibrary::PictureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {
   // A missing folder is reported with the first picture that is asked for.
   FindPictures(folder_.string(), folder_.filename().string(), [this](const std::string& folder, std::string name) {
+    const bool is_light = name.ends_with(LIGHT_SUFFIX);
+    if (is_light) name.resize(name.size() - LIGHT_SUFFIX.size());
     std::string id = folder + '/' + name;
+    sources_[id].has_light |= is_light;
+    if (is_light) return;
     // Of two pictures with one name, the bare name means the same one on every machine.
     if (std::string& known = ids_by_name_[std::move(name)]; known.empty() || id < known) known = id;
-    sources_[std::move(id)] = {};
   });
+}
+
+qsizetype PictureLibrary::BytesOf(const Variant& variant) {
+  return qsizetype{variant.width} * variant.height * qsizetype{sizeof(QRgb)};
 }
 
 std::string PictureLibrary::Resolve(const std::string& name) const {
@@ -111,10 +117,15 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
   return found == ids_by_name_.end() ? std::string() : found->second;
 }
 
-std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, QSize size) {
+std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const QImage& decoded) {
   std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
-  sources_[id] = {size, std::move(bytes)};
+  Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
+  const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
+  if (KeptPixelBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= KEPT_PIXELS_LIMIT) {
+    source.light_image = decoded.scaled(light, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    source.light_size = light;
+  }
   return id;
 }
 
@@ -155,14 +166,20 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
 
   std::vector<std::pair<Variant, QImage>> missing;
   for (const Variant& variant : variants) {
+    if (is_loaded(variant)) continue;
+    FindLightSize(variant.id);
     const auto prefetched = prefetched_.find(variant.id);
-    if (!is_loaded(variant))
-      missing.emplace_back(variant, prefetched == prefetched_.end() ? QImage() : prefetched->second.result());
+    missing.emplace_back(variant, prefetched == prefetched_.end() ? QImage() : prefetched->second.result());
   }
   QtConcurrent::blockingMap(missing,
                             [this](auto& picture) { picture.second = Bake(picture.first, std::move(picture.second)); });
   made_ += missing.size();
   for (const auto& [variant, image] : missing) {
+    // The cache has this texture now, and the bytes make any other.
+    if (Source& source = sources_.at(variant.id); !source.bytes.isEmpty()) {
+      source.light_image = {};
+      source.light_size = {};
+    }
     textures_[variant] = {
         std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
   }
@@ -181,6 +198,12 @@ void PictureLibrary::UnloadUnused() {
   }
 }
 
+qsizetype PictureLibrary::KeptPixelBytes() const {
+  qsizetype bytes = 0;
+  for (const auto& [id, source] : sources_) bytes += source.light_image.sizeInBytes();
+  return bytes;
+}
+
 void PictureLibrary::Prefetch(const std::string& id) {
   if (!is_prefetching_ || prefetched_.contains(id) || !sources_.at(id).bytes.isEmpty()) return;
   prefetched_[id] = QtConcurrent::run([file = FileOf(id)] { return QImage(file, "png"); });
@@ -193,15 +216,26 @@ void PictureLibrary::EndPrefetch() {
 
 QString PictureLibrary::FileOf(const std::string& id) const { return ToQt((folder_ / (id + ".png")).string()); }
 
-QImage PictureLibrary::Bake(const Variant& variant, QImage source) const {
-  const QByteArray& bytes = sources_.at(variant.id).bytes;
-  QImage image = !source.isNull()  ? std::move(source)
-                 : bytes.isEmpty() ? QImage(FileOf(variant.id), "png")
-                                   : QImage::fromData(bytes);
+QString PictureLibrary::LightFileOf(const std::string& id) const {
+  return ToQt((folder_ / (id + std::string(LIGHT_SUFFIX) + ".png")).string());
+}
+
+void PictureLibrary::FindLightSize(const std::string& id) {
+  Source& source = sources_.at(id);
+  if (source.has_light && !source.light_size.isValid()) source.light_size = PngSize(LightFileOf(id));
+}
+
+QImage PictureLibrary::Bake(const Variant& variant, QImage decoded) const {
+  const Source& source = sources_.at(variant.id);
+  const bool light_will_do = source.light_size.width() >= variant.width && source.light_size.height() >= variant.height;
+  const QString file = light_will_do ? LightFileOf(variant.id) : FileOf(variant.id);
+  QImage image = !decoded.isNull()        ? std::move(decoded)
+                 : source.bytes.isEmpty() ? QImage(file, "png")
+                 : light_will_do          ? source.light_image
+                                          : QImage::fromData(source.bytes);
   if (image.isNull()) {
     // Drawing is no place to throw from.
-    Jobs().Post(
-        [file = FileOf(variant.id)] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
+    Jobs().Post([file] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
     image = QImage(1, 1, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
   }

@@ -1,6 +1,9 @@
 // Finds pictures and keeps them as textures, each at about the size at which it is shown.
 //
 // Scaling, tinting and greying happen here, once, so the GPU and the software renderer show the same crisp result.
+// A picture may lie beside a lighter copy of itself, <name>.light.png, drawn for a common window; a texture that is no
+// larger than that copy is made from it, which decodes in a fraction of the time. A picture from outside bytes, decoded
+// once already to check them, keeps its pixels at the same scale until its first texture is made from them.
 #pragma once
 
 #include <QFuture>
@@ -29,15 +32,21 @@ class PictureLibrary {
     int corner_radius = 0;
   };
 
-  // Packed pictures have twice the resolution of the canvas.
+  // Packed pictures have twice the resolution of the canvas, their lighter copies 1.25 times.
   static constexpr double SOURCE_SCALE = 2;
+  static constexpr double LIGHT_SCALE = 1.25;
 
   explicit PictureLibrary(std::filesystem::path folder);
 
+  // The memory that a texture of this variant takes.
+  static qsizetype BytesOf(const Variant& variant);
+
   // The id for "bundle/name" or a bare name; empty when there is no such picture.
   std::string Resolve(const std::string& name) const;
-  // Takes the bytes of a picture known to decode to `size`. They stay compressed, a fraction of the pixels' memory.
-  std::string Add(const std::string& name, QByteArray bytes, QSize size);
+  // Takes the bytes of a picture that decode to `decoded`. They stay compressed, a fraction of the pixels' memory; a
+  // lighter copy of the pixels stays too, within a budget of a few megabytes for all kept so, until the first texture
+  // is made.
+  std::string Add(const std::string& name, QByteArray bytes, const QImage& decoded);
   // The id under which Add has taken these very bytes; empty when it has not.
   std::string FindAdded(const std::string& name, const QByteArray& bytes) const;
   QSize SourceSize(const std::string& id);
@@ -46,7 +55,7 @@ class PictureLibrary {
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);
   // Makes the missing ones of these textures, side by side on all cores.
   void Load(const std::set<Variant>& variants, QQuickWindow& window);
-  // Makes this texture now and keeps it until it is first shown, within a budget of a few megabytes for all kept so;
+  // Makes this texture now and keeps it until it is first shown, within a budget of 12 MB for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
   // Until the first frame is drawn, begins to decode the picture on another core as soon as an item names it, so that
@@ -67,6 +76,9 @@ class PictureLibrary {
   struct Source {
     QSize size;
     QByteArray bytes;  // only of a picture that has no file
+    bool has_light = false;
+    QSize light_size;    // read with the first texture asked of it
+    QImage light_image;  // of a picture from bytes, until its first texture
   };
 
   struct Loaded {
@@ -74,9 +86,13 @@ class PictureLibrary {
     std::uint64_t last_use = 0;
   };
 
+  qsizetype KeptPixelBytes() const;
   QString FileOf(const std::string& id) const;
-  // From the decoded source when there is one.
-  QImage Bake(const Variant& variant, QImage source) const;
+  QString LightFileOf(const std::string& id) const;
+  // Reads what Bake needs to know of the lighter copy, if there is one.
+  void FindLightSize(const std::string& id);
+  // From `decoded` when a frame before the first has decoded the picture already.
+  QImage Bake(const Variant& variant, QImage decoded) const;
 
   std::filesystem::path folder_;
   std::unordered_map<std::string, Source> sources_;

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Picture.h"
@@ -17,26 +18,45 @@ namespace {
 
 constexpr std::chrono::milliseconds SHARE_OF_FRAME(8);
 // The templates of pop-up panels. Each is built once and let go again, so that its first opening finds the engine's
-// caches as warm as a later one. One whose root says that it opens soon after the launch also has its pictures made
-// and kept until it shows them.
+// caches as warm as a later one. Its pictures are then made and kept until it shows them: first those of a panel whose
+// root says that it opens soon after the launch, then those of any other whose pictures are few enough. A larger set
+// (the festival's, the prize wheel's) is made as it opens, side by side on all cores, rather than held through every
+// game.
 constexpr std::string_view POP_UP = "PanelPop";
 constexpr const char* OPENS_SOON = "opensSoon";
+constexpr qsizetype LARGEST_SET_AHEAD = 5 << 18;  // 1.25 MB
 
 using Steps = std::deque<std::function<void()>>;
+
+struct Queues {
+  Steps rehearsals;
+  Steps soon;   // the pictures of the panels that open soon
+  Steps later;  // those of the others
+};
 
 // The first letter of a script that Inter lacks has Qt search every installed font.
 void FindFallbackFonts() { QFontMetrics(QFont("Inter")).horizontalAdvance("中日ご한"); }
 
-void Rehearse(const std::string& name, QQuickWindow& window, Steps& later) {
+qsizetype BytesOf(const std::set<PictureLibrary::Variant>& variants) {
+  qsizetype bytes = 0;
+  for (const PictureLibrary::Variant& variant : variants) bytes += PictureLibrary::BytesOf(variant);
+  return bytes;
+}
+
+void Rehearse(const std::string& name, QQuickWindow& window, Queues& queues) {
   // As large as the canvas that a panel fills, but in no window and hidden, so that nothing is drawn and a backdrop
   // does not count itself as shown.
   QQuickItem stand_in;
   stand_in.setSize(Stage().Canvas().Item()->size());
   stand_in.setVisible(false);
   QQuickItem* panel = Resources().Instantiate(name, Node(&stand_in)).Item();
-  if (panel->property(OPENS_SOON).toBool()) {
-    for (const PictureLibrary::Variant& variant : Picture::WantedUnder(*panel)) {
-      later.push_back([variant, &window] { Resources().Pictures().Hold(variant, window); });
+  const std::set<PictureLibrary::Variant> wanted = Picture::WantedUnder(*panel);
+  const bool opens_soon = panel->property(OPENS_SOON).toBool();
+  if (opens_soon || BytesOf(wanted) <= LARGEST_SET_AHEAD) {
+    for (const PictureLibrary::Variant& variant : wanted) {
+      (opens_soon ? queues.soon : queues.later).push_back([variant, &window] {
+        Resources().Pictures().Hold(variant, window);
+      });
     }
   }
   NodeState::DestroyNow(panel);
@@ -54,20 +74,23 @@ Routine Work(QQuickWindow& window) {
   co_await NextFrame();
   FindFallbackFonts();
 
-  Steps steps;
+  Queues queues;
   for (const std::string& name : Resources().TemplateNames()) {
-    if (name.starts_with(POP_UP)) steps.push_back([name, &window, &steps] { Rehearse(name, window, steps); });
+    if (name.starts_with(POP_UP))
+      queues.rehearsals.push_back([name, &window, &queues] { Rehearse(name, window, queues); });
   }
   co_await NextFrame();
   share.setRemainingTime(SHARE_OF_FRAME);
-  while (!steps.empty()) {
-    if (share.hasExpired()) {
-      co_await NextFrame();
-      share.setRemainingTime(SHARE_OF_FRAME);
+  for (Steps* steps : {&queues.rehearsals, &queues.soon, &queues.later}) {
+    while (!steps->empty()) {
+      if (share.hasExpired()) {
+        co_await NextFrame();
+        share.setRemainingTime(SHARE_OF_FRAME);
+      }
+      const std::function<void()> step = std::move(steps->front());
+      steps->pop_front();
+      step();
     }
-    const std::function<void()> step = std::move(steps.front());
-    steps.pop_front();
-    step();
   }
 }
 

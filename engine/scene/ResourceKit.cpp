@@ -81,7 +81,8 @@ Sprite ResourceKit::DecodeSprite(const std::string& name, std::string_view bytes
   reader.setAutoDetectImageFormat(false);
   const QSize size = reader.size();
   if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_DECODED_SIDE) return {};
-  return reader.read().isNull() ? Sprite() : Sprite{pictures_->Add(name, data, size)};
+  const QImage decoded = reader.read();
+  return decoded.isNull() ? Sprite() : Sprite{pictures_->Add(name, data, decoded)};
 }
 
 Vec2 ResourceKit::NativeSize(const Sprite& sprite) const {

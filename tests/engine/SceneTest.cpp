@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/native/SystemShell.h"
+#include "engine/panels/PanelKit.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
@@ -16,6 +17,7 @@
 #include "foundation/ui/ScrollViewListener.h"
 #include "game/screens/PanelPopQuit.h"
 #include "tests/support/GameTest.h"
+#include "tools/pilot/TemporaryFolder.h"
 
 namespace solitaire {
 namespace {
@@ -250,6 +252,97 @@ TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUnt
   EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
 }
 
+TEST_F(SceneTest, PicturesOfAPopUpThatOpensLaterAreMadeAheadToo) {
+  constexpr int ENTRANCE_FRAMES = 24;
+  // Sparks, whose tints are chosen as they fly, are always new.
+  constexpr std::uint64_t SPARK_TINTS = 3;
+  PictureLibrary& pictures = Resources().Pictures();
+  Do("wait 3");
+  ASSERT_TRUE(Stage().DrawIfChanged());
+  Do("wait 10");
+  Stage().DrawIfChanged();
+  // Pictures that nothing shows, more than the cache keeps of them, so that only those kept until shown are left.
+  const std::string crown = pictures.Resolve("img_crown_big");
+  for (int side = 1200; side < 1205; ++side)
+    pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
+  pictures.UnloadUnused();
+
+  for (const std::string panel : {"PanelPopShop", "PanelPopStuck"}) {
+    SCOPED_TRACE(panel);
+    const std::uint64_t made = pictures.MadeCount();
+    Do("open " + panel);
+    for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
+      pilot().Frame();
+      Stage().DrawIfChanged();
+    }
+    EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+    for (KitPanel* open : Panels().OpenPanels()) {
+      if (open->node().Name() == panel) Panels().Close(open);
+    }
+    Do("wait 1");
+  }
+}
+
+TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {
+  const TemporaryFolder folder;
+  const std::filesystem::path bundle = folder.Path() / "bundle";
+  std::filesystem::create_directory(bundle);
+  const auto draw = [](const std::filesystem::path& file, int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(ToQt(file.string())));
+  };
+  draw(bundle / "sample.png", 40);
+  draw(bundle / "sample.light.png", 25);
+  // The whole picture still tells its size, but its pixels no longer decode.
+  std::string whole = Files::Read(bundle / "sample.png").value();
+  std::fill_n(whole.begin() + whole.find("IDAT") + 4, 8, 'x');
+  ASSERT_TRUE(Files::WriteAtomically(bundle / "sample.png", whole));
+  PictureLibrary pictures(folder.Path());
+  ASSERT_EQ(pictures.Resolve("sample"), "bundle/sample");
+  EXPECT_EQ(pictures.Resolve("sample.light"), "");
+  ASSERT_EQ(pictures.SourceSize("bundle/sample"), QSize(40, 40));
+
+  const struct {
+    QSize size;
+    bool is_light;
+  } cases[] = {{{10, 10}, true}, {{25, 25}, true}, {{25, 26}, false}, {{40, 40}, false}};
+  for (const auto& [size, is_light] : cases) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    pictures.Texture({.id = "bundle/sample", .width = size.width(), .height = size.height()}, Stage().Window());
+    if (is_light) {
+      EXPECT_NO_THROW(Do("wait 0.1"));
+    } else {
+      EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("bundle/sample.png")));
+    }
+  }
+}
+
+TEST_F(SceneTest, APictureFromBytesIsFirstMadeFromThePixelsThatCheckedThem) {
+  QImage decoded(40, 40, QImage::Format_ARGB32);
+  decoded.fill(Qt::red);
+  // Bytes that no longer decode show which textures are made from them.
+  const QByteArray damaged = "\x89PNG, but not one";
+  PictureLibrary& pictures = Resources().Pictures();
+  const struct {
+    bool added_anew;
+    int side;
+    bool from_pixels;
+  } cases[] = {{true, 20, true}, {false, 10, false}, {true, 30, false}};
+  for (const auto& [added_anew, side, from_pixels] : cases) {
+    SCOPED_TRACE(testing::Message() << side << (added_anew ? " after adding" : ""));
+    const std::string id =
+        added_anew ? pictures.Add("sample", damaged, decoded) : pictures.FindAdded("sample", damaged);
+    ASSERT_FALSE(id.empty());
+    pictures.Texture({.id = id, .width = side, .height = side}, Stage().Window());
+    if (from_pixels) {
+      EXPECT_NO_THROW(Do("wait 0.1"));
+    } else {
+      EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("decoded/sample.png")));
+    }
+  }
+}
+
 // The sizes come from the files' headers, read by hand, and the walk that finds the files is the program's own: every
 // shipped picture must be found under its id and measure as Qt's decoder has it, and a cut or foreign file as well.
 TEST(PictureLibrary, FindsEveryPictureAndMeasuresItAsTheDecoderDoes) {
@@ -265,7 +358,8 @@ TEST(PictureLibrary, FindsEveryPictureAndMeasuresItAsTheDecoderDoes) {
   for (const std::filesystem::path& art : {AssetFolder() / "art", odd.Path() / "art"}) {
     PictureLibrary pictures(art);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
-      if (entry.path().extension() != ".png") continue;
+      // A lighter copy belongs to its picture and has no id of its own.
+      if (entry.path().extension() != ".png" || entry.path().stem().string().ends_with(".light")) continue;
       const std::string id = entry.path().parent_path().filename() / entry.path().stem();
       ASSERT_EQ(pictures.Resolve(id), id);
       EXPECT_EQ(pictures.SourceSize(id), QImageReader(ToQt(entry.path().string()), "png").size()) << id;
