@@ -3,8 +3,8 @@
 add_library(sqlite_wrapper STATIC engine/storage/Sqlite.cpp)
 target_link_libraries(sqlite_wrapper PRIVATE SQLite::SQLite3)
 
-# The floors of the game, from the bottom: the rules; foundation; services; ads; the game, table and progression, which
-# are one floor still; and the start-up, which knows everything, beside app/.
+# The floors of the game, from the bottom: the rules; foundation; services; ads; the game; progression; the table; and
+# the start-up, which knows everything, beside app/.
 
 # The rules of the game: standard library only. Optimised in every preset, because making the deals leans on it.
 sources_in(rules_sources game/rules)
@@ -73,17 +73,31 @@ target_precompile_headers(ads PRIVATE ${COMMON_HEADERS})
 target_link_libraries(ads PUBLIC services)
 floor_root(ads engine game/rules ${foundation_folders} services ads)
 
-set(GAME_FOLDERS game table progression)
-sources_in(game_sources ${GAME_FOLDERS})
+set(GAME_FOLDERS game progression table)
+
+# The game: deals, the game controller, clock, undo, hints, statistics and its own dialogs, over the rules.
+sources_in(game_sources game)
 list(REMOVE_ITEM game_sources ${rules_sources})
 add_library(game STATIC ${game_sources})
 target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
 target_link_libraries(game PUBLIC ads)
-floor_root(game engine ${foundation_folders} services ads ${GAME_FOLDERS})
+floor_root(game engine ${foundation_folders} services ads game)
+
+sources_in(progression_sources progression)
+add_library(progression STATIC ${progression_sources})
+target_precompile_headers(progression PRIVATE ${COMMON_HEADERS})
+target_link_libraries(progression PUBLIC game)
+floor_root(progression engine ${foundation_folders} services ads game progression)
+
+sources_in(table_sources table)
+add_library(table STATIC ${table_sources})
+target_precompile_headers(table PRIVATE ${COMMON_HEADERS})
+target_link_libraries(table PUBLIC progression)
+floor_root(table engine ${foundation_folders} services ads game progression table)
 
 sources_in(startup_sources foundation/startup)
 add_library(startup STATIC ${startup_sources})
-target_link_libraries(startup PUBLIC game)
+target_link_libraries(startup PUBLIC table)
 
 configure_file(app/Version.h.in generated/app/Version.h)
 add_library(app STATIC app/Application.cpp app/Renderer.cpp app/RunningGame.cpp app/Settings.cpp

@@ -13,8 +13,10 @@
 #include "progression/levels/LevelUpManager.h"
 #include "progression/rewards/RewardQueue.h"
 #include "progression/themes/ThemeManager.h"
+#include "progression/victory/ProgressOfWins.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/cloudsave/CloudSaveLinks.h"
+#include "table/piles/ShownTable.h"
 
 namespace solitaire {
 namespace {
@@ -91,6 +93,8 @@ void GameLinks::Provide() {
   Instances().Provide<CloudSaveLinks>(std::make_shared<GameOfTheSave>());
   Instances().Provide<AdLinks>(std::make_shared<GameOfTheAds>());
   Instances().Route<RewardedVideos, AdManager>();
+  Instances().Provide<CardTable>(std::make_shared<ShownTable>());
+  Instances().Provide<WinProgress>(std::make_shared<ProgressOfWins>());
 }
 
 }  // namespace solitaire

@@ -1,5 +1,6 @@
 // Hands the lower floors what they reach through interfaces of their own: the wallet's links, the rewarded videos,
-// and what analytics, the cloud save and the ad policy need of the game.
+// what analytics, the cloud save and the ad policy need of the game, the table that the game controller shows its
+// game on, and the progression that a win reaches.
 #pragma once
 
 namespace solitaire::GameLinks {

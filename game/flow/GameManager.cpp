@@ -1,58 +1,35 @@
 #include "game/flow/GameManager.h"
 
-#include <algorithm>
-
 #include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/events/GEvent.h"
-#include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/time/TimeTool.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/ui/UITraits.h"
 #include "game/deals/DealChoice.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/IQManager.h"
 #include "game/flow/MoveAccount.h"
 #include "game/flow/TimeSystem.h"
+#include "game/screens/PanelPopPause.h"
 #include "game/stats/Statistics.h"
 #include "game/undo/UndoManager.h"
-#include "progression/themes/ThemeManager.h"
-#include "table/cards/CardBehaviour.h"
-#include "table/effects/AutoCollectAni.h"
-#include "table/effects/HintCardsController.h"
-#include "table/piles/HidenCardsController.h"
-#include "table/piles/PlayingCardsController.h"
-#include "table/piles/ResultCardsController.h"
-#include "table/piles/Table.h"
-#include "table/screens/CommonComController.h"
-#include "table/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {
 
-using namespace GameUtils;
-using GConstDefine::MAX_CARDS_NUM;
 using GEnum::GameState;
 
-constexpr int FACE_RECORDS = 2 * MAX_CARDS_NUM;  // one deck on the table and one to change to
 constexpr std::int64_t SECONDS_AWAY_FOR_PAUSE = 2;
-
-CardBaseData::Handle CurrentFaceOf(int card) {
-  CardBaseData::Handle face = RecordPool<CardBaseData>::Instance().Allocate();
-  ThemeManager::Instance().GetCurCardBaseData(GEnum::CardType{GetCardColor(card)},
-                                              GEnum::CardVariables{GetCardPoint(card)}, *face);
-  return face;
-}
 
 }  // namespace
 
 void GameManager::OnSingletonInit() {
-  Events().On(*this, GEvent::Update_Theme_CardFront, &GameManager::ChangeStyleCards);
-  Events().On(*this, GEvent::Update_Theme_CardBack, &GameManager::ChangeStyleCardBacks);
   System().PauseChanged.Connect(*this, [this](bool paused) { OnApplicationPause(paused); });
   System().Quitting.Connect(*this, [this] {
     CompleteCertainWin();
@@ -63,29 +40,8 @@ void GameManager::OnSingletonInit() {
   SettleWinnings();
 }
 
-void GameManager::CreateCards() {
-  RecordPool<CardBaseData>::Instance().Init(FACE_RECORDS, FACE_RECORDS);
-  ObjectPoolManager& pools = ObjectPoolManager::Instance();
-  pools.InitPool("card", ObjectPoolName::CARD_ITEM_POOL, MAX_CARDS_NUM, PoolInflationType::DOUBLE);
-  for (const int card : SortedDeck()) {
-    cards_.push_back(&pools.GetObjectFromPool(ObjectPoolName::CARD_ITEM_POOL).Add<CardBehaviour>(CurrentFaceOf(card)));
-  }
-  CardBehaviour::InitEffectPools();
-}
-
-void GameManager::ChangeStyleCards() {
-  for (CardBehaviour* card : cards_) card->UpdateStyle(CurrentFaceOf(card->GetCardValue()));
-}
-
-void GameManager::ChangeStyleCardBacks() {
-  for (CardBehaviour* card : cards_) {
-    if (!card->IsUnlocked()) card->UnlockCard(false);
-  }
-}
-
 void GameManager::OnTableDestroyed() {
   current_deal_.EndAll();
-  cards_.clear();
   state_ = GameState::Waiting;
 }
 
@@ -96,14 +52,14 @@ void GameManager::StartNextNormalGame() {
 }
 
 void GameManager::StartGame(int levelId) {
-  if (!Table::Exists()) return;
+  if (!TheTable().Exists()) return;
   PrepareGame(levelId);
   Events().Send(GEvent::Distribute_cards);
   Events().Send(GEvent::GameMode_Changed_Bg);
 }
 
 void GameManager::PrepareGame(int levelId) {
-  if (cards_.empty()) CreateCards();
+  TheTable().MakeCards();
   EndCurrentDeal();
   InitData();
 
@@ -118,17 +74,16 @@ void GameManager::PrepareGame(int levelId) {
     Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, score_mode == GEnum::ScoreMode::VegasCumulate);
   }
 
-  cards_ = FindCards(game_data_->GetTotalStockCard());
-  HidenCardsController::Instance().Reset(cards_);
+  TheTable().StackDeck(game_data_->GetTotalStockCard());
   Resources().UnloadUnused();
   Events().Send(GEvent::Update_Score_Info);
 }
 
 void GameManager::EndCurrentDeal() {
-  AutoCollectAni::Instance().KillAni();
+  TheTable().StopCelebration();
   current_deal_.EndAll();
   IsUsingMagic = false;
-  for (CardBehaviour* card : cards_) card->ResetForDeal();
+  TheTable().ResetCards();
   SettleWinnings();
   Prefs().RequestCheckpoint();  // the deal's outcome goes from the log into the file
 }
@@ -137,9 +92,7 @@ void GameManager::InitData() {
   SetGameState(GameState::Waiting);
   TimeSystem::Instance().InitData();
   DisableHintGame();
-  PlayingCardsController::Instance().InitData();
-  HidenCardsController::Instance().InitData();
-  ResultCardsController::Instance().InitData();
+  TheTable().ClearPiles();
   UndoManager::Instance().ResetHistory();
 
   GStaticDefine& game = GStaticDefine::Instance();
@@ -151,9 +104,9 @@ void GameManager::InitData() {
   is_start_counted_ = false;
   Events().Send(GEvent::Update_Move_Card_Info, game.GameMoves);
 
-  CommonComController::Instance().HideAutoCollectBtn();
-  CommonComController::Instance().HideSkipAutoCollectBtn();
-  HintCardsController::Instance().RemoveAutoHint();
+  TheTable().ShowAutoCollectButton(false);
+  TheTable().ShowSkipCollectButton(false);
+  TheTable().RemoveAutoHint();
   ToastSystem::Instance().HideHintToast();
   IQManager::Instance().UpdateIQModeState();
 }
@@ -163,9 +116,7 @@ void GameManager::SetGameState(GameState state) {
   if (!IsGameReady()) CancelDrags();
 }
 
-void GameManager::CancelDrags() const {
-  for (CardBehaviour* card : cards_) card->CancelDrag();
-}
+void GameManager::CancelDrags() const { TheTable().CancelDrags(); }
 
 void GameManager::StatisticsStartLevelCount() {
   if (is_start_counted_ || !game_data_ || IsVegasMode()) return;
@@ -173,14 +124,14 @@ void GameManager::StatisticsStartLevelCount() {
   is_start_counted_ = true;
 }
 
-MovePath GameManager::PlayMove(const CardViews& run, GamePos source, GamePos target) {
+MovePath GameManager::PlayMove(const CardList& run, GamePos source, GamePos target) {
   if (!game_data_) return {};
-  return Keep(game_data_->PlayMove(source, target, Helper::ReadPokersValue(run)));
+  return Keep(game_data_->PlayMove(source, target, run));
 }
 
-MovePath GameManager::PlayMagicMove(const CardBehaviour& card, GamePos source, GamePos target) {
+MovePath GameManager::PlayMagicMove(int card, GamePos source, GamePos target) {
   if (!game_data_) return {};
-  return Keep(game_data_->PlayMagicMove(source, target, card.GetCardValue()));
+  return Keep(game_data_->PlayMagicMove(source, target, card));
 }
 
 MovePath GameManager::TapStock(int drawCount) {

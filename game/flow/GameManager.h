@@ -11,7 +11,6 @@
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameData.h"
 #include "game/stats/BestRecordManager.h"
-#include "table/cards/CardViews.h"
 
 namespace solitaire {
 
@@ -36,15 +35,14 @@ class GameManager final : public Singleton<GameManager> {
   // Whether the player may move cards.
   bool IsTakingMoves() const { return IsGameReady() && !IsUsingMagic; }
 
-  const CardViews& GetAllCards() const { return cards_; }
-  CardViews FindCards(CardSpan codes) const { return Helper::FindCardsFromCardSource(codes, cards_); }
-  // The cards go with the table that they lie on.
+  // The deal goes with the table that shows it.
   void OnTableDestroyed();
 
   // These play a move on the board record, book what it scores and keep it for undo and the hint search. The table
-  // then shows what they answer; they are called before the cards leave their pile. Empty before the first game.
-  MovePath PlayMove(const CardViews& run, GamePos source, GamePos target);
-  MovePath PlayMagicMove(const CardBehaviour& card, GamePos source, GamePos target);
+  // then shows what they answer; they are called before the cards leave their pile. A run is given by its codes, with
+  // their face-up bits. Empty before the first game.
+  MovePath PlayMove(const CardList& run, GamePos source, GamePos target);
+  MovePath PlayMagicMove(int card, GamePos source, GamePos target);
   MovePath TapStock(int drawCount);
   // Offers auto-collection when it is due, and ends a game that is won.
   void CheckGameResult();
@@ -90,9 +88,6 @@ class GameManager final : public Singleton<GameManager> {
   MovePath Keep(MovePath played);
   void OnApplicationPause(bool paused);
 
-  void CreateCards();
-  void ChangeStyleCards();
-  void ChangeStyleCardBacks();
   void PrepareGame(int levelId);
   void EndCurrentDeal();
   void InitData();
@@ -107,7 +102,6 @@ class GameManager final : public Singleton<GameManager> {
   void CompleteCertainWin();
   // Lands the cards in flight and plays the foundations' chain out, the clock moved on by the waits it would take.
   void PlayOutTheChain();
-  CardBehaviour* CardFlyingToAFoundation() const;
   void FinishCollection();
   Routine DoWining();
   void RecordTimedWin(int seconds);
@@ -122,7 +116,6 @@ class GameManager final : public Singleton<GameManager> {
 
   Owner current_deal_;
   std::unique_ptr<GameData> game_data_;
-  CardViews cards_;
   GEnum::GameState state_ = GEnum::GameState::Playing;
   bool is_start_counted_ = false;
   Job hint_display_;

@@ -6,7 +6,7 @@
 #include "engine/time/Scheduler.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
-#include "table/piles/PlayingCardsController.h"
+#include "game/flow/CardTable.h"
 
 namespace solitaire {
 namespace {
@@ -40,7 +40,7 @@ void IQManager::UpdateGameTime() {
 double IQManager::SecondsToPenalty() const { return _isIQMode ? PENALTY_SECONDS - _gameTime : NEVER_DUE; }
 
 void IQManager::ChangeScore(AddScoreType type) {
-  if (PlayingCardsController::Instance().GetLockCardInTable() == 0) return;
+  if (TheTable().IsAllFaceUp()) return;
   const int before = score_;
   score_ = std::clamp(score_ + static_cast<int>(type), LOWEST_SCORE, HIGHEST_SCORE);
   count_.Cancel();

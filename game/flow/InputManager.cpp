@@ -6,8 +6,8 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/scene/Widgets.h"
 #include "game/flow/GStaticDefine.h"
-#include "table/screens/PanelPopPause.h"
-#include "table/screens/PanelPopQuit.h"
+#include "game/screens/PanelPopPause.h"
+#include "game/screens/PanelPopQuit.h"
 
 namespace solitaire {
 namespace {

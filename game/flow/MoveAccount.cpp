@@ -1,10 +1,10 @@
 #include "game/flow/MoveAccount.h"
 
 #include "foundation/events/GEvent.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
-#include "table/piles/Table.h"
 
 namespace solitaire::MoveAccount {
 
@@ -14,7 +14,7 @@ void Book(const Scoring::Change& change, GamePos source, GamePos target) {
   if (change.standard != 0) Helper::AddScore(change.standard);
   if (change.coins != 0) {
     const GamePos foundation = GameUtils::IsFoundationPos(source) ? source : target;
-    Notices().Send(ComChangeCoinEventArgv{.changeCnt = change.coins, .pos = Table::Pile(foundation).NextPosition()});
+    Notices().Send(ComChangeCoinEventArgv{.changeCnt = change.coins, .pos = TheTable().NextPosition(foundation)});
   }
   GameData& data = *GameManager::Instance().GetGameData();
   if (change.vegas != 0) data.SetVegasScore(data.VegasScore() + change.vegas);

@@ -11,7 +11,7 @@
 #include "game/flow/Helper.h"
 #include "game/flow/IQManager.h"
 #include "game/rules/Scoring.h"
-#include "table/screens/PanelPopCountDown.h"
+#include "game/screens/PanelPopCountDown.h"
 
 namespace solitaire {
 namespace {

@@ -4,9 +4,7 @@
 #include <algorithm>
 
 #include "ads/policy/AdManager.h"
-#include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "engine/panels/PanelKit.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
@@ -14,28 +12,13 @@
 #include "foundation/prefs/Contains.h"
 #include "foundation/wallet/DebtRecord.h"
 #include "foundation/wallet/OwedReward.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
+#include "game/flow/WinProgress.h"
 #include "game/rules/Scoring.h"
 #include "game/stats/Statistics.h"
-#include "progression/daily/DailyChallengeManager.h"
-#include "progression/festival/FestivalChallengeManager.h"
-#include "progression/levels/LevelUpManager.h"
-#include "progression/levels/PanelPopAddExp.h"
-#include "progression/levels/PanelPopLevelUp.h"
-#include "progression/rewards/PanelPopReward.h"
-#include "progression/rewards/RewardCenterManager.h"
-#include "progression/victory/PanelPopComboWin.h"
-#include "progression/victory/PanelPopComplete.h"
-#include "table/cards/CardBehaviour.h"
-#include "table/effects/AutoCollectAni.h"
-#include "table/effects/HintCardsController.h"
-#include "table/piles/HelperCardsController.h"
-#include "table/piles/HidenCardsController.h"
-#include "table/piles/PlayingCardsController.h"
-#include "table/piles/ResultCardsController.h"
-#include "table/screens/CommonComController.h"
 
 namespace solitaire {
 namespace {
@@ -71,65 +54,38 @@ constexpr struct {
   int experience = 520;
 } FAST_WIN;
 
-bool IsTableCleared() {
-  return !PlayingCardsController::Instance().IsHaveCards() && !HidenCardsController::Instance().IsExistAnyCards();
-}
-
-void RecordDailyWin() {
-  DailyChallengeManager& daily = DailyChallengeManager::Instance();
-  daily.SelectCurLevelDate();
-  const bool is_first = daily.IsFirstComplete();
-  GStaticDefine::Instance().IsFirstCompleteDailyLevel = is_first;
-  daily.SaveDailyChallengeProgress();
-  if (is_first && daily.IsCompleteThisMonth()) {
-    Contains::SetPlayerPrefsInt(Contains::GetTrophyNum, Contains::GetPlayerPrefsInt(Contains::GetTrophyNum, 0) + 1);
-  }
-}
-
-Routine Celebrate() {
-  using Figure = GEnum::AutoCollectAniType;
-  CommonComController::Instance().ShowSkipAutoCollectBtn();
-  AutoCollectAni::Instance().PlayAni(static_cast<Figure>(Rng().Range(int(Figure::Heart), int(Figure::Star) + 1)));
-  QWaitUntil over([] { return !AutoCollectAni::Instance().IsPlayingAni(); });
-  co_await over;
-  CommonComController::Instance().HideSkipAutoCollectBtn();
-}
+bool IsTableCleared() { return TheTable().IsCleared(); }
 
 }  // namespace
 
-bool GameManager::IsUnlockedAllCardsInTable() const {
-  return PlayingCardsController::Instance().GetLockCardInTable() == 0;
-}
+bool GameManager::IsUnlockedAllCardsInTable() const { return TheTable().IsAllFaceUp(); }
 
 void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
   const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
   // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
-  if (IsGameReady() && IsUnlockedAllCardsInTable() && !ResultCardsController::Instance().IsChainCollecting() &&
-      (is_stock_open || !HidenCardsController::Instance().IsExistAnyCards())) {
-    CommonComController::Instance().ShowAutoCollectBtn();
-  } else {
-    CommonComController::Instance().HideAutoCollectBtn();
-  }
+  CardTable& table = TheTable();
+  table.ShowAutoCollectButton(IsGameReady() && IsUnlockedAllCardsInTable() && !table.IsChainCollecting() &&
+                              (is_stock_open || !table.HasStockOrWaste()));
   if (IsTableCleared()) StartAutoCollect();
 }
 
 void GameManager::StartAutoCollect() {
   if ((!IsGameReady() && !IsAutoCollecting()) || !IsUnlockedAllCardsInTable()) return;
-  HintCardsController::Instance().RemoveAutoHint();
+  TheTable().RemoveAutoHint();
   DisableHintGame();
-  CommonComController::Instance().HideAutoCollectBtn();
+  TheTable().ShowAutoCollectButton(false);
   auto_collection_.Cancel();
   auto_collection_ = current_deal_.StartRoutine(AutoCollect());
 }
 
 Routine GameManager::AutoCollect() {
   SetGameState(GameState::AutoCollect);
-  QWaitUntil at_rest([this] { return !IsUsingMagic && !HelperCardsController::Instance().IsHoldingCard(); });
+  QWaitUntil at_rest([this] { return !IsUsingMagic && !TheTable().IsCarryingCard(); });
   co_await at_rest;
   while (!IsTableCleared()) {
-    if (PlayingCardsController::Instance().CollectCardsToResultHolder()) {
+    if (TheTable().CollectOneStep()) {
       co_await Seconds(GConstDefine::DURATION_AUTO_COLLECT);
     } else {
       co_await NextFrame();
@@ -143,7 +99,7 @@ Routine GameManager::AutoCollect() {
 bool GameManager::IsWinCertain() const {
   if (IsAutoCollecting()) return true;
   if (!IsGameReady() || !game_data_) return false;
-  if (!ResultCardsController::Instance().IsChainPending() && !CardFlyingToAFoundation()) return false;
+  if (!TheTable().IsChainPending() && !TheTable().FlightLeftToAFoundation()) return false;
   Board board = *game_data_;
   for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
     const std::optional<MovePath> move = board.NextChainMove();
@@ -151,12 +107,6 @@ bool GameManager::IsWinCertain() const {
     board.PlayMove(move->source, move->target, move->cards);
   }
   return board.IsAllCollected();
-}
-
-CardBehaviour* GameManager::CardFlyingToAFoundation() const {
-  const auto flying = std::ranges::find_if(
-      cards_, [](const CardBehaviour* card) { return GameUtils::IsFoundationPos(card->CardPos) && card->IsMoving(); });
-  return flying == cards_.end() ? nullptr : *flying;
 }
 
 void GameManager::CompleteCertainWin() {
@@ -167,13 +117,15 @@ void GameManager::CompleteCertainWin() {
 
 void GameManager::PlayOutTheChain() {
   double& clock = TimeSystem::Instance().GameTime;
+  CardTable& table = TheTable();
   for (int step = 0; step < MOST_COLLECTION_STEPS && IsGameReady(); ++step) {
-    if (CardBehaviour* card = CardFlyingToAFoundation()) {
-      clock += card->SecondsToLand();
-      card->CompleteAni();  // it lands: the chain goes on, and a cleared table starts the collection that ends the game
+    // A card that lands lets the chain go on, and a cleared table starts the collection that ends the game.
+    if (const std::optional<double> flight = table.FlightLeftToAFoundation()) {
+      clock += *flight;
+      table.LandTheCardFlyingToAFoundation();
     } else if (const std::optional<MovePath> move = game_data_->NextChainMove()) {
-      clock += ResultCardsController::CHAIN_PAUSE_SECONDS;
-      FindCards(move->cards).front()->OnPointerClick();
+      clock += table.ChainPauseSeconds();
+      table.TapCard(move->cards.front());
     } else {
       return;
     }
@@ -186,8 +138,7 @@ void GameManager::FinishCollection() {
   // The clock would have run on while AutoCollect took its steps: a wait after each card, a frame after each miss.
   double seconds = TimeSystem::Instance().GameTime;
   for (int step = 0; step < MOST_COLLECTION_STEPS && !IsTableCleared(); ++step) {
-    seconds += PlayingCardsController::Instance().CollectCardsToResultHolder() ? GConstDefine::DURATION_AUTO_COLLECT
-                                                                               : FRAME_SECONDS;
+    seconds += TheTable().CollectOneStep() ? GConstDefine::DURATION_AUTO_COLLECT : FRAME_SECONDS;
   }
   if (!IsTableCleared()) return;
   SetGameState(GameState::GameOver);
@@ -197,7 +148,7 @@ void GameManager::FinishCollection() {
 Routine GameManager::DoWining() {
   RecordTimedWin(TimeSystem::Instance().GetTimeSecond());
 
-  if (!Contains::IsSkipCollectAni.Get()) co_await Celebrate();
+  if (!Contains::IsSkipCollectAni.Get()) co_await TheTable().Celebrate();
   co_await Seconds(SECONDS_BEFORE_PANELS);
   co_await waitDoWining();
 }
@@ -227,9 +178,7 @@ void GameManager::FastWining(int time, int moves, int score) {
 void GameManager::RecordWin(int addExp, int spendTimes) {
   SettleWinnings();
   Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
-  if (GameType == GEnum::GameType::FastivalChallenge) FestivalChallengeManager::Instance().RecordWin();
-  if (GameType == GEnum::GameType::Daily) RecordDailyWin();
-  RewardCenterManager::Instance().HasCompleteOneGame = true;
+  Progress().RecordWin(GameType);
   Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
@@ -239,27 +188,21 @@ void GameManager::RecordWin(int addExp, int spendTimes) {
 }
 
 Routine GameManager::waitDoWining() {
-  if (const int wins = Contains::WinGameCntToday.Get(); PanelPopComboWin::Celebrates(wins)) {
-    Panels().Open<PanelPopComboWin>({wins});
-    co_await Panels().UntilClosed<PanelPopComboWin>();
-  }
+  WinProgress& progress = Progress();
+  co_await progress.CelebrateWinsToday(Contains::WinGameCntToday.Get());
   if (AdManager::Instance().InterstitialLoaded()) {
     AdManager::Instance().ShowInterstitial(InterstitialType::CompleteLevel);
   }
 
-  Panels().Open<PanelPopAddExp>({.AddExp = winnings_->experience});
   // A theme bought during the celebration must be collected first, or the level might draw that very theme.
-  co_await Panels().UntilClosed<PanelPopAddExp, PanelPopReward>();
-  const bool is_level_up = LevelUpManager::Instance().AddExp(std::exchange(winnings_->experience, 0));
+  co_await progress.ShowExperience(winnings_->experience);
+  const bool is_level_up = progress.AddExperience(std::exchange(winnings_->experience, 0));
   StoreWinnings();
-  if (is_level_up) {
-    Panels().Open<PanelPopLevelUp>();
-    co_await Panels().UntilClosed<PanelPopLevelUp, PanelPopReward>();
-  }
+  if (is_level_up) co_await progress.ShowLevelUp();
 
   winnings_.reset();  // the victory panel enters the best records
   StoreWinnings();
-  Panels().Open<PanelPopComplete>();
+  progress.ShowVictory();
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
                GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
@@ -271,8 +214,8 @@ void GameManager::SettleWinnings() {
   if (!winnings) return;
   StoreWinnings();
   BestRecordManager::Instance().BestRecord(winnings->result);
-  LevelUpManager& levels = LevelUpManager::Instance();
-  if (levels.AddExp(winnings->experience)) OwedReward(levels.GetRewardInfo().Bundle()).Grant();
+  WinProgress& progress = Progress();
+  if (progress.AddExperience(winnings->experience)) OwedReward(progress.LevelReward()).Grant();
 }
 
 // Stored as [experience, score, seconds, moves].

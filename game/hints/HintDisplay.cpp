@@ -5,22 +5,13 @@
 #include "foundation/config/GConstDefine.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/ToastSystem.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
-#include "table/cards/CardBehaviour.h"
-#include "table/effects/HintCardsController.h"
-#include "table/piles/HidenCardsController.h"
-#include "table/piles/PlayingCardsController.h"
-#include "table/piles/Table.h"
 
 namespace solitaire {
 
-bool GameManager::IsCanotMove() const {
-  const PlayingCardsController& columns = PlayingCardsController::Instance();
-  const HidenCardsController& stock = HidenCardsController::Instance();
-  return columns.GetHintCards().empty() && stock.GetHintCards().empty() && !stock.IsHaveLockedCards() &&
-         !columns.IsHaveEmptySpace(/*isThinkKing=*/true);
-}
+bool GameManager::IsCanotMove() const { return TheTable().IsStuck(); }
 
 bool GameManager::ShowHint() {
   if (hint_display_.IsActive() || !game_data_) return true;
@@ -36,11 +27,9 @@ Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
     ToastSystem::Instance().ShowToastHint(Format("{0} <color=#1AE7FF>{1}</color>  / {2}",
                                                  Localize(GLanguageKey::HINT_TOAST_MOVE), ++number, hintPaths.size()));
     if (path.StockAction == HintStockAction::None) {
-      const CardViews run = FindCards(path.From.MoveCards);
-      HintCardsController::Instance().ShowHint(run.front()->TargetPositionCards,
-                                               Table::Pile(path.Target).NextPosition(), run);
+      TheTable().ShowHint(path);
     } else {
-      HidenCardsController::Instance().EnableHintAnimation();
+      TheTable().BlinkStock(true);
     }
     // A pop-up ends the show: it would play on behind it, unseen, and keep the table drawing.
     const double until = Clock().Time() + GConstDefine::DURATION_PREVIEW;
@@ -48,18 +37,19 @@ Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
     co_await shown;
     if (Panels().IsPopOpen()) {
       ToastSystem::Instance().HideHintToast();
-      HidenCardsController::Instance().DisableHintAnimation();
+      TheTable().BlinkStock(false);
       break;
     }
   }
-  HintCardsController::Instance().DisableHint();
+  TheTable().EndHint();
 }
 
 void GameManager::DisableHintGame() {
   hint_display_.Cancel();
-  if (!Table::Exists()) return;
-  HidenCardsController::Instance().DisableHintAnimation();
-  HintCardsController::Instance().DisableHint();
+  CardTable& table = TheTable();
+  if (!table.Exists()) return;
+  table.BlinkStock(false);
+  table.EndHint();
 }
 
 }  // namespace solitaire

@@ -1,9 +1,8 @@
 // The game controller's magic: up to two moves, each searched for on the board that the one before has left.
 #include "foundation/log/RuvoLog.h"
+#include "game/flow/CardTable.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/MagicSearch.h"
-#include "table/piles/HelperCardsController.h"
-#include "table/piles/PlayingCardsController.h"
 
 namespace solitaire {
 namespace {
@@ -22,7 +21,7 @@ void GameManager::DoMagic() {
 Routine GameManager::Magic() {
   IsUsingMagic = true;
   // A card in the air has not yet turned up the one that it uncovered.
-  QWaitUntil landed([] { return !HelperCardsController::Instance().IsHoldingCard(); });
+  QWaitUntil landed([] { return !TheTable().IsCarryingCard(); });
   co_await landed;
 
   for (int times = 1; times <= MOVES_PER_USE && IsGameReady(); ++times) {
@@ -31,7 +30,7 @@ Routine GameManager::Magic() {
     for (const std::string& line : move->logLines) RuvoLog::Log(*this, "GamePlay", "{0}", line);
 
     bool isMagicing = true;
-    PlayingCardsController::Instance().Magic(move->path, times, [&isMagicing] { isMagicing = false; });
+    TheTable().PlayMagic(move->path, times, [&isMagicing] { isMagicing = false; });
     QWaitUntil played([&isMagicing] { return !isMagicing; });
     co_await played;
   }

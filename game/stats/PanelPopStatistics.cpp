@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "foundation/prefs/Contains.h"
+#include "game/screens/PanelPopConfirmation.h"
 #include "game/stats/Statistics.h"
-#include "table/screens/PanelPopConfirmation.h"
 
 namespace solitaire {
 namespace {

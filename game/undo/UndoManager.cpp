@@ -1,15 +1,11 @@
 #include "game/undo/UndoManager.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "game/flow/CardTable.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
 #include "game/flow/MoveAccount.h"
-#include "table/cards/CardBehaviour.h"
-#include "table/piles/HelperCardsController.h"
-#include "table/piles/HidenCardsController.h"
-#include "table/piles/Table.h"
 
 namespace solitaire {
 namespace {
@@ -24,31 +20,6 @@ std::optional<AddScoreType> IQForUndo(const MovePath& move) {
   if (IsTablePos(move.source) && IsFoundationPos(move.target)) return AddScoreType::FoundToTable;
   if (IsFoundationPos(move.source) && IsTablePos(move.target)) return AddScoreType::TableToFound;
   return std::nullopt;
-}
-
-void ReturnToStockOrWaste(CardViews cards, CardPile& home) {
-  const bool is_draw = IsStockPos(home.Pos());
-  // A draw is recorded from the top of the stock down, so its last card goes back first.
-  if (is_draw) std::ranges::reverse(cards);
-  for (CardBehaviour* card : cards) {
-    Table::Pile(card->CardPos).Remove(*card);
-    card->UnlockCard(!is_draw);
-    home.Add(*card);
-  }
-  HidenCardsController::Instance().RefreshCards();
-}
-
-void TakeBack(const MovePath& move) {
-  const CardViews cards = GameManager::Instance().FindCards(move.cards);
-  CardPile& home = Table::Pile(move.source);
-  if (IsStockPos(move.source) || IsWastePos(move.source)) return ReturnToStockOrWaste(cards, home);
-
-  Table::TakeOff(cards);
-  if (move.flipCard == FLIP && home.Top()) {
-    home.Top()->UnlockCard(false);
-    IQManager::Instance().ChangeScore(AddScoreType::UnFlipCard);
-  }
-  cards.front()->FlyTo(home, cards, {});
 }
 
 }  // namespace
@@ -66,7 +37,7 @@ History UndoManager::GetLastHistory() {
 }
 
 bool UndoManager::MayUndo() const {
-  return IsReadyUndo() && GameManager::Instance().IsTakingMoves() && !HelperCardsController::Instance().IsHoldingCard();
+  return IsReadyUndo() && GameManager::Instance().IsTakingMoves() && !TheTable().IsCarryingCard();
 }
 
 void UndoManager::Undo() {
@@ -81,7 +52,7 @@ Routine UndoManager::IEUndo() {
   IQManager::Instance().ChangeScore(AddScoreType::UseUndo);
   if (!move.Empty()) {
     if (GameData* board = GameManager::Instance().GetGameData()) board->TakeBack(move);
-    TakeBack(move);
+    TheTable().TakeBack(move);
   }
   if (const auto iq = IQForUndo(move)) IQManager::Instance().ChangeScore(*iq);
 

@@ -54,9 +54,9 @@ bool CardBehaviour::TryMove(const CardViews& run, CardPile& target, const MoveOp
 
   GameManager& game = GameManager::Instance();
   if (mover == Mover::Magic) {
-    game.PlayMagicMove(*this, from, to);
+    game.PlayMagicMove(GetCardValue(), from, to);
   } else {
-    game.PlayMove(run, from, to);
+    game.PlayMove(Helper::ReadPokersValue(run), from, to);
   }
   if (const auto iq = IQForMove(from, to, mover != Mover::Player)) IQManager::Instance().ChangeScore(*iq);
 

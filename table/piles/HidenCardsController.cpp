@@ -11,6 +11,7 @@
 #include "game/flow/TimeSystem.h"
 #include "progression/rewards/LuckyCardManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/PileLayout.h"
 #include "table/piles/PlayingCardsController.h"
@@ -112,7 +113,7 @@ void HidenCardsController::PlayFlipSound() const {
 void HidenCardsController::Draw() {
   GameManager& game = GameManager::Instance();
   const MovePath draw = game.TapStock(CardsPerDraw());
-  for (CardBehaviour* card : game.FindCards(draw.cards)) {
+  for (CardBehaviour* card : CardDeck::Instance().FindCards(draw.cards)) {
     stock_.Remove(*card);
     card->UnlockCard(true, /*isFlipFromStock=*/true);
     waste_.Add(*card);
@@ -131,7 +132,7 @@ void HidenCardsController::Draw() {
 void HidenCardsController::TurnWasteOver() {
   GameManager& game = GameManager::Instance();
   const MovePath turn = game.TapStock(CardsPerDraw());
-  const CardViews cards = game.FindCards(turn.cards);
+  const CardViews cards = CardDeck::Instance().FindCards(turn.cards);
   for (CardBehaviour* card : CardViews(cards.rbegin(), cards.rend())) {
     waste_.Remove(*card);
     card->UnlockCard(false);

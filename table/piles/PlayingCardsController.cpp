@@ -8,6 +8,7 @@
 #include "game/flow/IQManager.h"
 #include "game/undo/UndoManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/piles/HidenCardsController.h"
 #include "table/piles/PileLayout.h"
 #include "table/piles/ResultCardsController.h"
@@ -142,7 +143,7 @@ bool PlayingCardsController::PlayHintedMove() {
   for (const HintPath& path : game.GetGameData()->GetHintPaths(/*isFromHasK=*/true)) {
     if (path.StockAction != HintStockAction::None) {
       HidenCardsController::Instance().DoShowingLockedCards(/*isNeedPlaySound=*/false);
-    } else if (const CardViews cards = game.FindCards(path.From.MoveCards); cards.size() == 1) {
+    } else if (const CardViews cards = CardDeck::Instance().FindCards(path.From.MoveCards); cards.size() == 1) {
       if (PlayAidedMove(*cards.front(), path.Target, /*isMagic=*/false)) return true;
     }
   }
@@ -164,7 +165,7 @@ bool PlayingCardsController::PlayAnyCardUp() {
 
 void PlayingCardsController::Magic(const HintPath& path, int times, Action onComplete) {
   const GameManager& game = GameManager::Instance();
-  CardBehaviour& card = *game.FindCards(path.From.MoveCards).front();
+  CardBehaviour& card = *CardDeck::Instance().FindCards(path.From.MoveCards).front();
   const auto arrive = [this, &card, target = path.Target, onComplete = std::move(onComplete)] {
     PlayMagicMove(card, target);
     onComplete();

@@ -4,6 +4,7 @@
 #include "foundation/log/RuvoLog.h"
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/piles/PileLayout.h"
 
 namespace solitaire {
@@ -58,7 +59,8 @@ bool ResultCardsController::IsChainCollecting() const {
 void ResultCardsController::OnNewCardToResultHolder() {
   const GameManager& game = GameManager::Instance();
   // Even a tap that is refused counts as a touch, which keeps the idle countdown out of an auto-collection.
-  if (const auto move = game.GetGameData()->NextChainMove()) game.FindCards(move->cards).front()->OnPointerClick();
+  if (const auto move = game.GetGameData()->NextChainMove())
+    CardDeck::Instance().FindCards(move->cards).front()->OnPointerClick();
 }
 
 }  // namespace solitaire

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/effects/HintCardsController.h"
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/HidenCardsController.h"
@@ -27,7 +28,10 @@ Table::Table(const Node& node) : Component(node) {
   Attach<HintCardsController>("HolderHintCards");
 }
 
-Table::~Table() { GameManager::Instance().OnTableDestroyed(); }
+Table::~Table() {
+  GameManager::Instance().OnTableDestroyed();
+  if (CardDeck::Exists()) CardDeck::Instance().OnTableDestroyed();
+}
 
 CardPile& Table::Pile(GamePos pos) {
   if (IsFoundationPos(pos)) return ResultCardsController::Instance().Foundation(FoundationIndex(pos));
@@ -49,7 +53,7 @@ void Table::TakeOff(const CardViews& run) {
 
 void Table::UpdatePortrait(bool isRightHand) {
   // Whatever is in the air is heading for a place of the old arrangement.
-  for (CardBehaviour* card : GameManager::Instance().GetAllCards()) {
+  for (CardBehaviour* card : CardDeck::Instance().GetAllCards()) {
     card->CancelDrag();
     card->CompleteAni();
   }

@@ -8,6 +8,8 @@
 #include "foundation/util/Util.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
+#include "game/screens/PanelPopConfirmation.h"
+#include "game/screens/PanelPopQuit.h"
 #include "game/stats/PanelPopStatistics.h"
 #include "progression/themes/PanelPopSkin.h"
 #include "services/account/LoginManager.h"
@@ -19,10 +21,8 @@
 #include "table/screens/LanguageFlag.h"
 #include "table/screens/PanelPopAbout.h"
 #include "table/screens/PanelPopChangeScoreMode.h"
-#include "table/screens/PanelPopConfirmation.h"
 #include "table/screens/PanelPopHowToPlay.h"
 #include "table/screens/PanelPopLanguage.h"
-#include "table/screens/PanelPopQuit.h"
 
 namespace solitaire {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Templates.h"
 #include "game/undo/UndoManager.h"
+#include "table/cards/CardDeck.h"
 
 namespace solitaire {
 namespace {
@@ -142,7 +143,7 @@ void EnduranceTest::Fumble(int inputs) {
 
 // After every input, since the next deal would hide a fault before the table comes to rest.
 void EnduranceTest::ExpectWholeDeck() {
-  if (!Table::Exists() || Game().GetAllCards().empty()) return;
+  if (!Table::Exists() || CardDeck::Instance().GetAllCards().empty()) return;
   CardList cards;
   for (const GamePos pos : AllPiles()) {
     for (const CardBehaviour* card : Table::Pile(pos).Cards()) {
@@ -260,7 +261,8 @@ void EnduranceTest::ArrangeEndgame() {
 Vec2 EnduranceTest::AnyPoint() { return {dice.Between(-2.9, 2.9), dice.Between(-5.1, 5.1)}; }
 
 Vec2 EnduranceTest::AnyCard() {
-  return Game().GetAllCards().empty() ? AnyPoint() : AnyOf(Game().GetAllCards())->node().Position();
+  return CardDeck::Instance().GetAllCards().empty() ? AnyPoint()
+                                                    : AnyOf(CardDeck::Instance().GetAllCards())->node().Position();
 }
 
 bool EnduranceTest::IsTableFree() {

@@ -15,7 +15,7 @@
 #include "foundation/ui/NumbersScroller.h"
 #include "foundation/ui/ScrollReusing.h"
 #include "foundation/ui/ScrollViewListener.h"
-#include "table/screens/PanelPopQuit.h"
+#include "game/screens/PanelPopQuit.h"
 #include "tests/support/GameTest.h"
 #include "tools/pilot/TemporaryFolder.h"
 

@@ -34,4 +34,8 @@ expect fails ads game/flow/GStaticDefine.h
 expect builds game ads/policy/AdLinks.h
 expect builds game foundation/config/GEnum.h
 expect fails game foundation/startup/EnterManager.h
+expect fails game progression/levels/LevelUpManager.h
+expect builds progression game/flow/GameManager.h
+expect fails progression table/piles/Table.h
+expect builds table progression/levels/LevelUpManager.h
 exit $((faults > 0))

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/undo/UndoManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/piles/ResultCardsController.h"
 #include "table/piles/Table.h"
 #include "tools/dealgen/Solver.h"
@@ -26,7 +27,7 @@ void RequireTable() {
   if (!Table::Exists() || !Game().GetGameData()) throw PilotError("no game has been dealt");
 }
 
-bool IsAnyCardInTheAir() { return std::ranges::any_of(Game().GetAllCards(), &CardBehaviour::IsMoving); }
+bool IsAnyCardInTheAir() { return std::ranges::any_of(CardDeck::Instance().GetAllCards(), &CardBehaviour::IsMoving); }
 
 bool IsBusy() {
   if (!Game().IsInited || !Table::Exists()) return true;
@@ -38,7 +39,7 @@ bool IsBusy() {
 
 std::vector<Vec2> CardPositions() {
   std::vector<Vec2> positions;
-  for (const CardBehaviour* card : Game().GetAllCards()) positions.push_back(card->node().Position());
+  for (const CardBehaviour* card : CardDeck::Instance().GetAllCards()) positions.push_back(card->node().Position());
   return positions;
 }
 
@@ -62,7 +63,7 @@ void TablePilot::AwaitTurn() {
 
 CardBehaviour& TablePilot::View(int card) {
   RequireTable();
-  CardBehaviour* view = Game().FindCards(CardList{card}).front();
+  CardBehaviour* view = CardDeck::Instance().FindCards(CardList{card}).front();
   if (!view || card != GameUtils::RemoveVisible(card)) throw PilotError(Format("{0} is not a card", card));
   return *view;
 }

@@ -1,6 +1,7 @@
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/effects/AutoCollectAni.h"
 #include "table/piles/Table.h"
 #include "tests/support/GameTest.h"
@@ -20,7 +21,7 @@ class CelebrationTest : public GameTest {
   }
 
   static AutoCollectAni& Show() { return AutoCollectAni::Instance(); }
-  static const CardViews& Cards() { return GameManager::Instance().GetAllCards(); }
+  static const CardViews& Cards() { return CardDeck::Instance().GetAllCards(); }
 
   static bool IsHome(const CardBehaviour* card) {
     const Node& node = card->node();

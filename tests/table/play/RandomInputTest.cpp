@@ -3,6 +3,7 @@
 #include "engine/panels/PanelKit.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
+#include "table/cards/CardDeck.h"
 #include "tests/table/play/TableTest.h"
 
 namespace solitaire {
@@ -11,7 +12,7 @@ namespace {
 class RandomInputTest : public TableTest, public testing::WithParamInterface<int> {
  protected:
   Vec2 AnyPoint() { return {dice.Between(-2.8, 2.8), dice.Between(-2.5, 3.9)}; }
-  Vec2 AnyCard() { return Game().GetAllCards()[dice.Range(0, 52)]->node().Position(); }
+  Vec2 AnyCard() { return CardDeck::Instance().GetAllCards()[dice.Range(0, 52)]->node().Position(); }
   Vec2 AnyPile() { return Table::Pile(AllPiles()[dice.Range(0, 13)]).NextPosition(); }
 
   void PlayHint() {

@@ -5,6 +5,7 @@
 #include "foundation/wallet/ItemTool.h"
 #include "game/flow/GameManager.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/cards/CardDeck.h"
 #include "table/cards/FeedType.h"
 #include "table/screens/CommonComController.h"
 #include "table/screens/PanelGame.h"
@@ -284,7 +285,7 @@ TEST_F(PlayScreenTest, TheControlsBelowTheTableStayBalancedAndInSightOnEveryLaun
     for (const char* control : {"BtnMagic", "BtnHowToPlay", "ObjBottomHud", "BtnAutoCollect"}) {
       EXPECT_FALSE(banner.Overlaps(Box(Part(control)))) << control;
     }
-    for (const CardBehaviour* card : GameManager::Instance().GetAllCards()) {
+    for (const CardBehaviour* card : CardDeck::Instance().GetAllCards()) {
       EXPECT_FALSE(banner.Overlaps(Box(card->node()))) << card->node().Name();
     }
   }

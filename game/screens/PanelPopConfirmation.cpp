@@ -1,4 +1,4 @@
-#include "table/screens/PanelPopConfirmation.h"
+#include "game/screens/PanelPopConfirmation.h"
 
 #include "foundation/util/Util.h"
 

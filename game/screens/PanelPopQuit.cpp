@@ -1,4 +1,4 @@
-#include "table/screens/PanelPopQuit.h"
+#include "game/screens/PanelPopQuit.h"
 
 #include "engine/native/SystemShell.h"
 

@@ -1,4 +1,4 @@
-#include "game/cheat/PanelPopCheat.h"
+#include "table/screens/PanelPopCheat.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "table/screens/PanelPopCountDown.h"
+#include "game/screens/PanelPopCountDown.h"
 
-#include "table/screens/PanelPopPause.h"
+#include "game/screens/PanelPopPause.h"
 
 namespace solitaire {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/screens/PanelPopPause.h"
+#include "game/screens/PanelPopPause.h"
 
 #include "ads/policy/AdManager.h"
 #include "foundation/prefs/Contains.h"
