@@ -48,6 +48,36 @@ class SceneTest : public GameTest {
     return node;
   }
 
+  // Lets the work ahead of the first frame run, then fills the cache with pictures that nothing shows, more than it
+  // keeps of them, so that only the pictures kept until shown are left of what was made ahead.
+  void MakeAheadAndCrowdTheCache() {
+    PictureLibrary& pictures = Resources().Pictures();
+    Do("wait 3");
+    ASSERT_TRUE(Stage().DrawIfChanged());  // the work ahead begins with the first frame drawn
+    Do("wait 10");
+    Stage().DrawIfChanged();
+    const std::string crown = pictures.Resolve("img_crown_big");
+    for (int side = 1200; side < 1205; ++side)
+      pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
+    pictures.UnloadUnused();
+  }
+
+  // How many pictures the panel's entrance has made, over the frames in which it comes in.
+  std::uint64_t PicturesMadeOpening(const std::string& panel) {
+    constexpr int ENTRANCE_FRAMES = 24;
+    PictureLibrary& pictures = Resources().Pictures();
+    const std::uint64_t made = pictures.MadeCount();
+    Do("open " + panel);
+    for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
+      pilot().Frame();
+      Stage().DrawIfChanged();
+    }
+    return pictures.MadeCount() - made;
+  }
+
+  // Sparks, whose tints are chosen as they fly, are always new.
+  static constexpr std::uint64_t SPARK_TINTS = 3;
+
   Owner owner;
   std::string trace;
 };
@@ -229,53 +259,16 @@ TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
 }
 
 TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUntilShown) {
-  constexpr int ENTRANCE_FRAMES = 24;
-  constexpr std::uint64_t SPARK_TINTS = 3;
-  PictureLibrary& pictures = Resources().Pictures();
-  Do("wait 3");
-  ASSERT_TRUE(Stage().DrawIfChanged());  // the work ahead begins with the first frame drawn
-  Do("wait 10");
-  Stage().DrawIfChanged();
-  // Pictures that nothing shows, more than the cache keeps of them.
-  const std::string crown = pictures.Resolve("img_crown_big");
-  for (int side = 1200; side < 1205; ++side)
-    pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
-  pictures.UnloadUnused();
-
-  const std::uint64_t made = pictures.MadeCount();
-  Do("open PanelPopComplete");
-  for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
-    pilot().Frame();
-    Stage().DrawIfChanged();
-  }
-  // Only the sparks, whose tints are chosen as they fly, are new.
-  EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+  ASSERT_NO_FATAL_FAILURE(MakeAheadAndCrowdTheCache());
+  // Only the sparks are new.
+  EXPECT_LE(PicturesMadeOpening("PanelPopComplete"), SPARK_TINTS);
 }
 
 TEST_F(SceneTest, PicturesOfAPopUpThatOpensLaterAreMadeAheadToo) {
-  constexpr int ENTRANCE_FRAMES = 24;
-  // Sparks, whose tints are chosen as they fly, are always new.
-  constexpr std::uint64_t SPARK_TINTS = 3;
-  PictureLibrary& pictures = Resources().Pictures();
-  Do("wait 3");
-  ASSERT_TRUE(Stage().DrawIfChanged());
-  Do("wait 10");
-  Stage().DrawIfChanged();
-  // Pictures that nothing shows, more than the cache keeps of them, so that only those kept until shown are left.
-  const std::string crown = pictures.Resolve("img_crown_big");
-  for (int side = 1200; side < 1205; ++side)
-    pictures.Texture({.id = crown, .width = side, .height = side}, Stage().Window());
-  pictures.UnloadUnused();
-
+  ASSERT_NO_FATAL_FAILURE(MakeAheadAndCrowdTheCache());
   for (const std::string panel : {"PanelPopShop", "PanelPopStuck"}) {
     SCOPED_TRACE(panel);
-    const std::uint64_t made = pictures.MadeCount();
-    Do("open " + panel);
-    for (int frame = 0; frame < ENTRANCE_FRAMES; ++frame) {
-      pilot().Frame();
-      Stage().DrawIfChanged();
-    }
-    EXPECT_LE(pictures.MadeCount() - made, SPARK_TINTS);
+    EXPECT_LE(PicturesMadeOpening(panel), SPARK_TINTS);
     for (KitPanel* open : Panels().OpenPanels()) {
       if (open->node().Name() == panel) Panels().Close(open);
     }
