@@ -116,7 +116,10 @@ Engine::Engine(const EngineOptions& options) {
   // Textures must go before the graphics context that holds them.
   QObject::connect(&Stage().Window(), &QQuickWindow::sceneGraphInvalidated, [] { Resources().Pictures().UnloadAll(); });
   // A window that draws nothing would keep what it decoded ahead for good.
-  if (options.headless) Resources().Pictures().EndPrefetch();
+  if (options.headless) {
+    Resources().Pictures().EndPrefetch();
+    Resources().Pictures().SetMakingAhead(false);
+  }
   // Behind the first frame, not before it.
   QObject::connect(
       &Stage().Window(), &QQuickWindow::frameSwapped, &Stage().Window(),

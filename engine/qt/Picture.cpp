@@ -38,7 +38,10 @@ struct Picture::Showing {
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
-  connect(this, &Picture::lookChanged, this, &QQuickItem::update);
+  connect(this, &Picture::lookChanged, this, [this] {
+    update();
+    MakeAhead();
+  });
 }
 
 void Picture::setSprite(const QString& name) {
@@ -52,6 +55,7 @@ void Picture::setSprite(const QString& name) {
   const QSizeF native = id.empty() ? QSizeF(0, 0) : QSizeF(library.SourceSize(id)) / PictureLibrary::SOURCE_SCALE;
   setImplicitSize(native.width(), native.height());
   update();
+  MakeAhead();
   Q_EMIT spriteChanged();
 }
 
@@ -65,6 +69,7 @@ void Picture::LoadChanged(QQuickWindow& window) {
       variants.insert(showing->variant);
   }
   Resources().Pictures().Load(variants, window);
+  Resources().Pictures().EndFrame();
 }
 
 std::set<PictureLibrary::Variant> Picture::WantedUnder(const QQuickItem& root) {
@@ -113,14 +118,27 @@ QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data
   return holder.release();
 }
 
+void Picture::MakeAhead() const {
+  if (!isComponentComplete() || !window()) return;
+  if (const auto showing = WhatToShow(isVisible())) Resources().Pictures().MakeAhead(showing->variant);
+}
+
+void Picture::componentComplete() {
+  QQuickItem::componentComplete();
+  MakeAhead();
+}
+
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() == before.size()) return;
+  update();
+  MakeAhead();
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) update();
+  if (change == ItemVisibleHasChanged || change == ItemSceneChange) MakeAhead();
 }
 
 }  // namespace solitaire

@@ -45,6 +45,7 @@ class Picture : public QQuickItem {
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) override;
+  void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
@@ -53,6 +54,9 @@ class Picture : public QQuickItem {
 
   // Empty when there is nothing to draw; `is_shown` says whether the item and all above it are visible.
   std::optional<Showing> WhatToShow(bool is_shown) const;
+  // Has the library begin to make what the item will show in the window's next frame, as soon as it is known, so that
+  // the frame finds it made or under way.
+  void MakeAhead() const;
 
   std::string id_;
   QColor tint_ = Qt::white;

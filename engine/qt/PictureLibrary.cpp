@@ -19,6 +19,10 @@ namespace {
 
 constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
 constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
+// Twice the largest set of pictures that a panel shows, so that a window that stops drawing stops making them soon.
+constexpr qsizetype AHEAD_BYTES_LIMIT = 8 << 20;
+// A texture smaller than this, an icon's or a spark's, is made in the frame as soon as ahead of it.
+constexpr qsizetype LEAST_AHEAD_BYTES = 16 << 10;
 // Enough for a festival's entry and top pictures, which the first showings want, but not for all its puzzles.
 constexpr qsizetype KEPT_PIXELS_LIMIT = 3 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
@@ -120,6 +124,7 @@ std::string PictureLibrary::Resolve(const std::string& name) const {
 std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const QImage& decoded) {
   std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
+  std::erase_if(ahead_, [&](const auto& entry) { return entry.first.id == id; });
   Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
   const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
   if (KeptPixelBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= KEPT_PIXELS_LIMIT) {
@@ -164,17 +169,26 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
   if (std::ranges::all_of(variants, is_loaded)) return;
   UnloadUnused();
 
-  std::vector<std::pair<Variant, QImage>> missing;
+  std::vector<std::pair<Variant, QFuture<QImage>>> under_way;
+  std::vector<std::pair<Recipe, QImage>> missing;
   for (const Variant& variant : variants) {
     if (is_loaded(variant)) continue;
-    FindLightSize(variant.id);
-    const auto prefetched = prefetched_.find(variant.id);
-    missing.emplace_back(variant, prefetched == prefetched_.end() ? QImage() : prefetched->second.result());
+    if (auto ahead = ahead_.extract(variant)) {
+      ahead_bytes_ -= BytesOf(variant);
+      under_way.emplace_back(variant, std::move(ahead.mapped()));
+    } else {
+      missing.emplace_back(RecipeFor(variant), QImage());
+    }
   }
-  QtConcurrent::blockingMap(missing,
-                            [this](auto& picture) { picture.second = Bake(picture.first, std::move(picture.second)); });
+  // The largest first, so that no core is left with a large one after the others are done.
+  std::ranges::sort(missing, std::greater(), [](const auto& picture) { return BytesOf(picture.first.variant); });
+  QtConcurrent::blockingMap(missing, [](auto& picture) { picture.second = Bake(picture.first); });
   made_ += missing.size();
-  for (const auto& [variant, image] : missing) {
+
+  std::vector<std::pair<Variant, QImage>> made;
+  for (auto& [recipe, image] : missing) made.emplace_back(recipe.variant, std::move(image));
+  for (auto& [variant, image] : under_way) made.emplace_back(variant, image.result());
+  for (auto& [variant, image] : made) {
     // The cache has this texture now, and the bytes make any other.
     if (Source& source = sources_.at(variant.id); !source.bytes.isEmpty()) {
       source.light_image = {};
@@ -183,6 +197,21 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
     textures_[variant] = {
         std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
   }
+}
+
+void PictureLibrary::MakeAhead(const Variant& variant) {
+  if (!is_making_ahead_ || BytesOf(variant) < LEAST_AHEAD_BYTES || textures_.contains(variant) ||
+      ahead_.contains(variant))
+    return;
+  if (ahead_bytes_ + BytesOf(variant) > AHEAD_BYTES_LIMIT) return;
+  ahead_bytes_ += BytesOf(variant);
+  ++made_;
+  ahead_.emplace(variant, QtConcurrent::run([recipe = RecipeFor(variant)] { return Bake(recipe); }));
+}
+
+void PictureLibrary::EndFrame() {
+  ahead_.clear();
+  ahead_bytes_ = 0;
 }
 
 void PictureLibrary::UnloadUnused() {
@@ -225,17 +254,26 @@ void PictureLibrary::FindLightSize(const std::string& id) {
   if (source.has_light && !source.light_size.isValid()) source.light_size = PngSize(LightFileOf(id));
 }
 
-QImage PictureLibrary::Bake(const Variant& variant, QImage decoded) const {
+PictureLibrary::Recipe PictureLibrary::RecipeFor(const Variant& variant) {
+  FindLightSize(variant.id);
   const Source& source = sources_.at(variant.id);
-  const bool light_will_do = source.light_size.width() >= variant.width && source.light_size.height() >= variant.height;
-  const QString file = light_will_do ? LightFileOf(variant.id) : FileOf(variant.id);
-  QImage image = !decoded.isNull()        ? std::move(decoded)
-                 : source.bytes.isEmpty() ? QImage(file, "png")
-                 : light_will_do          ? source.light_image
-                                          : QImage::fromData(source.bytes);
+  Recipe recipe{.variant = variant, .bytes = source.bytes, .light_image = source.light_image};
+  recipe.light_will_do = source.light_size.width() >= variant.width && source.light_size.height() >= variant.height;
+  recipe.file = recipe.light_will_do ? LightFileOf(variant.id) : FileOf(variant.id);
+  if (const auto prefetched = prefetched_.find(variant.id); prefetched != prefetched_.end())
+    recipe.decoded = prefetched->second;
+  return recipe;
+}
+
+QImage PictureLibrary::Bake(const Recipe& recipe) {
+  const Variant& variant = recipe.variant;
+  QImage image = recipe.decoded.isValid() ? recipe.decoded.result()
+                 : recipe.bytes.isEmpty() ? QImage(recipe.file, "png")
+                 : recipe.light_will_do   ? recipe.light_image
+                                          : QImage::fromData(recipe.bytes);
   if (image.isNull()) {
     // Drawing is no place to throw from.
-    Jobs().Post([file] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
+    Jobs().Post([file = recipe.file] { throw std::runtime_error(file.toStdString() + ": the picture is damaged"); });
     image = QImage(1, 1, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
   }

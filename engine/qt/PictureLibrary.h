@@ -58,6 +58,13 @@ class PictureLibrary {
   // Makes this texture now and keeps it until it is first shown, within a budget of 12 MB for all kept so;
   // false when it is over the budget and was not made.
   bool Hold(const Variant& variant, QQuickWindow& window);
+  // Begins to make this texture on another core, unless it is made or under way already, so that the frame that first
+  // shows it finds it made or under way. Whatever the next frame does not show is let go with it.
+  void MakeAhead(const Variant& variant);
+  // Whether MakeAhead does anything: a window that draws only when asked has no next frame to make it for.
+  void SetMakingAhead(bool is_on) { is_making_ahead_ = is_on; }
+  // Lets go of what was made ahead for the frame that has just taken up its textures and did not show.
+  void EndFrame();
   // Until the first frame is drawn, begins to decode the picture on another core as soon as an item names it, so that
   // the loading screen's pictures decode while the rest of it is built, and the first frame waits less for them.
   void Prefetch(const std::string& id);
@@ -65,11 +72,12 @@ class PictureLibrary {
   void EndPrefetch();
   // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
   void UnloadUnused();
-  // How many textures it has made so far.
+  // How many textures it has made or begun to make so far.
   std::uint64_t MadeCount() const { return made_; }
   void UnloadAll() {
     held_.clear();
     textures_.clear();
+    EndFrame();
   }
 
  private:
@@ -86,13 +94,24 @@ class PictureLibrary {
     std::uint64_t last_use = 0;
   };
 
+  // All that making a texture needs, apart from the library, so that another core can make it while the library
+  // changes.
+  struct Recipe {
+    Variant variant;
+    QString file;
+    QByteArray bytes;
+    QImage light_image;
+    bool light_will_do = false;
+    QFuture<QImage> decoded;  // of the whole picture, when a frame before the first has begun to decode it
+  };
+
   qsizetype KeptPixelBytes() const;
   QString FileOf(const std::string& id) const;
   QString LightFileOf(const std::string& id) const;
   // Reads what Bake needs to know of the lighter copy, if there is one.
   void FindLightSize(const std::string& id);
-  // From `decoded` when a frame before the first has decoded the picture already.
-  QImage Bake(const Variant& variant, QImage decoded) const;
+  Recipe RecipeFor(const Variant& variant);
+  static QImage Bake(const Recipe& recipe);
 
   std::filesystem::path folder_;
   std::unordered_map<std::string, Source> sources_;
@@ -101,6 +120,9 @@ class PictureLibrary {
   std::map<Variant, std::shared_ptr<QSGTexture>> held_;
   bool is_prefetching_ = true;
   std::unordered_map<std::string, QFuture<QImage>> prefetched_;
+  bool is_making_ahead_ = true;
+  std::map<Variant, QFuture<QImage>> ahead_;
+  qsizetype ahead_bytes_ = 0;
   std::uint64_t uses_ = 0;
   std::uint64_t made_ = 0;
 };

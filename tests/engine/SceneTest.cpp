@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -274,6 +275,58 @@ TEST_F(SceneTest, PicturesOfAPopUpThatOpensLaterAreMadeAheadToo) {
     }
     Do("wait 1");
   }
+}
+
+TEST_F(SceneTest, APictureIsMadeAsSoonAsItKnowsWhatItShowsAndTheFrameTakesThatUp) {
+  PictureLibrary& pictures = Resources().Pictures();
+  pictures.SetMakingAhead(true);
+  Do("wait 1");
+  Stage().DrawIfChanged();
+  std::uint64_t made = pictures.MadeCount();
+  const auto newly_made = [&] { return pictures.MadeCount() - std::exchange(made, pictures.MadeCount()); };
+  const auto draw = [&] {
+    pilot().Frame();
+    Stage().DrawIfChanged();
+  };
+
+  // Sizes that nothing else shows.
+  QQuickItem* crown = Build(R"(Picture { sprite: "img_crown_big"; width: 150; height: 150 })").Item();
+  EXPECT_EQ(newly_made(), 1) << "begun as it came into the window";
+  draw();
+  EXPECT_EQ(newly_made(), 0) << "taken up by the frame";
+  crown->setSize({250, 250});
+  EXPECT_EQ(newly_made(), 1) << "begun as it grew";
+  crown->setVisible(false);
+  draw();
+  crown->setVisible(true);
+  EXPECT_EQ(newly_made(), 1) << "what a frame did not show is let go with it";
+  draw();
+  EXPECT_EQ(newly_made(), 0);
+  crown->setVisible(false);
+  EXPECT_EQ(newly_made(), 0) << "nothing is made for a hidden picture";
+}
+
+TEST_F(SceneTest, APictureAddedAnewIsShownAsItIsNowThoughItsFormerLookWasMadeAhead) {
+  PictureLibrary& pictures = Resources().Pictures();
+  pictures.SetMakingAhead(true);
+  Do("wait 1");
+  const auto add = [&](QColor colour) {
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "png");
+    return pictures.Add("sample", bytes, image);
+  };
+  const std::string id = add(Qt::red);
+  const std::uint64_t made = pictures.MadeCount();
+  Build(fmt::format(R"(Picture {{ sprite: "{}"; width: 64; height: 64 }})", id));
+  ASSERT_EQ(pictures.MadeCount(), made + 1);
+  add(Qt::blue);
+  pilot().Frame();
+  ASSERT_TRUE(Stage().DrawIfChanged());
+  const QImage shown = Stage().Window().grabWindow();
+  EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::blue));
 }
 
 TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/panels/PanelKit.h"
+#include "engine/qt/PictureLibrary.h"
+#include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
@@ -18,6 +20,8 @@ constexpr double FIRST_VISIT_SECONDS = 1;  // enough to download the festival
 DrawnGame::DrawnGame() : pilot({.settings = {.data_dir = data_.Path()}, .seed = 1, .now = DateTime{2026, 3, 10, 9}}) {
   pilot.Wait(FIRST_VISIT_SECONDS);
   pilot.Restart();
+  // It draws every frame, as a real window does.
+  Resources().Pictures().SetMakingAhead(true);
   // The loading screen takes its real time, since the engine uses it to work ahead.
   for (auto next = std::chrono::steady_clock::now(); !GameManager::Instance().IsInited; pilot.Frame()) {
     Draw();

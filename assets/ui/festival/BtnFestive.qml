@@ -33,12 +33,10 @@ PointerArea {
 
         Picture { anchors.fill: parent; visible: picture.sprite === ""; sprite: "img_festival_entry"; radius: entry.radius; fillMode: Picture.Stretch }
         Picture { id: picture; objectName: "ImgFestive"; anchors.fill: parent; radius: entry.radius; fillMode: Picture.Stretch }
-        Picture {
+        FestivalShade {
             objectName: "ObjFestiveStartBg"
             anchors.fill: parent
-            sprite: "img_festival_shade"
             radius: entry.radius
-            fillMode: Picture.Stretch
 
             FestivalTitle { objectName: "TxtFestiveTitle"; x: 24; y: 48; width: 380; height: 80; size: 38 }
             FestivalClock { x: 24; y: 132; textName: "TxtFestiveCountdown" }

@@ -24,7 +24,7 @@ PanelRoot {
             color: Theme.navy
 
             Picture { id: top; objectName: "ImgTopBg"; sprite: "img_festival_entry"; width: parent.width; height: 300; radius: Theme.sheetRadius; fillMode: Picture.Crop }
-            Picture { anchors.fill: top; sprite: "img_festival_shade"; radius: Theme.sheetRadius; fillMode: Picture.Stretch }
+            FestivalShade { anchors.fill: top; radius: Theme.sheetRadius }
             Item {
                 objectName: "ObjTitleBg"
                 x: Theme.padding

@@ -33,7 +33,7 @@ PrizeGame {
         width: 680
         height: width
 
-        Picture { anchors.centerIn: parent; width: 960; height: width; sprite: "img_glow"; tint: "#9550E0"; opacity: 0.7 }
+        Glow { anchors.centerIn: parent; width: 960; height: width; tint: "#9550E0"; opacity: 0.7 }
         Item {
             objectName: "ImgRoller"
             anchors.centerIn: parent

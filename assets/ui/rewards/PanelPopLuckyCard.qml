@@ -26,7 +26,7 @@ PrizeGame {
         }
     }
 
-    Picture { anchors.centerIn: holder; width: 1000; height: width; sprite: "img_glow"; tint: "#9550E0"; opacity: 0.6 }
+    Glow { anchors.centerIn: holder; width: 1000; height: width; tint: "#9550E0"; opacity: 0.6 }
     Radiance { objectName: "ObjEffect"; width: 560; visible: false }
     Label { objectName: "TextDes"; x: 48; y: 256; width: parent.width - 2 * x; height: 96; visible: false; size: 34; color: Theme.light }
     Item {

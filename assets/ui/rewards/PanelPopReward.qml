@@ -50,7 +50,7 @@ Popup {
             opacity: visible ? 1 : 0
 
             Behavior on opacity { NumberAnimation { duration: 500 } }
-            Picture { anchors.centerIn: parent; width: 760; height: width; sprite: "img_glow"; tint: "#FFD98A"; opacity: 0.6 }
+            Glow { anchors.centerIn: parent; width: 760; height: width; tint: "#FFD98A"; opacity: 0.6 }
         }
         Particles {
             sprite: "fx_confetti"

@@ -18,7 +18,6 @@ LAMPS = 20
 LIT_LAMP_RADIUS = 28
 HUB_SIZE = 72
 CARD = (200, 288)
-NAVY = "#10264E"
 
 
 def wedge(radius):
@@ -117,12 +116,6 @@ def festival_entry():
                       *(sparkle(x, y, size, GOLD.light, opacity=0.55) for x, y, size in stars))
 
 
-def festival_shade():
-    """Darkens the left of a picture, where its title stands."""
-    sketch = Sketch(626, 200)
-    return sketch.cover(sketch.linear((0, NAVY, 0.6), (0.4, NAVY, 0.35), (0.7, NAVY, 0), towards=(1, 0)))
-
-
 def spinner():
     dots = (circle(*polar(34, -36 * index), 3 + index * 0.55, "#fff", opacity=0.2 + index * 0.089) for index in range(10))
     return square(44).add(place(44, 44, *dots))
@@ -140,5 +133,4 @@ def pictures():
     yield back.picture("luckycard", "img_lucky_card_back")
     yield card(lambda sketch: sketch.linear(IVORY.light, IVORY.base), card_glow).picture("luckycard", "img_lucky_card_front")
     yield festival_entry().picture("festivalentry", "img_festival_entry")
-    yield festival_shade().picture("festivalentry", "img_festival_shade")
     yield spinner().picture("festivalentry", "img_festival_spinner")
