@@ -23,6 +23,9 @@ constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
 constexpr qsizetype AHEAD_BYTES_LIMIT = 8 << 20;
 // A texture smaller than this, an icon's or a spark's, is made in the frame as soon as ahead of it.
 constexpr qsizetype LEAST_AHEAD_BYTES = 16 << 10;
+// A larger one, a board's, is made in the frame too: decoded beside all else that a new deal builds, it would raise
+// the peak of memory.
+constexpr qsizetype MOST_AHEAD_BYTES = 1 << 20;
 // Enough for a festival's entry and top pictures, which the first showings want, but not for all its puzzles.
 constexpr qsizetype KEPT_PIXELS_LIMIT = 3 << 20;
 constexpr QRgb NO_TINT = 0xFFFFFFFF;
@@ -200,18 +203,28 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
 }
 
 void PictureLibrary::MakeAhead(const Variant& variant) {
-  if (!is_making_ahead_ || BytesOf(variant) < LEAST_AHEAD_BYTES || textures_.contains(variant) ||
+  const qsizetype bytes = BytesOf(variant);
+  if (!is_making_ahead_ || bytes < LEAST_AHEAD_BYTES || bytes > MOST_AHEAD_BYTES || textures_.contains(variant) ||
       ahead_.contains(variant))
     return;
-  if (ahead_bytes_ + BytesOf(variant) > AHEAD_BYTES_LIMIT) return;
-  ahead_bytes_ += BytesOf(variant);
+  if (ahead_bytes_ + bytes > AHEAD_BYTES_LIMIT) return;
+  ahead_bytes_ += bytes;
   ++made_;
   ahead_.emplace(variant, QtConcurrent::run([recipe = RecipeFor(variant)] { return Bake(recipe); }));
 }
 
 void PictureLibrary::EndFrame() {
+  std::erase_if(let_go_, [](const QFuture<QImage>& image) { return image.isFinished(); });
+  for (auto& [variant, image] : ahead_) {
+    if (!image.isFinished()) let_go_.push_back(std::move(image));
+  }
   ahead_.clear();
   ahead_bytes_ = 0;
+}
+
+PictureLibrary::~PictureLibrary() {
+  for (auto& [variant, image] : ahead_) image.waitForFinished();
+  for (QFuture<QImage>& image : let_go_) image.waitForFinished();
 }
 
 void PictureLibrary::UnloadUnused() {

@@ -37,6 +37,10 @@ class PictureLibrary {
   static constexpr double LIGHT_SCALE = 1.25;
 
   explicit PictureLibrary(std::filesystem::path folder);
+  PictureLibrary(const PictureLibrary&) = delete;
+  PictureLibrary& operator=(const PictureLibrary&) = delete;
+  // Waits for what other cores are still making, which may report a damaged picture to the engine.
+  ~PictureLibrary();
 
   // The memory that a texture of this variant takes.
   static qsizetype BytesOf(const Variant& variant);
@@ -123,6 +127,7 @@ class PictureLibrary {
   bool is_making_ahead_ = true;
   std::map<Variant, QFuture<QImage>> ahead_;
   qsizetype ahead_bytes_ = 0;
+  std::vector<QFuture<QImage>> let_go_;  // still under way
   std::uint64_t uses_ = 0;
   std::uint64_t made_ = 0;
 };

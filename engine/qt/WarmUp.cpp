@@ -20,11 +20,11 @@ constexpr std::chrono::milliseconds SHARE_OF_FRAME(8);
 // The templates of pop-up panels. Each is built once and let go again, so that its first opening finds the engine's
 // caches as warm as a later one. Its pictures are then made and kept until it shows them: first those of a panel whose
 // root says that it opens soon after the launch, then those of any other whose pictures are few enough. A larger set
-// (the prize wheel's) is made as it opens, begun on other cores while the panel is built, rather than held through
-// every game.
+// (the prize wheel's, the festival's) is made as it opens, begun on other cores while the panel is built, rather than
+// held through every game.
 constexpr std::string_view POP_UP = "PanelPop";
 constexpr const char* OPENS_SOON = "opensSoon";
-constexpr qsizetype LARGEST_SET_AHEAD = 5 << 18;  // 1.25 MB
+constexpr qsizetype LARGEST_SET_AHEAD = 9 << 17;  // 1.125 MB
 
 using Steps = std::deque<std::function<void()>>;
 
