@@ -1,5 +1,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -25,9 +26,10 @@ LaunchOptions ToLaunchOptions(const CommandLine& line) {
 }
 
 void Fly(LaunchOptions options) {
-  // Unless it is told to, the pilot leaves the player's own progress alone.
-  const TemporaryFolder scratch;
-  if (options.settings.data_dir.empty()) options.settings.data_dir = scratch.Path();
+  // Unless it is told to, the pilot leaves the player's own progress alone. The scratch folder is made only then, so
+  // that a pilot killed on a folder of its caller's leaves nothing behind.
+  std::optional<TemporaryFolder> scratch;
+  if (options.settings.data_dir.empty()) options.settings.data_dir = scratch.emplace().Path();
 
   Pilot pilot(std::move(options));
   for (std::string line; !System().IsQuitRequested() && std::getline(std::cin, line);) {
