@@ -64,9 +64,14 @@ void Picture::LoadChanged(QQuickWindow& window) {
   QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
   for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
     const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
-    const auto* picture = is_changed ? qobject_cast<Picture*>(item) : nullptr;
-    if (const auto showing = picture ? picture->WhatToShow(picture->isVisible()) : std::nullopt)
+    auto* picture = is_changed ? qobject_cast<Picture*>(item) : nullptr;
+    const auto showing = picture ? picture->WhatToShow(picture->isVisible()) : std::nullopt;
+    if (!showing) continue;
+    if (picture->ShowsLater(showing->variant)) {
+      Resources().Pictures().Await(showing->variant, *picture, window);
+    } else {
       variants.insert(showing->variant);
+    }
   }
   Resources().Pictures().Load(variants, window);
   Resources().Pictures().EndFrame();
@@ -102,7 +107,12 @@ std::optional<Picture::Showing> Picture::WhatToShow(bool is_shown) const {
 QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
   std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
   const std::optional<Showing> showing = WhatToShow(isVisible());
-  if (!showing) return nullptr;
+  if (!showing || (!holder && ShowsLater(showing->variant))) {
+    if (showing) Resources().Pictures().Await(showing->variant, *this, *window());
+    has_node_ = false;
+    return nullptr;
+  }
+  has_node_ = true;
 
   if (!holder) {
     holder = std::make_unique<TextureHolder>();
@@ -116,6 +126,18 @@ QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data
   image->setRect(showing->target);
   image->setSourceRect(showing->source);
   return holder.release();
+}
+
+bool Picture::ShowsLater(const PictureLibrary::Variant& variant) const {
+  if (has_node_ || !Resources().Pictures().IsUnderWay(variant)) return false;
+  double opacity = 1;
+  double scale = 1;
+  const QQuickItem* canvas = Stage().Canvas().Item();
+  for (const QQuickItem* item = this; item && item != canvas; item = item->parentItem()) {
+    opacity *= item->opacity();
+    scale *= item->scale();
+  }
+  return opacity < 1 || scale < 1;
 }
 
 void Picture::MakeAhead() const {
@@ -138,6 +160,7 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) update();
+  if (change == ItemSceneChange) has_node_ = false;  // the window that drew it lets go of what it drew
   if (change == ItemVisibleHasChanged || change == ItemSceneChange) MakeAhead();
 }
 

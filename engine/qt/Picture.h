@@ -54,11 +54,16 @@ class Picture : public QQuickItem {
 
   // Empty when there is nothing to draw; `is_shown` says whether the item and all above it are visible.
   std::optional<Showing> WhatToShow(bool is_shown) const;
+  // Whether it comes into sight anew, faded or small, while its texture is still being made on another core. Such a
+  // picture holds up no frame: it shows from the first frame after its texture is made, which is too soon to be seen
+  // missing. One that shows already, or shows at its full size and opacity, waits for its texture in the frame.
+  bool ShowsLater(const PictureLibrary::Variant& variant) const;
   // Has the library begin to make what the item will show in the window's next frame, as soon as it is known, so that
   // the frame finds it made or under way.
   void MakeAhead() const;
 
   std::string id_;
+  bool has_node_ = false;
   QColor tint_ = Qt::white;
   bool grey_ = false;
   FillMode fill_mode_ = Fit;

@@ -128,6 +128,14 @@ std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const
   std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
   std::erase_if(ahead_, [&](const auto& entry) { return entry.first.id == id; });
+  for (auto entry = awaited_.begin(); entry != awaited_.end();) {
+    if (entry->first.id == id) {
+      LetGo(std::move(entry->second));
+      entry = awaited_.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
   Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
   const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
   if (KeptPixelBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= KEPT_PIXELS_LIMIT) {
@@ -179,6 +187,10 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
     if (auto ahead = ahead_.extract(variant)) {
       ahead_bytes_ -= BytesOf(variant);
       under_way.emplace_back(variant, std::move(ahead.mapped()));
+    } else if (auto awaited = awaited_.extract(variant)) {
+      // This frame shows it after all; those that waited draw with it.
+      under_way.emplace_back(variant, awaited.mapped().image);
+      LetGo(std::move(awaited.mapped()));
     } else {
       missing.emplace_back(RecipeFor(variant), QImage());
     }
@@ -191,14 +203,59 @@ void PictureLibrary::Load(const std::set<Variant>& variants, QQuickWindow& windo
   std::vector<std::pair<Variant, QImage>> made;
   for (auto& [recipe, image] : missing) made.emplace_back(recipe.variant, std::move(image));
   for (auto& [variant, image] : under_way) made.emplace_back(variant, image.result());
-  for (auto& [variant, image] : made) {
-    // The cache has this texture now, and the bytes make any other.
-    if (Source& source = sources_.at(variant.id); !source.bytes.isEmpty()) {
-      source.light_image = {};
-      source.light_size = {};
+  for (const auto& [variant, image] : made) Keep(variant, image, window);
+}
+
+void PictureLibrary::Keep(const Variant& variant, const QImage& image, QQuickWindow& window) {
+  // The cache has this texture now, and the bytes make any other.
+  if (Source& source = sources_.at(variant.id); !source.bytes.isEmpty()) {
+    source.light_image = {};
+    source.light_size = {};
+  }
+  textures_[variant] = {
+      std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
+}
+
+bool PictureLibrary::IsUnderWay(const Variant& variant) const {
+  if (const auto awaited = awaited_.find(variant); awaited != awaited_.end())
+    return !awaited->second.image.isFinished();
+  const auto ahead = ahead_.find(variant);
+  return ahead != ahead_.end() && !ahead->second.isFinished();
+}
+
+void PictureLibrary::Await(const Variant& variant, QQuickItem& picture, QQuickWindow& window) {
+  auto [entry, is_new] = awaited_.try_emplace(variant);
+  Awaited& awaited = entry->second;
+  awaited.pictures.emplace_back(&picture);
+  if (!is_new) return;
+  auto ahead = ahead_.extract(variant);
+  ahead_bytes_ -= BytesOf(variant);
+  awaited.image = std::move(ahead.mapped());
+  awaited.window = &window;
+  awaited.image.then([self = std::weak_ptr(self_)](const QImage& /*made*/) {
+    Jobs().Post([self] {
+      if (const std::shared_ptr<PictureLibrary*> library = self.lock()) (*library)->TakeUpAwaited();
+    });
+  });
+}
+
+void PictureLibrary::TakeUpAwaited() {
+  for (auto entry = awaited_.begin(); entry != awaited_.end();) {
+    Awaited& awaited = entry->second;
+    if (!awaited.image.isFinished()) {
+      ++entry;
+      continue;
     }
-    textures_[variant] = {
-        std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), ++uses_};
+    if (awaited.window) Keep(entry->first, awaited.image.result(), *awaited.window);
+    LetGo(std::move(awaited));
+    entry = awaited_.erase(entry);
+  }
+}
+
+void PictureLibrary::LetGo(Awaited awaited) {
+  if (!awaited.image.isFinished()) let_go_.push_back(std::move(awaited.image));
+  for (const QPointer<QQuickItem>& picture : awaited.pictures) {
+    if (picture) picture->update();
   }
 }
 
@@ -222,8 +279,17 @@ void PictureLibrary::EndFrame() {
   ahead_bytes_ = 0;
 }
 
+void PictureLibrary::UnloadAll() {
+  held_.clear();
+  textures_.clear();
+  for (auto& [variant, awaited] : awaited_) LetGo(std::move(awaited));
+  awaited_.clear();
+  EndFrame();
+}
+
 PictureLibrary::~PictureLibrary() {
   for (auto& [variant, image] : ahead_) image.waitForFinished();
+  for (auto& [variant, awaited] : awaited_) awaited.image.waitForFinished();
   for (QFuture<QImage>& image : let_go_) image.waitForFinished();
 }
 

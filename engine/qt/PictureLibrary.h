@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <filesystem>
@@ -65,6 +66,11 @@ class PictureLibrary {
   // Begins to make this texture on another core, unless it is made or under way already, so that the frame that first
   // shows it finds it made or under way. Whatever the next frame does not show is let go with it.
   void MakeAhead(const Variant& variant);
+  // Whether this texture is still being made on another core, begun ahead for a frame.
+  bool IsUnderWay(const Variant& variant) const;
+  // Lets the frames go on without this texture, begun ahead and still under way, until it is made; then `picture` is
+  // asked to draw again.
+  void Await(const Variant& variant, QQuickItem& picture, QQuickWindow& window);
   // Whether MakeAhead does anything: a window that draws only when asked has no next frame to make it for.
   void SetMakingAhead(bool is_on) { is_making_ahead_ = is_on; }
   // Lets go of what was made ahead for the frame that has just taken up its textures and did not show.
@@ -78,11 +84,7 @@ class PictureLibrary {
   void UnloadUnused();
   // How many textures it has made or begun to make so far.
   std::uint64_t MadeCount() const { return made_; }
-  void UnloadAll() {
-    held_.clear();
-    textures_.clear();
-    EndFrame();
-  }
+  void UnloadAll();
 
  private:
   struct Source {
@@ -109,6 +111,19 @@ class PictureLibrary {
     QFuture<QImage> decoded;  // of the whole picture, when a frame before the first has begun to decode it
   };
 
+  // A texture begun ahead that no frame waits for, and the pictures that wait for it.
+  struct Awaited {
+    QFuture<QImage> image;
+    QPointer<QQuickWindow> window;
+    std::vector<QPointer<QQuickItem>> pictures;
+  };
+
+  // Makes a texture of what was made on another core.
+  void Keep(const Variant& variant, const QImage& image, QQuickWindow& window);
+  // Keeps what is made of the awaited textures and has their pictures draw again.
+  void TakeUpAwaited();
+  // Stops waiting for it: the pictures that waited draw again and ask anew.
+  void LetGo(Awaited awaited);
   qsizetype KeptPixelBytes() const;
   QString FileOf(const std::string& id) const;
   QString LightFileOf(const std::string& id) const;
@@ -127,7 +142,10 @@ class PictureLibrary {
   bool is_making_ahead_ = true;
   std::map<Variant, QFuture<QImage>> ahead_;
   qsizetype ahead_bytes_ = 0;
+  std::map<Variant, Awaited> awaited_;
   std::vector<QFuture<QImage>> let_go_;  // still under way
+  // What other cores post back reaches the library through this, and nothing once it is gone.
+  std::shared_ptr<PictureLibrary*> self_ = std::make_shared<PictureLibrary*>(this);
   std::uint64_t uses_ = 0;
   std::uint64_t made_ = 0;
 };

@@ -4,7 +4,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <fstream>
+#include <thread>
 
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
@@ -327,6 +330,80 @@ TEST_F(SceneTest, APictureAddedAnewIsShownAsItIsNowThoughItsFormerLookWasMadeAhe
   ASSERT_TRUE(Stage().DrawIfChanged());
   const QImage shown = Stage().Window().grabWindow();
   EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::blue));
+}
+
+// Keeps every thread of the pool that makes pictures busy until it is opened, or for ten seconds at most.
+class BusyCores {
+ public:
+  BusyCores() {
+    for (int thread = 0; thread < QThreadPool::globalInstance()->maxThreadCount(); ++thread)
+      QThreadPool::globalInstance()->start([this] { gate_.tryAcquire(1, 10'000); });
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+  ~BusyCores() {
+    Open();
+    QThreadPool::globalInstance()->waitForDone();
+  }
+
+  void Open() { gate_.release(QThreadPool::globalInstance()->maxThreadCount()); }
+
+ private:
+  QSemaphore gate_;
+};
+
+TEST_F(SceneTest, APictureComingIntoSightHoldsUpNoFrameForItsTextureButOneAtItsFullSizeAndOpacityDoes) {
+  PictureLibrary& pictures = Resources().Pictures();
+  pictures.SetMakingAhead(true);
+  Do("wait 1");
+  Stage().DrawIfChanged();
+  const auto draw = [&] {
+    pilot().Frame();
+    Stage().DrawIfChanged();
+  };
+  // What the window shows at its centre, where Build puts a picture.
+  const auto centre = [] {
+    const QImage shown = Stage().Window().grabWindow();
+    return shown.pixelColor(shown.rect().center());
+  };
+  QImage red(128, 128, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  red.save(&buffer, "png");
+  const std::string id = pictures.Add("sample", bytes, red);
+  const QColor ground = centre();
+  ASSERT_NE(ground, QColor(Qt::red));
+
+  // Fading in, it is left out of the frames until it is made, and shows from the frame after.
+  Node fading;
+  {
+    BusyCores busy;
+    fading = Build(fmt::format(R"(Item {{ width: 100; height: 100; opacity: 0.5
+                                 Picture {{ sprite: "{}"; anchors.fill: parent }} }})",
+                               id));
+    draw();
+    EXPECT_EQ(centre(), ground) << "the frame did not wait";
+    busy.Open();
+    QThreadPool::globalInstance()->waitForDone();
+    draw();
+    EXPECT_GT(centre().red(), ground.red() + 60) << "shown once made";
+  }
+  fading.Destroy();
+  Stage().DestroyDoomed();
+  draw();
+
+  // At its full size and opacity, the frame waits for it.
+  {
+    BusyCores busy;
+    Build(fmt::format(R"(Picture {{ sprite: "{}"; width: 120; height: 120 }})", id));
+    const std::jthread opener([&busy] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      busy.Open();
+    });
+    draw();
+    EXPECT_EQ(centre(), QColor(Qt::red));
+  }
 }
 
 TEST_F(SceneTest, ATextureNoLargerThanAPicturesLightCopyIsMadeFromItAlone) {
