@@ -21,8 +21,8 @@ constexpr qsizetype UNUSED_BYTES_LIMIT = 16 << 20;
 constexpr qsizetype HELD_BYTES_LIMIT = 12 << 20;
 // Twice the largest set of pictures that a panel shows, so that a window that stops drawing stops making them soon.
 constexpr qsizetype AHEAD_BYTES_LIMIT = 8 << 20;
-// A texture smaller than this, an icon's or a spark's, is made in the frame as soon as ahead of it.
-constexpr qsizetype LEAST_AHEAD_BYTES = 16 << 10;
+// A texture smaller than this, a spark's, is made in the frame as soon as ahead of it.
+constexpr qsizetype LEAST_AHEAD_BYTES = 1 << 10;
 // A larger one, a board's, is made in the frame too: decoded beside all else that a new deal builds, it would raise
 // the peak of memory.
 constexpr qsizetype MOST_AHEAD_BYTES = 1 << 20;
@@ -155,6 +155,19 @@ QSize PictureLibrary::SourceSize(const std::string& id) {
   if (!size.isValid()) size = PngSize(FileOf(id));
   if (!size.isValid()) size = QImageReader(FileOf(id), "png").size();
   return size;
+}
+
+std::vector<std::string> PictureLibrary::Ids() const {
+  std::vector<std::string> ids;
+  ids.reserve(sources_.size());
+  for (const auto& [id, source] : sources_) ids.push_back(id);
+  return ids;
+}
+
+void PictureLibrary::ReadSizes(const std::string& id) {
+  if (!sources_.contains(id)) return;  // added and gone since
+  SourceSize(id);
+  FindLightSize(id);
 }
 
 std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQuickWindow& window) {

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace solitaire {
 
@@ -55,6 +56,10 @@ class PictureLibrary {
   // The id under which Add has taken these very bytes; empty when it has not.
   std::string FindAdded(const std::string& name, const QByteArray& bytes) const;
   QSize SourceSize(const std::string& id);
+  // The ids of all the pictures that it knows.
+  std::vector<std::string> Ids() const;
+  // Reads what a picture's files say of their sizes, ahead of the first item that shows it.
+  void ReadSizes(const std::string& id);
   const std::filesystem::path& Folder() const { return folder_; }
 
   std::shared_ptr<QSGTexture> Texture(const Variant& variant, QQuickWindow& window);

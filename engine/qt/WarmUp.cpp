@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/qt/Convert.h"
 #include "engine/qt/NodeState.h"
 #include "engine/qt/Picture.h"
 #include "engine/scene/ResourceKit.h"
@@ -32,10 +33,15 @@ struct Queues {
   Steps rehearsals;
   Steps soon;   // the pictures of the panels that open soon
   Steps later;  // those of the others
+  Steps sizes;  // of every picture's files, which its first showing would read
 };
 
-// The first letter of a script that Inter lacks has Qt search every installed font.
-void FindFallbackFonts() { QFontMetrics(QFont("Inter")).horizontalAdvance("中日ご한"); }
+// The first letter of a script that Inter lacks has Qt search every installed font, and the first text in another
+// family has it look the family up.
+void LookUpFonts() {
+  QFontMetrics(QFont("Inter")).horizontalAdvance("中日ご한");
+  for (const std::string& family : Stage().FontFamilies()) QFontMetricsF(QFont(ToQt(family))).height();
+}
 
 qsizetype BytesOf(const std::set<PictureLibrary::Variant>& variants) {
   qsizetype bytes = 0;
@@ -72,16 +78,18 @@ Routine Work(QQuickWindow& window) {
     Resources().Prepare(name);
   }
   co_await NextFrame();
-  FindFallbackFonts();
+  LookUpFonts();
 
   Queues queues;
   for (const std::string& name : Resources().TemplateNames()) {
     if (name.starts_with(POP_UP))
       queues.rehearsals.push_back([name, &window, &queues] { Rehearse(name, window, queues); });
   }
+  for (const std::string& id : Resources().Pictures().Ids())
+    queues.sizes.push_back([id] { Resources().Pictures().ReadSizes(id); });
   co_await NextFrame();
   share.setRemainingTime(SHARE_OF_FRAME);
-  for (Steps* steps : {&queues.rehearsals, &queues.soon, &queues.later}) {
+  for (Steps* steps : {&queues.rehearsals, &queues.soon, &queues.later, &queues.sizes}) {
     while (!steps->empty()) {
       if (share.hasExpired()) {
         co_await NextFrame();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class Scene {
 
   // Sets a value that every template can read as `host.<name>`.
   void SetTemplateValue(const char* name, const std::string& value) const;
+  // Names a font family that texts may take besides the one of the language in use, so that the engine looks it up
+  // ahead of the first text in it.
+  void AddFontFamily(const std::string& family) { font_families_.insert(family); }
+  const std::set<std::string>& FontFamilies() const { return font_families_; }
   // Rows, columns and texts lay themselves out at the end of the frame; this does it now, for code that measures.
   void UpdateLayout() const;
 
@@ -67,6 +72,7 @@ class Scene {
   Node canvas_;
   Node backstage_;
   double scale_ = 1;
+  std::set<std::string> font_families_;
   std::vector<Action> input_;
   std::vector<Node> doomed_;
 };

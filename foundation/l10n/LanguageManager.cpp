@@ -57,6 +57,12 @@ std::string Unescape(std::string_view text) {
 
 }  // namespace
 
+void LanguageManager::Init() {
+  // The language panel shows every language in its own font.
+  for (const Language& language : LANGUAGES) Stage().AddFontFamily(std::string(language.font));
+  SwitchLanguage();
+}
+
 void LanguageManager::SwitchLanguage() {
   const int stored = Contains::LanguageUse.Get();
   language_ = stored >= 0 && stored < LanguageTemplate::LANGUAGE_COUNT ? stored : DeviceLanguage();

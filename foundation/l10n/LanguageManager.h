@@ -13,7 +13,7 @@ namespace solitaire {
 
 class LanguageManager final : public Singleton<LanguageManager> {
  public:
-  void Init() { SwitchLanguage(); }
+  void Init();
   // Takes up the stored choice; one that is out of range leaves the choice to the device.
   void SwitchLanguage();
   // The index of the language in use, 0 to 12.
