@@ -1,9 +1,13 @@
 #include "engine/qt/Box.h"
 
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtConcurrentRun>
 #include <cmath>
 
 #include "engine/scene/Scene.h"
@@ -78,9 +82,23 @@ QImage Box::Paint(const Look& look) {
   return image;
 }
 
+void Box::PaintChanged(QQuickWindow& window) {
+  QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
+  for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
+    auto* box = is_changed && item->isVisible() ? qobject_cast<Box*>(item) : nullptr;
+    if (!box) continue;
+    Look look = box->WhatToShow();
+    if (look.pixels.isEmpty() || look == box->shown_ || (box->painting_ && box->painting_->look == look)) continue;
+    QFuture<QImage> image = QtConcurrent::run([look] { return Paint(look); });
+    box->painting_ = Painting{std::move(look), std::move(image)};
+  }
+}
+
 QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
   std::unique_ptr<TextureHolder> holder(static_cast<TextureHolder*>(old_node));
   Look look = WhatToShow();
+  const std::optional<Painting> painting = std::exchange(painting_, std::nullopt);
   if (look.pixels.isEmpty()) return nullptr;
   if (holder && look == shown_) return holder.release();
 
@@ -88,7 +106,8 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
     holder = std::make_unique<TextureHolder>();
     holder->appendChildNode(window()->createImageNode());
   }
-  std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(Paint(look)));
+  const QImage painted = painting && painting->look == look ? painting->image.result() : Paint(look);
+  std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(painted));
   auto* image = static_cast<QSGImageNode*>(holder->firstChild());
   image->setTexture(texture.get());
   image->setFiltering(QSGTexture::Linear);

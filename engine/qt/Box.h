@@ -9,7 +9,9 @@
 
 #include <QtQuick/private/qquickrectangle_p.h>
 
+#include <QFuture>
 #include <QImage>
+#include <optional>
 
 namespace solitaire {
 
@@ -36,15 +38,24 @@ class Box : public QQuickRectangle {
 
   // The whole shape, smoothed, on a transparent ground.
   static QImage Paint(const Look& look);
+  // Begins to paint the changed Boxes that the window's next frame shows, side by side on other cores, so that the
+  // frame takes up what they painted.
+  static void PaintChanged(QQuickWindow& window);
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
+  struct Painting {
+    Look look;
+    QFuture<QImage> image;
+  };
+
   Look WhatToShow() const;
 
   Look shown_;
+  std::optional<Painting> painting_;
 };
 
 }  // namespace solitaire

@@ -146,8 +146,10 @@ Scene::Scene(bool headless)
   window_->setColor(Qt::black);
   window_->resize(static_cast<int>(CANVAS_SIZE.x), static_cast<int>(CANVAS_SIZE.y));
   FitCanvas();
-  QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing, canvas_.Item(),
-                   [this] { Picture::LoadChanged(*window_); });
+  QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing, canvas_.Item(), [this] {
+    Box::PaintChanged(*window_);
+    Picture::LoadChanged(*window_);
+  });
   QObject::connect(window_.get(), &QWindow::widthChanged, canvas_.Item(), [this] { FitCanvas(); });
   QObject::connect(window_.get(), &QWindow::heightChanged, canvas_.Item(), [this] { FitCanvas(); });
   QObject::connect(window_.get(), &QWindow::screenChanged, canvas_.Item(), [this] { FitCanvas(); });

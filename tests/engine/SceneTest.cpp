@@ -352,6 +352,32 @@ class BusyCores {
   QSemaphore gate_;
 };
 
+TEST_F(SceneTest, ABoxShowsItsColourAndRoundedCornersAndEachChangeOfThemInTheNextFrame) {
+  Do("wait 1");
+  Node box = Build(R"(Box { width: 200; height: 200; radius: 40; color: "red" })");
+  const auto draw = [&] {
+    pilot().Frame();
+    Stage().DrawIfChanged();
+    return Stage().Window().grabWindow();
+  };
+  const auto at = [&](const QImage& shown, QPointF point) {
+    return shown.pixelColor(box.Item()->mapToScene(point).toPoint());
+  };
+  const QImage red = draw();
+  EXPECT_EQ(at(red, {100, 100}), QColor(Qt::red));
+  EXPECT_NE(at(red, {2, 2}), QColor(Qt::red)) << "the corner is round";
+
+  // Several changes between two frames: the frame shows the last of each.
+  box.Item()->setProperty("color", QColor(Qt::green));
+  box.Item()->setProperty("color", QColor(Qt::blue));
+  box.Item()->setSize({300, 120});
+  const QImage blue = draw();
+  EXPECT_EQ(at(blue, {150, 60}), QColor(Qt::blue));
+  EXPECT_EQ(at(blue, {280, 60}), QColor(Qt::blue)) << "it grew";
+  box.Item()->setProperty("radius", 0);
+  EXPECT_EQ(at(draw(), {1, 1}), QColor(Qt::blue)) << "the corner is square";
+}
+
 TEST_F(SceneTest, APictureComingIntoSightHoldsUpNoFrameForItsTextureButOneAtItsFullSizeAndOpacityDoes) {
   PictureLibrary& pictures = Resources().Pictures();
   pictures.SetMakingAhead(true);
