@@ -259,7 +259,9 @@ void PictureLibrary::TakeUpAwaited() {
       ++entry;
       continue;
     }
-    if (awaited.window) Keep(entry->first, awaited.image.result(), *awaited.window);
+    // A window that has let go of its scene graph makes the texture when a frame asks for it.
+    if (awaited.window && awaited.window->isSceneGraphInitialized())
+      Keep(entry->first, awaited.image.result(), *awaited.window);
     LetGo(std::move(awaited));
     entry = awaited_.erase(entry);
   }
