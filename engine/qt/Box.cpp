@@ -1,8 +1,5 @@
 #include "engine/qt/Box.h"
 
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -10,6 +7,7 @@
 #include <QtConcurrentRun>
 #include <cmath>
 
+#include "engine/qt/ChangedItems.h"
 #include "engine/scene/Scene.h"
 
 namespace solitaire {
@@ -83,11 +81,8 @@ QImage Box::Paint(const Look& look) {
 }
 
 void Box::PaintChanged(QQuickWindow& window) {
-  QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
-  for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
-    const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
-    auto* box = is_changed && item->isVisible() ? qobject_cast<Box*>(item) : nullptr;
-    if (!box) continue;
+  for (Box* box : ChangedItems<Box>(window)) {
+    if (!box->isVisible()) continue;
     Look look = box->WhatToShow();
     if (look.pixels.isEmpty() || look == box->shown_ || (box->painting_ && box->painting_->look == look)) continue;
     QFuture<QImage> image = QtConcurrent::run([look] { return Paint(look); });

@@ -1,11 +1,11 @@
 #include "engine/qt/Picture.h"
 
 #include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
 
 #include <QSGImageNode>
 #include <cmath>
 
+#include "engine/qt/ChangedItems.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/scene/Scene.h"
@@ -61,11 +61,8 @@ void Picture::setSprite(const QString& name) {
 
 void Picture::LoadChanged(QQuickWindow& window) {
   std::set<PictureLibrary::Variant> variants;
-  QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList;
-  for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
-    const bool is_changed = QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask;
-    auto* picture = is_changed ? qobject_cast<Picture*>(item) : nullptr;
-    const auto showing = picture ? picture->WhatToShow(picture->isVisible()) : std::nullopt;
+  for (Picture* picture : ChangedItems<Picture>(window)) {
+    const auto showing = picture->WhatToShow(picture->isVisible());
     if (!showing) continue;
     if (picture->ShowsLater(showing->variant)) {
       Resources().Pictures().Await(showing->variant, *picture, window);

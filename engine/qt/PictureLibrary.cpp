@@ -128,14 +128,11 @@ std::string PictureLibrary::Add(const std::string& name, QByteArray bytes, const
   std::string id = AddedId(name);
   std::erase_if(textures_, [&](const auto& entry) { return entry.first.id == id; });
   std::erase_if(ahead_, [&](const auto& entry) { return entry.first.id == id; });
-  for (auto entry = awaited_.begin(); entry != awaited_.end();) {
-    if (entry->first.id == id) {
-      LetGo(std::move(entry->second));
-      entry = awaited_.erase(entry);
-    } else {
-      ++entry;
-    }
-  }
+  std::erase_if(awaited_, [&](auto& entry) {
+    if (entry.first.id != id) return false;
+    LetGo(std::move(entry.second));
+    return true;
+  });
   Source& source = sources_[id] = {decoded.size(), std::move(bytes)};
   const QSize light = (QSizeF(decoded.size()) * (LIGHT_SCALE / SOURCE_SCALE)).toSize();
   if (KeptPixelBytes() + BytesOf({.width = light.width(), .height = light.height()}) <= KEPT_PIXELS_LIMIT) {
