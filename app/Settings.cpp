@@ -244,8 +244,8 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
   if (!named && !std::filesystem::exists(file, ignored)) return settings;
   const Files::BoundedRead read = Files::ReadAtMost(file, LARGEST_FILE);
   if (read.too_large) {
-    throw std::runtime_error(Format("{0}: the settings file is larger than {1} MB", Excerpt(file.string()),
-                                    LARGEST_FILE >> 20));
+    throw std::runtime_error(
+        Format("{0}: the settings file is larger than {1} MB", Excerpt(file.string()), LARGEST_FILE >> 20));
   }
   if (read.is_no_file) throw std::runtime_error(Excerpt(file.string()) + ": the settings file is no regular file");
   if (!read.bytes) throw std::runtime_error(Excerpt(file.string()) + ": the settings file cannot be read");

@@ -31,8 +31,8 @@ constexpr std::size_t COPY_CHUNK = 1 << 16;
 constexpr mode_t OPEN_TO_OTHERS = S_IRWXG | S_IRWXO;
 // File systems that are the system's view of itself, where no file of the player's belongs.
 constexpr std::array<decltype(statfs::f_type), 10> SYSTEM_FILE_SYSTEMS = {
-    PROC_SUPER_MAGIC, SYSFS_MAGIC,     DEVPTS_SUPER_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
-    DEBUGFS_MAGIC,    SECURITYFS_MAGIC, TRACEFS_MAGIC,     BPF_FS_MAGIC,       EFIVARFS_MAGIC};
+    PROC_SUPER_MAGIC, SYSFS_MAGIC,      DEVPTS_SUPER_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+    DEBUGFS_MAGIC,    SECURITYFS_MAGIC, TRACEFS_MAGIC,      BPF_FS_MAGIC,       EFIVARFS_MAGIC};
 
 // Closes a descriptor however the function that opened it ends.
 class Descriptor {
@@ -119,8 +119,8 @@ std::optional<std::string> Unsafety(const std::filesystem::path& folder) {
   fs::path existing = whole;
   while (!fs::exists(fs::status(existing, error)) && existing.has_relative_path()) existing = existing.parent_path();
   struct statfs disk {};
-  if (::statfs(existing.c_str(), &disk) == 0 && std::ranges::find(SYSTEM_FILE_SYSTEMS, disk.f_type) !=
-                                                     SYSTEM_FILE_SYSTEMS.end()) {
+  if (::statfs(existing.c_str(), &disk) == 0 &&
+      std::ranges::find(SYSTEM_FILE_SYSTEMS, disk.f_type) != SYSTEM_FILE_SYSTEMS.end()) {
     return "lies on a file system of the system's own";
   }
   struct stat facts {};
@@ -171,8 +171,8 @@ bool Files::CopyAtomically(const std::filesystem::path& from, const std::filesys
 
 std::optional<std::string> Files::Append(const std::filesystem::path& file, std::string_view bytes) {
   // Read as well as write, to see how the last line ends. O_NONBLOCK keeps a pipe from holding the open up.
-  const Descriptor output(::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                                 S_IRUSR | S_IWUSR));
+  const Descriptor output(::open(
+      file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, S_IRUSR | S_IWUSR));
   if (!output.IsOpen()) return errno == ELOOP ? "a link stands in its place" : std::strerror(errno);
   struct stat facts {};
   if (::fstat(output.Get(), &facts) != 0) return std::strerror(errno);
@@ -209,7 +209,7 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
   struct stat facts {};
   if (::fstat(lock_, &facts) == 0 && (facts.st_mode & OPEN_TO_OTHERS) != 0 &&
       ::fchmod(lock_, facts.st_mode & ~OPEN_TO_OTHERS & ALLPERMS) == 0) {
-    Log::Warning(Format("the data folder {0} was open to other users and is now private", Excerpt(path_.string())));
+    Log::Report(Format("the data folder {0} was open to other users and is now private", Excerpt(path_.string())));
   }
 }
 

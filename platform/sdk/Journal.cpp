@@ -28,7 +28,7 @@ void Journal::Append(std::string_view sdk, std::string_view event, const SdkValu
 
   // Whatever stands in the journal's place is left as it is, and said once.
   if (const std::optional<std::string> why = Files::Append(file_, line); why && !std::exchange(is_refused_, true)) {
-    Log::Warning(Format("{0}: the journal is not written: {1}", file_.string(), *why));
+    Log::Report(Format("{0}: the journal is not written: {1}", file_.string(), *why));
   }
 }
 
