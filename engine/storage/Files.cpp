@@ -127,6 +127,10 @@ std::optional<std::string> Unsafety(const std::filesystem::path& folder) {
   if (::stat(existing.c_str(), &facts) != 0) return std::nullopt;
   if (!S_ISDIR(facts.st_mode)) return existing == whole ? "is no folder" : "lies inside something that is no folder";
   if (existing == whole && facts.st_uid != ::geteuid()) return "belongs to another user";
+  // A folder that is shared by design, such as a temporary one, is not the player's to make private.
+  if (existing == whole && (facts.st_mode & S_ISVTX) != 0 && (facts.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return "is a folder shared with other users";
+  }
   return std::nullopt;
 }
 

@@ -75,10 +75,12 @@ sed -n 2p "$data/journal.jsonl" | grep -q '^{"time":[0-9]*,"sdk":' || fail "the 
 # Folders that must be refused, each with the words that say why.
 echo "a file" >"$scratch/plain"
 mkdir -m 777 "$scratch/strangers"
+mkdir -m 1777 "$scratch/shared"
 chown 65534 "$scratch/strangers" 2>/dev/null || true
 refused=("/:the root of the file system" "/etc:one of the system's own folders" "/proc:one of the system's own folders"
   "/proc/self/fd:a file system of the system's own" "$scratch/plain:is no folder"
-  "$scratch/plain/data:inside something that is no folder" ":must name a folder")
+  "$scratch/plain/data:inside something that is no folder" ":must name a folder"
+  "$scratch/shared:shared with other users")
 [ "$(stat -c %u "$scratch/strangers")" != "$(id -u)" ] && refused+=("$scratch/strangers:belongs to another user")
 for row in "${refused[@]}"; do
   folder=${row%%:*} why=${row#*:}
@@ -89,6 +91,7 @@ for row in "${refused[@]}"; do
   [ -z "$folder" ] || grep -qF -- "$folder" "$scratch/log" || fail "the refusal does not name $folder"
 done
 [ "$(cat "$scratch/plain")" = "a file" ] || fail "the file named as a folder was written"
+[ "$(stat -c %a "$scratch/shared")" = 1777 ] || fail "the shared folder was made private"
 [ ! -e /preferences.sqlite ] && [ ! -e /etc/preferences.sqlite ] || fail "a system folder was written"
 
 # A folder of one's own that others can write into is made private and used.
