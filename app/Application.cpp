@@ -8,6 +8,8 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/config/TestManager.h"
+#include "foundation/l10n/GLanguageKey.h"
+#include "foundation/l10n/LanguageManager.h"
 #include "foundation/startup/EnterManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "platform/ads/AdPlugin.h"
@@ -52,7 +54,13 @@ void Application::StepAfterSleep(double slept, double planned) {
 }
 
 void Application::ShowProblem() {
-  if (const auto problem = Prefs().TakeProblem()) ToastSystem::Instance().ShowToast(*problem, PROBLEM_SECONDS);
+  using Problem = PreferenceStore::Problem;
+  while (const std::optional<Problem> problem = Prefs().TakeProblem()) {
+    const std::string_view key = *problem == Problem::Unsaved   ? GLanguageKey::PROGRESS_UNSAVED
+                                 : *problem == Problem::Damaged ? GLanguageKey::PROGRESS_DAMAGED
+                                                                : GLanguageKey::PROGRESS_PARTLY_UNREADABLE;
+    ToastSystem::Instance().ShowToast(Localize(key), PROBLEM_SECONDS);
+  }
 }
 
 void Application::Configure() {

@@ -53,6 +53,12 @@ std::string ToRoot(std::string url) {
   return ToLink(std::move(url));
 }
 
+// An empty name would quietly stand for the default folder, which is not what was asked for.
+std::filesystem::path ToFolder(const std::string& name) {
+  if (name.empty()) throw std::invalid_argument("must name a folder");
+  return name;
+}
+
 // Reads the values of a settings file, remembering where it is for the sake of its errors.
 class TomlReader {
  public:
@@ -76,7 +82,7 @@ class TomlReader {
 
   void ReadEntry(const std::string& key, const toml::node& node) {
     if (key == "data-dir") {
-      settings_.data_dir = TextOf(node);
+      settings_.data_dir = ToFolder(TextOf(node));
     } else if (key == "server") {
       settings_.server = ToRoot(TextOf(node));
     } else if (key == "ads") {
@@ -238,11 +244,12 @@ Settings ReadSettingsFile(const std::optional<std::string>& named) {
   if (!named && !std::filesystem::exists(file, ignored)) return settings;
   const Files::BoundedRead read = Files::ReadAtMost(file, LARGEST_FILE);
   if (read.too_large) {
-    throw std::runtime_error(Format("{0}: the settings file is larger than {1} MB", file.string(), LARGEST_FILE >> 20));
+    throw std::runtime_error(
+        Format("{0}: the settings file is larger than {1} MB", Excerpt(file.string()), LARGEST_FILE >> 20));
   }
-  if (read.is_no_file) throw std::runtime_error(file.string() + ": the settings file is no regular file");
-  if (!read.bytes) throw std::runtime_error(file.string() + ": the settings file cannot be read");
-  settings.ReadToml(*read.bytes, file);
+  if (read.is_no_file) throw std::runtime_error(Excerpt(file.string()) + ": the settings file is no regular file");
+  if (!read.bytes) throw std::runtime_error(Excerpt(file.string()) + ": the settings file cannot be read");
+  settings.ReadToml(*read.bytes, Excerpt(file.string()));
   return settings;
 }
 
@@ -271,7 +278,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments, const 
   CommandLine line{ReadSettingsFile(given.contains("settings") ? std::optional(given["settings"]) : std::nullopt)};
   for (const auto& [name, value] : given) {
     try {
-      if (name == "data-dir") line.settings.data_dir = value;
+      if (name == "data-dir") line.settings.data_dir = ToFolder(value);
       if (name == "server") line.settings.server = ToRoot(value);
       if (name == "ads") line.settings.ads = ToAdMode(value);
       if (name == "dev") line.settings.dev = true;

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
       Log::Report(refusal.what());
       ShowRefusal(refusal.what());
       return EXIT_FAILURE;
+    } catch (const UnsafeFolder& refusal) {
+      Log::Report(refusal.what());
+      ShowRefusal(refusal.what());
+      return EXIT_FAILURE;
     }
     const RunningGameDoor door(line.settings.data_dir, [] { BringForward(Stage().Window()); });
     Log::Info(RendererName(renderer.renderer) + " renderer: " + renderer.reason);

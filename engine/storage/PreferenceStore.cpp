@@ -23,6 +23,20 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
   return missing ? 0 : size;
 }
 
+// Copies the file and its log under the name that a damaged file would be set aside as, and answers it; nothing when
+// the copy fails.
+std::optional<std::string> CopyAside(const std::filesystem::path& file) {
+  const std::string aside = Sqlite::AsideName(file);
+  const std::string log = file.string() + "-wal";
+  std::error_code ignored;
+  if (!Files::CopyAtomically(file, aside)) return std::nullopt;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(log, ignored)) &&
+      !Files::CopyAtomically(log, aside + "-wal")) {
+    return std::nullopt;
+  }
+  return aside;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -52,7 +66,10 @@ PreferenceStore::~PreferenceStore() = default;
 template <typename T>
 const T* PreferenceStore::Find(std::string_view key) const {
   const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  if (found == values_.end()) return nullptr;
+  const T* value = std::get_if<T>(&found->second);
+  if (!value) KeepAsItWas(key);
+  return value;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -73,6 +90,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 void PreferenceStore::Set(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
+  if (found != values_.end() && found->second.index() != value.index()) KeepAsItWas(key);
   values_.insert_or_assign(std::string(key), std::move(value));
   changed_.emplace(key);
 }
@@ -92,6 +110,8 @@ bool PreferenceStore::Commit() {
       Sqlite& database = Database();
       database.Transaction([&] {
         for (const std::string& key : changed_) {
+          // What could not be read is written over only once a copy of it is kept.
+          if (!is_kept_ && unreadable_.contains(key)) continue;
           if (const auto found = values_.find(key); found != values_.end()) {
             database.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, ToSql(found->second)});
           } else {
@@ -102,7 +122,7 @@ bool PreferenceStore::Commit() {
     } catch (const SqliteError& error) {
       database_.reset();
       if (!std::exchange(is_failing_, true)) {
-        Report("Your progress cannot be saved right now.", Format("{0}: {1}", file_.string(), error.what()));
+        Report(Problem::Unsaved, Format("{0}: {1}", file_.string(), error.what()));
       }
       return false;
     }
@@ -149,27 +169,50 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::Read(Sqlite& database) {
   if (database.Run("PRAGMA quick_check(1)").at(0).Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "damaged");
-  for (const SqlRow& row : database.Run("SELECT key, value FROM preferences")) {
-    const SqlValue& value = row.values.at(1);
-    if (std::holds_alternative<std::int64_t>(value) && std::in_range<int>(row.Int(1))) {
+  for (const SqlRow& row : database.Run("SELECT key, value, typeof(value) FROM preferences")) {
+    const std::string type = row.Text(2);
+    if (type == "integer" && std::in_range<int>(row.Int(1))) {
       values_[row.Text(0)] = static_cast<int>(row.Int(1));
-    } else if (std::holds_alternative<double>(value)) {
-      values_[row.Text(0)] = std::get<double>(value);
-    } else if (std::holds_alternative<std::string>(value)) {
+    } else if (type == "real") {
+      values_[row.Text(0)] = std::get<double>(row.values.at(1));
+    } else if (type == "text") {
       values_[row.Text(0)] = row.Text(1);
+    } else {
+      unreadable_.insert(row.Text(0));  // a blob, a null or a number past any int
     }
   }
+  if (!unreadable_.empty()) KeepAsItWas(*unreadable_.begin());
+}
+
+void PreferenceStore::KeepAsItWas(std::string_view key) const {
+  unreadable_.emplace(key);
+  if (std::exchange(is_unreadable_reported_, true)) return;
+  // Commits end with their frame, so the file and its log agree whenever this runs.
+  const std::optional<std::string> copy = CopyAside(file_);
+  is_kept_ = copy.has_value();
+  Report(Problem::PartlyUnreadable,
+         Format("the value of {0} cannot be read; {1}", Excerpt(key),
+                copy ? "the file as it was is kept as " + *copy : "no copy can be kept, so it is not written over"));
+}
+
+std::optional<PreferenceStore::Problem> PreferenceStore::TakeProblem() {
+  if (problems_.empty()) return std::nullopt;
+  const Problem first = problems_.front();
+  problems_.erase(problems_.begin());
+  return first;
 }
 
 void PreferenceStore::SetAside() {
   database_.reset();
   const std::string aside = Sqlite::SetAside(file_);
-  Report("Your saved progress was damaged. The game starts afresh.", "the damaged file is kept as " + aside);
+  Report(Problem::Damaged, "the game starts afresh; the damaged file is kept as " + aside);
 }
 
-void PreferenceStore::Report(const std::string& problem, const std::string& detail) {
-  Log::Report(Format("{0} ({1})", problem, detail));
-  problem_ = problem;
+void PreferenceStore::Report(Problem problem, const std::string& detail) const {
+  constexpr std::string_view WHAT[] = {"the progress cannot be saved", "the saved progress is damaged",
+                                       "some of the saved progress cannot be read"};
+  Log::Report(Format("{0} ({1})", WHAT[static_cast<int>(problem)], detail));
+  problems_.push_back(problem);
 }
 
 }  // namespace solitaire

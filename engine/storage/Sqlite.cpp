@@ -88,16 +88,26 @@ void Sqlite::SeedRandom(std::uint64_t seed) {
                                    nullptr, [](void* generator) { delete static_cast<Generator*>(generator); }));
 }
 
-std::string Sqlite::SetAside(const std::filesystem::path& file) {
+std::string Sqlite::AsideName(const std::filesystem::path& file) {
   std::string aside;
   int number = 0;
+  std::error_code ignored;
   do {
     aside = file.string() + ".damaged-" + std::to_string(++number);
-  } while (std::filesystem::exists(aside) || std::filesystem::exists(aside + "-wal"));
+  } while (std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)) ||
+           std::filesystem::exists(std::filesystem::symlink_status(aside + "-wal", ignored)));
+  return aside;
+}
+
+std::string Sqlite::SetAside(const std::filesystem::path& file) {
+  const std::string aside = AsideName(file);
   // Either may be missing: a log can outlive its file.
   const std::string log = file.string() + "-wal";
-  if (std::filesystem::exists(file)) std::filesystem::rename(file, aside);
-  if (std::filesystem::exists(log)) std::filesystem::rename(log, aside + "-wal");
+  std::error_code ignored;
+  if (std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) std::filesystem::rename(file, aside);
+  if (std::filesystem::exists(std::filesystem::symlink_status(log, ignored))) {
+    std::filesystem::rename(log, aside + "-wal");
+  }
   return aside;
 }
 

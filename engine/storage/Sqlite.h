@@ -58,6 +58,8 @@ class Sqlite {
   // Renames a damaged database that nobody has open, and its log, so that a new one can take its place. Answers the
   // new name, which the log's follows with "-wal".
   static std::string SetAside(const std::filesystem::path& file);
+  // The name that SetAside would give the file now: the first that neither a file nor its log holds yet.
+  static std::string AsideName(const std::filesystem::path& file);
 
   // Runs one statement and answers its rows.
   std::vector<SqlRow> Run(const std::string& sql, const std::vector<SqlValue>& parameters = {});

@@ -90,13 +90,11 @@ void DealDatabase::ReplaceCopy() const {
   WriteCopy();
 }
 
-// The copy takes its name only when it is whole.
+// The copy takes its name only when it is whole, under a name of its own until then.
 void DealDatabase::WriteCopy() const {
-  if (fs::create_directories(copy_.parent_path())) fs::permissions(copy_.parent_path(), fs::perms::owner_all);
-  const fs::path unfinished = copy_.string() + ".part";
-  fs::copy_file(packed_, unfinished, fs::copy_options::overwrite_existing);
-  fs::permissions(unfinished, fs::perms::owner_read | fs::perms::owner_write);
-  fs::rename(unfinished, copy_);
+  if (!Files::MakeFolder(copy_.parent_path()) || !Files::CopyAtomically(packed_, copy_)) {
+    throw std::runtime_error(Format("{0}: the deals cannot be copied to {1}", packed_.string(), copy_.string()));
+  }
 }
 
 }  // namespace solitaire

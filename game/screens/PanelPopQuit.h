@@ -1,4 +1,5 @@
-// Asks before leaving the application. Opened by the back key and by the settings screen.
+// Asks before leaving the application, and warns while the disk refuses progress that quitting would lose. Opened by
+// the back key and by the settings screen.
 #pragma once
 
 #include "foundation/ui/BtnBase.h"
@@ -19,6 +20,7 @@ class PanelPopQuit final : public Panel<PanelPopQuitData> {
 
   Text TextTitle = Find<Text>("TextTitle");
   Text TextQuitinfo = Find<Text>("TextQuitinfo");
+  Text TextUnsaved = Find<Text>("TextUnsaved");
   BtnBase& BtnYes = Attach<BtnBase>("BtnYes");
 };
 

@@ -41,7 +41,7 @@ JavaRef InstallObrinHelper(const std::string& store_url) {
 
 std::string KeptRandomText(const std::string& file, std::size_t digits) {
   const std::filesystem::path path = PersistentDataPath() / file;
-  std::string text(TrimText(Files::Read(path).value_or("")));
+  std::string text(TrimText(Files::ReadOwn(path).value_or("")));
   if (text.size() == digits && text.find_first_not_of(HEX_DIGITS) == std::string::npos) return text;
 
   // Not the engine's generator: two installs with one seed must still differ, and a key must not be guessable.

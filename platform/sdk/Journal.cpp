@@ -1,11 +1,10 @@
 #include "platform/sdk/Journal.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 
 namespace solitaire::platform {
@@ -18,16 +17,19 @@ void Journal::Append(std::string_view sdk, std::string_view event, const SdkValu
   }
   const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
+  // The size of the file itself: what a link names is nothing of the journal's.
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file_, error);
+  const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(file_, error) : 0;
   if (!error && size + line.size() > SIZE_LIMIT) {
     std::filesystem::rename(file_, file_.string() + ".old", error);
     if (error) return;
   }
 
-  const int file = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0 || ::write(file, line.data(), line.size()) < 0) Log::Warning("The journal cannot be written");
-  if (file >= 0) ::close(file);
+  // Whatever stands in the journal's place is left as it is, and said once.
+  if (const std::optional<std::string> why = Files::Append(file_, line); why && !std::exchange(is_refused_, true)) {
+    Log::Report(Format("{0}: the journal is not written: {1}", file_.string(), *why));
+  }
 }
 
 }  // namespace solitaire::platform

@@ -1,7 +1,8 @@
 // Where the local analytics, attribution and social SDKs put what they are given, in place of sending it anywhere.
 //
 // One JSON object a line:  {"time":1773133200,"sdk":"analytics","event":"rate_us_submit","parameters":{"star":4}}
-// A full file is renamed to <name>.old, replacing the one before, so the two never hold more than twice the limit.
+// A full file is renamed to <name>.old, replacing the one before, so the two never hold more than twice the limit. An
+// entry after a line that was cut short starts a line of its own.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class Journal {
 
  private:
   std::filesystem::path file_;
+  mutable bool is_refused_ = false;
 };
 
 }  // namespace solitaire::platform

@@ -30,7 +30,7 @@ void JournalAnalytics::LogEvent(std::string_view name, const SdkValues& paramete
 
 void JournalAttribution::Start(const Config& config) {
   journal_.Append(ATTRIBUTION, "start", {{"environment", config.environment}});
-  const bool is_new_install = !Files::Read(PersistentDataPath() / ADVERTISING_ID_FILE);
+  const bool is_new_install = !Files::ReadOwn(PersistentDataPath() / ADVERTISING_ID_FILE);
   advertising_id_ = KeptRandomText(ADVERTISING_ID_FILE, ID_DIGITS);
   if (is_new_install && config.attribution_changed) {
     AnswerLater(*this, [changed = config.attribution_changed] { changed({.network = "Organic"}); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
+#include <sqlite3.h>
 
 #include <array>
 
@@ -22,6 +23,22 @@ constexpr const char* SCHEMA[] = {
     " referrer TEXT NOT NULL, UNIQUE (package_name, referrer))",
 };
 
+// Every column that the routes ask for: a file of another shape fails these at once, not at the first request.
+constexpr const char* SHAPE[] = {
+    "SELECT id, type, user_id, save, used FROM accounts LIMIT 0",
+    "SELECT uid, token, package_name, account FROM devices LIMIT 0",
+    "SELECT received, json FROM feedback LIMIT 0",
+    "SELECT received, package_name, referrer FROM install_referrers LIMIT 0",
+};
+
+// Whether a fresh file would serve where this one does not: it is damaged, of another shape, or cannot be written.
+// A lock is not among them, since it passes.
+bool IsUnusable(const SqliteError& error) {
+  const int code = error.Code() & 0xff;
+  return error.IsDamage() || code == SQLITE_ERROR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN ||
+         code == SQLITE_PERM;
+}
+
 std::string NewToken() {
   std::array<unsigned char, TOKEN_BYTES> bytes{};
   if (RAND_bytes(bytes.data(), TOKEN_BYTES) != 1) throw std::runtime_error("no random bytes for a token");
@@ -38,6 +55,7 @@ std::unique_ptr<Sqlite> Connect(const std::filesystem::path& file) {
     if (database->Run("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'used'").empty()) {
       database->Run("ALTER TABLE accounts ADD COLUMN used INTEGER NOT NULL DEFAULT 0");
     }
+    for (const char* query : SHAPE) database->Run(query);
   });
   return database;
 }
@@ -59,7 +77,7 @@ Sqlite& ServerStore::Open() {
   try {
     database_ = Connect(file_);
   } catch (const SqliteError& error) {
-    if (!error.IsDamage()) throw;
+    if (!IsUnusable(error)) throw;
     Sqlite::SetAside(file_);
     database_ = Connect(file_);
   }

@@ -31,8 +31,9 @@ Sprite ByteToSprite(const fs::path& file, std::string_view bytes) {
   return Resources().DecodeSprite(file.parent_path().filename() / file.stem(), bytes);
 }
 
+// A link in a picture's place is not read, and the download that follows replaces it.
 Sprite ReadImage(const fs::path& file) {
-  const std::optional<std::string> bytes = Files::Read(file);
+  const std::optional<std::string> bytes = Files::ReadOwn(file);
   return bytes ? ByteToSprite(file, *bytes) : Sprite();
 }
 

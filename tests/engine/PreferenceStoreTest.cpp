@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Sqlite.h"
 #include "tools/pilot/TemporaryFolder.h"
 
 namespace solitaire {
@@ -69,6 +70,37 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "this is not a database, take 2");
 }
 
+// A value that the game cannot read as the type it asks for is damage: the file as it was is kept, the values that can
+// be read stay, and the player hears of it, however many of them there are.
+TEST_F(PreferenceStoreTest, AnUnreadableValueKeepsTheFileAsItWasAndTheRestOfIt) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"a text", "'abc'"}, {"a blob", "x'00ff'"}, {"a number past any int", "1e308"}, {"a null", "NULL"}};
+  for (const auto& [kind, value] : values) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(file.parent_path());
+    {
+      PreferenceStore store(file);
+      store.SetInt("Level", 7);
+      store.SetInt("CoinCount", 1);
+      ASSERT_TRUE(store.Commit());
+    }
+    Sqlite(file, Sqlite::Access::ReadWrite).Run("UPDATE preferences SET value = " + value + " WHERE key = 'CoinCount'");
+    const std::optional<std::string> before = Files::Read(file);
+    ASSERT_TRUE(before);
+    {
+      PreferenceStore store(file);
+      EXPECT_EQ(store.GetInt("CoinCount", 480), 480);
+      EXPECT_EQ(store.GetInt("Level"), 7);
+      EXPECT_EQ(store.TakeProblem(), PreferenceStore::Problem::PartlyUnreadable);
+      EXPECT_EQ(store.TakeProblem(), std::nullopt) << "once";
+      store.SetInt("CoinCount", 480);
+      ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), before);
+    EXPECT_EQ(PreferenceStore(file).GetInt("Level"), 7);
+  }
+}
+
 TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened) {
   const std::string log = file.string() + "-wal";
   const fs::path pipe = folder.Path() / "pipe";
@@ -98,7 +130,7 @@ TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened
   EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
-TEST(Files, ASaveReplacesALinkToAnythingButAFileAndLeavesWhatItNamesAlone) {
+TEST(Files, ASaveReplacesALinkAndLeavesWhatItNamesAlone) {
   const TemporaryFolder folder;
   const fs::path pipe = folder.Path() / "pipe";  // standing in for a device
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -108,12 +140,13 @@ TEST(Files, ASaveReplacesALinkToAnythingButAFileAndLeavesWhatItNamesAlone) {
   EXPECT_FALSE(fs::is_symlink(folder.Path() / "key"));
   EXPECT_EQ(Files::Read(folder.Path() / "key"), "fresh");
 
-  // A link to a file is followed, as ever.
+  // A link to a file is replaced too: what it names may be anyone's.
   ASSERT_TRUE(Files::WriteAtomically(folder.Path() / "real", "old"));
   fs::create_symlink(folder.Path() / "real", folder.Path() / "alias");
   EXPECT_TRUE(Files::WriteAtomically(folder.Path() / "alias", "new"));
-  EXPECT_EQ(Files::Read(folder.Path() / "real"), "new");
-  EXPECT_TRUE(fs::is_symlink(folder.Path() / "alias"));
+  EXPECT_EQ(Files::Read(folder.Path() / "real"), "old");
+  EXPECT_FALSE(fs::is_symlink(folder.Path() / "alias"));
+  EXPECT_EQ(Files::Read(folder.Path() / "alias"), "new");
 }
 
 TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/Sqlite.h"
 #include "platform/server/ServerStore.h"
 #include "tests/platform/server/ServerFixture.h"
@@ -145,10 +147,31 @@ TEST_F(AccountRoutes, ADiskThatCannotStoreGivesFailuresUntilItRecovers) {
   EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
 }
 
-TEST_F(AccountRoutes, ADamagedDatabaseIsSetAsideAndTheServerGoesOn) {
-  std::ofstream(dir_ / "server.db") << "this is not a database";
-  EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "server.db.damaged-1"));
+// Damaged, of another shape, or one that cannot be written (its header asks for a newer SQLite to write it): each is a
+// file that a fresh one would serve better.
+TEST_F(AccountRoutes, AnUnusableDatabaseIsSetAsideAndTheServerGoesOn) {
+  const std::filesystem::path file = dir_ / "server.db";
+  constexpr std::size_t WRITE_VERSION_AT = 18;
+  const std::vector<std::pair<std::string, std::function<void()>>> files = {
+      {"damaged", [&] { std::ofstream(file) << "this is not a database"; }},
+      {"of another shape", [&] { Sqlite(file, Sqlite::Access::ReadWrite).Run("CREATE TABLE accounts (name TEXT)"); }},
+      {"unwritable",
+       [&] {
+         Sqlite(file, Sqlite::Access::ReadWrite).Run("CREATE TABLE accounts (name TEXT)");
+         std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+         header.seekp(WRITE_VERSION_AT);
+         header.put(3);
+       }},
+  };
+  int number = 0;
+  for (const auto& [kind, make] : files) {
+    SCOPED_TRACE(kind);
+    Start(dir_);  // a server of its own, which opens the file afresh
+    std::filesystem::remove(file);
+    make();
+    EXPECT_EQ(Upload(SignIn("ann"), "ann", "{}"), ACCEPTED);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / ("server.db.damaged-" + std::to_string(++number))));
+  }
 }
 
 // Anyone on the machine can sign, so however much is posted the store keeps to its bounds.
