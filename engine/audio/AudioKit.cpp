@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/time/Clock.h"
 
 namespace solitaire {
 namespace {
@@ -21,10 +22,13 @@ constexpr int CHANNELS = 24;
 constexpr int MUSIC_CHANNEL = 0;
 constexpr int ANY_CHANNEL = -1;
 constexpr int ENDLESS = -1;
-// After the last sound ends, how long the device stays open for the next one; opening it again takes a moment.
-constexpr double QUIET_SECONDS = 10;
-// While something sounds, how often it is asked whether it still does.
-constexpr double SOUNDING_RECHECK_SECONDS = 1;
+// After the last sound ends, how long the device stays open for the next one, which a run of moves soon brings. An open
+// device wakes its thread some forty times a second even when it plays nothing.
+constexpr double QUIET_SECONDS = 1;
+// While something sounds past its expected end, as a loop does, how often it is asked whether it still does.
+constexpr double SOUNDING_RECHECK_SECONDS = 0.25;
+// Of the format that the device is opened with: 16-bit stereo.
+constexpr double BYTES_PER_SECOND = SAMPLE_RATE * 2 * 2;
 // SDL's own libraries come with the mixer; ALSA is the one that SDL loads by itself.
 constexpr const char* MIXER_LIBRARY = "libSDL2_mixer-2.0.so.0";
 constexpr const char* ALSA_LIBRARY = "libasound.so.2";
@@ -140,13 +144,18 @@ class AudioKit::Device {
   // Paused channels count as sounding: they go on when the application comes back.
   static bool IsSounding() { return Sound().Playing(ANY_CHANNEL) > 0; }
 
-  // Answers the channel taken, or a negative number.
-  int Play(const std::filesystem::path& file, int channel, bool loop) {
+  struct Playing {
+    int channel = -1;  // negative when none was taken
+    double seconds = 0;
+  };
+  Playing Play(const std::filesystem::path& file, int channel, bool loop) {
     auto found = chunks_.find(file);
     if (found == chunks_.end()) {
       found = chunks_.emplace(file, Chunk(Sound().LoadWAV(file.c_str()), Sound().FreeChunk)).first;
     }
-    return found->second ? Sound().PlayChannel(channel, found->second.get(), loop ? ENDLESS : 0) : -1;
+    if (!found->second) return {};
+    return {Sound().PlayChannel(channel, found->second.get(), loop ? ENDLESS : 0),
+            found->second->alen / BYTES_PER_SECOND};
   }
 
  private:
@@ -171,8 +180,9 @@ AudioPlayer AudioKit::PlaySound(std::string_view name, bool loop) {
   const int playing = ++last_playing_;
   if (Device* device = OpenDevice()) {
     // The channel's group tag remembers which playing holds it, so a stale handle stops nothing else.
-    if (const int channel = device->Play(file, ANY_CHANNEL, loop); channel >= 0) Sound().GroupChannel(channel, playing);
-    CloseWhenQuiet(QUIET_SECONDS);
+    const Device::Playing sound = device->Play(file, ANY_CHANNEL, loop);
+    if (sound.channel >= 0) Sound().GroupChannel(sound.channel, playing);
+    KeepOpenFor(sound.seconds);
   }
   Played.Emit(name);
   return AudioPlayer(playing);
@@ -187,7 +197,7 @@ void AudioKit::PlayMusic(std::string_view name) {
   is_music_paused_ = false;
   if (Device* device = OpenDevice()) {
     device->Play(file, MUSIC_CHANNEL, true);
-    CloseWhenQuiet(QUIET_SECONDS);
+    KeepOpenFor(0);
   }
   Played.Emit(name);
 }
@@ -217,13 +227,21 @@ std::filesystem::path AudioKit::FileOf(std::string_view name) const {
   return file;
 }
 
+void AudioKit::KeepOpenFor(double seconds) {
+  const double now = Clock().Time(TimeBase::Unscaled);
+  if (quiet_check_.IsActive() && now + seconds + QUIET_SECONDS <= closing_at_) return;
+  CloseWhenQuiet(seconds + QUIET_SECONDS);
+}
+
 void AudioKit::CloseWhenQuiet(double seconds) {
   quiet_check_.Cancel();
+  closing_at_ = Clock().Time(TimeBase::Unscaled) + seconds;
   quiet_check_ = owner_.After(
       seconds,
       [this] {
         if (!device_) return;
         if (Device::IsSounding()) return CloseWhenQuiet(SOUNDING_RECHECK_SECONDS);
+        quiet_check_ = {};
         device_.reset();
         may_open_device_ = true;
       },

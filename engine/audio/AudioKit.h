@@ -1,7 +1,7 @@
 // Plays the packed sounds by name. Without an audio device everything works and nothing is heard.
 //
-// The device is opened for the first sound and closed again once nothing has sounded for a while: an open device
-// wakes its thread some forty times a second to feed it silence, which a still table should not pay for. The sound
+// The device is opened for the first sound and closed again a moment after the last one ends: an open device wakes its
+// thread some forty times a second to feed it silence, which a still table should not pay for. The sound
 // library itself is loaded for the first sound, or ahead of it by Prepare, since loading it holds up whoever waits.
 #pragma once
 
@@ -56,6 +56,8 @@ class AudioKit {
 
   std::filesystem::path FileOf(std::string_view name) const;
   Device* OpenDevice();
+  // Keeps the device open until a sound that has just begun has ended, and a moment longer.
+  void KeepOpenFor(double seconds);
   // Closes the device once it has been quiet for a while, and looks again later while something still sounds.
   void CloseWhenQuiet(double seconds);
 
@@ -66,6 +68,7 @@ class AudioKit {
   bool is_music_paused_ = false;
   Owner owner_;
   Job quiet_check_;
+  double closing_at_ = 0;  // when quiet_check_ is due, on the unscaled clock
   std::future<void> loading_;
 };
 

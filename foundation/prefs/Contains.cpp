@@ -1,5 +1,6 @@
 #include "foundation/prefs/Contains.h"
 
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -16,6 +17,17 @@ using GEnum::GameMode;
 constexpr int HISTORY_LENGTH = 10;
 
 std::string DayKey(std::string_view key) { return std::string(key) + TimeTool::GetCurDate(); }
+
+// The day that ends a by-day key, as its date number, or none when the end is not a day's eight digits.
+std::optional<int> DayOfKey(std::string_view end) {
+  if (end.size() != 8 || !std::ranges::all_of(end, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  const int number = std::stoi(std::string(end));
+  const int year = number / 10000;
+  const int month = number / 100 % 100;
+  const int day = number % 100;
+  if (month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month)) return std::nullopt;
+  return number;
+}
 
 }  // namespace
 
@@ -113,6 +125,20 @@ std::int64_t GetPlayerPrefsUtcSeconds(std::string_view key, std::int64_t fallbac
   // The older int form held unsigned seconds, and -1 for none.
   const int old = std::get<int>(stored->second);
   return old == -1 ? fallback : static_cast<std::uint32_t>(old);
+}
+
+int LetGoOfPastDays(const DateTime& today) {
+  const int yesterday = today.AddDays(-1).DateNumber();
+  const auto& stored = Prefs().All();
+  std::vector<std::string> gone;
+  for (const std::string_view name : DAY_KEYS) {
+    for (auto it = stored.lower_bound(name); it != stored.end() && it->first.starts_with(name); ++it) {
+      const std::optional<int> day = DayOfKey(std::string_view(it->first).substr(name.size()));
+      if (day && *day < yesterday) gone.push_back(it->first);
+    }
+  }
+  for (const std::string& key : gone) Prefs().DeleteKey(key);
+  return static_cast<int>(gone.size());
 }
 
 int GetToalCompleteLevelCount() {

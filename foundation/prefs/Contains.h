@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "engine/time/DateTime.h"
 #include "foundation/config/GEnum.h"
 
 namespace solitaire {
@@ -235,8 +237,21 @@ PREFERENCE_KEY(ClickedCardBackItems);
 PREFERENCE_KEY(ClickedCardFrontItems);
 PREFERENCE_KEY(GotFastivalChallengeAchieve);
 PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
+PREFERENCE_KEY(PlayerPlayDialTimesByDay);
 #undef PREFERENCE_KEY
 inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
+
+// Every key that is kept by day. Each is read for today only, so the keys of the days before are let go at launch.
+// A key kept by day that is missing here is never let go.
+inline constexpr std::array DAY_KEYS = {
+    WinGameCntToday.key,     IsFirstVictory.key,           FlipCardCountsByDay.key,
+    IsOpeningFlipCard.key,   PlayerPlayDialTimesByDay,     IsShowedDialogFastivalChallengeByDay,
+    IsShowedDialogDailyGift, IsNormalDailyGiftRewardByDay, MoreGameClickedToday};
+
+// Deletes the by-day keys of the days before yesterday; they reach the disk with the frame's other changes, in one
+// transaction. Yesterday's stay for a clock that is set back an hour or a day, and those of days after today for one
+// that was set back further: the day they name reads them. Answers how many went.
+int LetGoOfPastDays(const DateTime& today);
 
 }  // namespace Contains
 }  // namespace solitaire

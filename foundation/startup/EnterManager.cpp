@@ -2,6 +2,7 @@
 
 #include "ads/policy/AdManager.h"
 #include "engine/scene/ResourceKit.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "foundation/config/MobleInfoManager.h"
 #include "foundation/config/TemplateManager.h"
@@ -51,6 +52,7 @@ void InitManager() {
 
   NotificationUtil::Init();
   LaunchManager::Init();
+  Contains::LetGoOfPastDays(Clock().Now());
   TestManager::Instance().ShowLogCheck();
   LevelUpManager::Instance();  // grants the skins of the levels reached
   RewardLedger::Instance().GrantStored();

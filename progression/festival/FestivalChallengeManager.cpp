@@ -93,6 +93,8 @@ void FestivalChallengeManager::OnInfo(const InfoResponseData* reply) {
   _infoResponseData = *reply;
   RefreshCountDown();
   if (reply->challengeId < 0) return Events().Send(GEvent::FESTIVAL_INFO_REQUEST_SUCCESS);
+  // Once the challenge in play is known, those before the one that came before it are never shown again.
+  Pictures().LetGoOfOlderChallenges(reply->challengeId, FastivalChallengeAchieves());
 
   FestivalChallengeNetWorkTool::RequestAward(fetch_cycle_, reply->challengeId,
                                              [this](const auto* awards) { OnAwards(awards); });

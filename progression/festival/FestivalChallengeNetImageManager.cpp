@@ -1,9 +1,11 @@
 #include "progression/festival/FestivalChallengeNetImageManager.h"
 
+#include "engine/core/Text.h"
 #include "engine/scene/ResourceKit.h"
 #include "engine/storage/Files.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/net/NetworkUtil.h"
+#include "foundation/util/Util.h"
 
 namespace solitaire {
 namespace {
@@ -29,6 +31,21 @@ fs::path FileOf(std::string_view folder, int challengeId, int sectionId) {
 
 Sprite ByteToSprite(const fs::path& file, std::string_view bytes) {
   return Resources().DecodeSprite(file.parent_path().filename() / file.stem(), bytes);
+}
+
+// The challenge whose picture this cache file is, or none for a file that the cache did not name.
+std::optional<int> ChallengeOf(const fs::path& file) {
+  if (file.extension() != PNG) return std::nullopt;
+  const std::string stem = file.stem().string();
+  const std::vector<std::string> ids = SplitText(stem, "_");
+  if (ids.empty() || ids.size() > 2) return std::nullopt;
+  std::optional<int> challenge;
+  for (const std::string& id : ids) {
+    const std::optional<int> number = ParseNumber(id);
+    if (!number || std::to_string(*number) != id) return std::nullopt;
+    if (!challenge) challenge = number;
+  }
+  return challenge;
 }
 
 // A link in a picture's place is not read, and the download that follows replaces it.
@@ -74,6 +91,36 @@ void FestivalChallengeNetImageManager::CheckSectionImage(const std::string& url,
 void FestivalChallengeNetImageManager::CheckAchieveImage(const std::string& url, int challengeId, int sectionId) const {
   // Showing a badge never downloads, so this is the one chance to replace a damaged file.
   GetImage(url, FileOf(ACHIEVE_FOLDER, challengeId, sectionId), [](const Sprite&) {});
+}
+
+int FestivalChallengeNetImageManager::LetGoOfOlderChallenges(int inPlay, const std::vector<std::string>& earned) const {
+  struct Cached {
+    fs::path file;
+    int challenge = 0;
+  };
+  std::vector<Cached> cached;
+  for (const std::string_view folder : {INFO_FOLDER, SECTION_FOLDER, TOP_FOLDER, ACHIEVE_FOLDER}) {
+    std::error_code error;
+    for (fs::directory_iterator it(PersistentDataPath() / folder, error), end; !error && it != end;
+         it.increment(error)) {
+      const fs::file_type type = it->symlink_status(error).type();
+      if (type != fs::file_type::regular && type != fs::file_type::symlink) continue;
+      const bool is_earned = folder == ACHIEVE_FOLDER && Util::Has(earned, it->path().stem().string());
+      if (const std::optional<int> challenge = ChallengeOf(it->path()); challenge && !is_earned) {
+        cached.push_back({it->path(), *challenge});
+      }
+    }
+  }
+  int before = inPlay;
+  for (const Cached& picture : cached) {
+    if (picture.challenge < inPlay && (before == inPlay || picture.challenge > before)) before = picture.challenge;
+  }
+  int gone = 0;
+  for (const Cached& picture : cached) {
+    std::error_code ignored;
+    if (picture.challenge < before && fs::remove(picture.file, ignored)) ++gone;
+  }
+  return gone;
 }
 
 void FestivalChallengeNetImageManager::CheckPathExists() {

@@ -34,6 +34,11 @@ class FestivalChallengeNetImageManager final : public Singleton<FestivalChalleng
   void CheckSectionImage(const std::string& url, int challengeId, int sectionId, Action onCached) const;
   void CheckAchieveImage(const std::string& url, int challengeId, int sectionId) const;
 
+  // Deletes the pictures of the challenges before the one that came before `inPlay`. Those of later ids stay, for a
+  // clock that is set back, and so do the badges named in `earned` ("challenge_section"), which the achievements show.
+  // Answers how many files went.
+  int LetGoOfOlderChallenges(int inPlay, const std::vector<std::string>& earned) const;
+
  private:
   void OnSingletonInit() override { CheckPathExists(); }
   static void CheckPathExists();

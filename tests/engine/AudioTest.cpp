@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioKit.h"
 #include "engine/time/Scheduler.h"
@@ -24,6 +25,15 @@ class AudioTest : public EngineTest {
     while (Audio().IsDeviceOpen() && std::chrono::steady_clock::now() < give_up) Frame();
     return !Audio().IsDeviceOpen();
   }
+  // The same, with frames at the pace of the real world, as the window runs them.
+  bool WaitForClosingInRealTime(std::chrono::seconds patience) {
+    const auto give_up = std::chrono::steady_clock::now() + patience;
+    while (Audio().IsDeviceOpen() && std::chrono::steady_clock::now() < give_up) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return !Audio().IsDeviceOpen();
+  }
 };
 
 TEST_F(AudioTest, TheDeviceClosesOnceQuietAndOpensAgainForTheNextSound) {
@@ -31,9 +41,10 @@ TEST_F(AudioTest, TheDeviceClosesOnceQuietAndOpensAgainForTheNextSound) {
   ASSERT_TRUE(Audio().IsDeviceOpen());
   // A sleeping loop wakes to close it.
   EXPECT_LT(engine.SecondsToNeed(), NEVER_DUE);
-  Wait(5);
-  EXPECT_TRUE(Audio().IsDeviceOpen()) << "closed while the next sound is still likely";
-  EXPECT_TRUE(WaitForClosing());
+  Wait(0.5);
+  EXPECT_TRUE(Audio().IsDeviceOpen()) << "closed while the sound plays";
+  // A moment after the sound of about a second ends, not seconds later: its thread wakes forty times a second.
+  EXPECT_TRUE(WaitForClosingInRealTime(std::chrono::seconds(4)));
 
   bool is_heard = false;
   const Owner listener;

@@ -1,5 +1,7 @@
+#include <array>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <type_traits>
 
 #include "engine/storage/Files.h"
@@ -108,6 +110,58 @@ TEST_F(FoundationTest, TimeStampsOfTheOlderIntFormStillRead) {
   Contains::LastDailySignTime.Set(in_2107);
   EXPECT_EQ(Prefs().GetString("LastDailySignTime"), std::to_string(in_2107));
   EXPECT_EQ(Contains::LastDailySignTime.Get(), in_2107);
+}
+
+// A by-day key is read for today only. The launch lets go those of the days before yesterday, and nothing else: not
+// yesterday's nor those of days to come, for a clock that is set back, nor a key that only looks like one.
+TEST_F(FoundationTest, KeysOfDaysGoneAreLetGoAtLaunchAcrossAMonthsTurnAndAClockSetBack) {
+  const std::array days = {"20160301", "20260227", "20260228", "20260301", "20260305"};
+  const std::array look_alikes = {"LastDailyGiftRewardTimeByDay",
+                                  "WinGameByDay",
+                                  "WinGameByDay2016030",
+                                  "WinGameByDay20160230",
+                                  "WinGameByDayHARD20160301",
+                                  "WinGameByDay201603011",
+                                  "CompleteFastivalChanllengeLevel_20160301"};
+  options.now = DateTime{2026, 3, 1, 9};
+  options.before_start = [&] {
+    for (const std::string_view name : Contains::DAY_KEYS) {
+      for (const std::string_view day : days) Prefs().SetInt(std::string(name) + std::string(day), 0);
+    }
+    for (const std::string_view key : look_alikes) Prefs().SetInt(key, 0);
+  };
+  const auto kept_days = [&] {
+    std::set<std::string> kept;
+    for (const std::string_view name : Contains::DAY_KEYS) {
+      for (const std::string_view day : days) {
+        if (Prefs().HasKey(std::string(name) + std::string(day))) kept.emplace(day);
+      }
+    }
+    return kept;
+  };
+  const auto kept_by_every_name = [&](std::set<std::string> expected) {
+    for (const std::string_view name : Contains::DAY_KEYS) {
+      for (const std::string& day : expected) EXPECT_TRUE(Prefs().HasKey(std::string(name) + day)) << name << day;
+    }
+    EXPECT_EQ(kept_days(), expected);
+    for (const std::string_view key : look_alikes) EXPECT_TRUE(Prefs().HasKey(key)) << key;
+  };
+
+  Launch();
+  options.before_start = pilot().Options().before_start = nullptr;
+  kept_by_every_name({"20260228", "20260301", "20260305"});
+  Contains::WinGameCntToday.Set(2);
+  Do("restart");  // what went has reached the disk
+  kept_by_every_name({"20260228", "20260301", "20260305"});
+  EXPECT_EQ(Contains::WinGameCntToday.Get(), 2);
+
+  Do("clock 2026-02-20T09:00:00");
+  Do("restart");
+  kept_by_every_name({"20260228", "20260301", "20260305"});
+
+  Do("clock 2026-03-06T00:30:00");
+  Do("restart");
+  kept_by_every_name({"20260305"});
 }
 
 TEST_F(FoundationTest, OnlyTheFirstLaunchAsksForAMissingNotificationPermission) {

@@ -27,7 +27,8 @@ using namespace std::chrono_literals;
 
 constexpr auto UNTIL_DEALT = 7s;
 constexpr auto STILL = 60s;
-constexpr auto IDLE = 65s;  // the first hint shows by itself at 20 s, the idle countdown at 50 s
+constexpr auto IDLE = 65s;         // the first hint shows by itself at 20 s, the idle countdown at 50 s
+constexpr auto AUTO_HINTED = 90s;  // the automatic hint shows by itself at 20, 40, 60 and 80 s
 constexpr auto PATIENCE = 240s;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
 const char* const SCREEN = "2560x1440x24";
@@ -169,6 +170,21 @@ Figures StillTable(const Display& display) {
            fmt::format("all threads' context switches over the same {} s, {:.1f} of them the loop's; a bare window "
                        "{:.1f}, {:.1f}",
                        STILL.count(), table.main_wakes, bare_window.wakes, bare_window.main_wakes)}};
+}
+
+// The table as dealt and never touched, as the game starts by default: the automatic hint's ghost flies every 20 s
+// over a table that lies still.
+Figures AutoHintedTable(const Display& display) {
+  const TemporaryFolder home;
+  WatchedProgram game("solitaire", home.Path(), display.Name());
+  WatchedProgram bare("bench_bare_window", home.Path(), display.Name());
+  Wait(game, UNTIL_DEALT);
+  const std::string load = LoadAverage();
+  const auto shares = Watch({&game, &bare}, AUTO_HINTED);
+  return {{"Untouched table, the automatic hint on, over 90 s, real window", shares[0].cpu, 1, "% of a core",
+           fmt::format("all threads over {} s after the deal, through four hints; {:.1f} wakeups a second; a bare "
+                       "window {:.2f} %; load {}",
+                       AUTO_HINTED.count(), shares[0].wakes, shares[1].cpu, load)}};
 }
 
 Figures UntouchedTable(const Display& display, std::string& api) {
@@ -313,6 +329,7 @@ Figures MeasureWindow() {
   const Display display;
   std::string api;
   Figures figures = StillTable(display);
+  std::ranges::move(AutoHintedTable(display), std::back_inserter(figures));
   std::ranges::move(UntouchedTable(display, api), std::back_inserter(figures));
   std::ranges::move(FirstWin(display, api), std::back_inserter(figures));
   return figures;

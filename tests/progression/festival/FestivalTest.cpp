@@ -416,6 +416,54 @@ TEST_F(ScriptedFestivalTest, TheNextChallengeInheritsNothing) {
   EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "8_1")));
 }
 
+// The pictures of the challenge in play and of the one before stay, and so do those of later ids, which a clock set
+// back brings before its own, and the badges that the achievements show; older ones go, and so does nothing else.
+TEST_F(ScriptedFestivalTest, PicturesOfChallengesBeforeTheLastOneGoAsTheyEnd) {
+  const std::map<std::string, std::vector<std::string>> files = {
+      {"InfoImage", {"3", "5", "6", "8", "notes", "-"}},
+      {"TopImage", {"3", "5", "6", "8"}},
+      {"SectionImage", {"3_1", "3_2", "5_1", "6_1", "6_2", "8_1", "5_x", "5_1_2"}},
+      {"Achieve", {"3_1", "3_2", "5_1", "6_1", "8_1"}}};
+  for (const auto& [kind, names] : files) {
+    std::filesystem::create_directories(Cached(kind, "x").parent_path());
+    for (const std::string& name : names) Files::WriteAtomically(Cached(kind, name), Picture(8));
+  }
+  Files::WriteAtomically(Cached("TopImage", "1").replace_extension(".txt"), "mine");
+  options.before_start = [] { Contains::SetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve, {"3_2"}); };
+  const auto cached = [&] {
+    std::map<std::string, std::vector<std::string>> left;
+    for (const auto& [kind, names] : files) {
+      for (const std::string& name : names) {
+        if (std::filesystem::exists(Cached(kind, name))) left[kind].push_back(name);
+      }
+    }
+    return left;
+  };
+
+  Answer(INFO, Info(7, 0, 0, 15));
+  Launch();
+  pilot().WaitUntil([] { return Festival().CurChallengeId() == 7; }, 5);
+  EXPECT_EQ(cached(),
+            (std::map<std::string, std::vector<std::string>>{{"InfoImage", {"6", "8", "notes", "-"}},
+                                                             {"TopImage", {"6", "8"}},
+                                                             {"SectionImage", {"6_1", "6_2", "8_1", "5_x", "5_1_2"}},
+                                                             {"Achieve", {"3_2", "6_1", "8_1"}}}));
+  EXPECT_TRUE(std::filesystem::exists(Cached("TopImage", "1").replace_extension(".txt")));
+  pilot().WaitUntil([&] { return std::filesystem::exists(Cached("SectionImage", "7_3")); }, 5);
+
+  Answer(INFO, Info(8, 0, 0, 1000));  // the month turns while the game runs
+  pilot().WaitUntil([] { return Festival().CurChallengeId() == 8; }, 20);
+  EXPECT_FALSE(std::filesystem::exists(Cached("SectionImage", "6_1")));
+  EXPECT_FALSE(std::filesystem::exists(Cached("InfoImage", "6")));
+  EXPECT_TRUE(std::filesystem::exists(Cached("SectionImage", "7_3")));
+  EXPECT_TRUE(std::filesystem::exists(Cached("Achieve", "3_2")));
+
+  Answer(INFO, Info(7, 0, 0, 1000));  // the clock is set back a month
+  Do("restart");
+  pilot().WaitUntil([] { return Festival().CurChallengeId() == 7; }, 5);
+  for (const char* name : {"7_1", "7_3", "8_1"}) EXPECT_TRUE(std::filesystem::exists(Cached("SectionImage", name)));
+}
+
 TEST_F(ScriptedFestivalTest, AWinIsKeptWhenItsPageCannotBeShownOrItsChallengeEndsFirst) {
   Answer(INFO, Info(7, 0, 0, 20));
   LaunchAtLevelFive();
