@@ -205,7 +205,8 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
     closed_ = true;
     server_.received_body_bytes_ -= counted_body_bytes_;
     counted_body_bytes_ = 0;
-    ReleaseReply();
+    // A write under way still holds the reply, which goes with the connection once that write has ended.
+    UncountReply();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.socket().close(ignored);
@@ -340,12 +341,17 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
                            });
   }
 
+  void UncountReply() {
+    server_.waiting_reply_bytes_ -= reply_bytes_;
+    reply_bytes_ = 0;
+  }
+
+  // Once it is written.
   void ReleaseReply() {
+    UncountReply();
     serializer_.reset();
     reply_ = {};
     reply_bytes_owner_.reset();  // A picture's bytes, say, are not held while the client closes.
-    server_.waiting_reply_bytes_ -= reply_bytes_;
-    reply_bytes_ = 0;
   }
 
   // Says that no more is coming, and waits a little for the client to close its side.
