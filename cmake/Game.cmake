@@ -40,7 +40,8 @@ add_library(engine STATIC ${engine_sources} ${engine_items})
 set_target_properties(engine PROPERTIES AUTOMOC ON)
 target_precompile_headers(engine PRIVATE ${COMMON_HEADERS} <QQuickItem>)
 target_link_libraries(engine PUBLIC sqlite_wrapper fmt::fmt
-                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate SQLite::SQLite3 ${CMAKE_DL_LIBS})
+                      PRIVATE Qt6::Concurrent Qt6::Network Qt6::Quick Qt6::QuickPrivate SQLite::SQLite3 ZLIB::ZLIB
+                              ${CMAKE_DL_LIBS})
 # The sound library is loaded while the game runs (engine/audio/AudioKit.cpp), so only its headers are used here.
 foreach(sound IN ITEMS PkgConfig::Alsa PkgConfig::SdlMixer)
   target_include_directories(engine SYSTEM PRIVATE $<TARGET_PROPERTY:${sound},INTERFACE_INCLUDE_DIRECTORIES>)

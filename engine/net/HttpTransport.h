@@ -1,7 +1,10 @@
 // HTTP and HTTPS requests that never hold up a frame.
 //
 // The callback runs exactly once, on the main thread, at the start of a later frame, unless its owner has ended.
-// Certificates are checked, other schemes are refused, and every request has a time limit and a size limit.
+// Certificates are checked, other schemes are refused, and every request has a time limit and a size limit. The size
+// limit is counted on the bytes as they arrive, unpacked, whatever their framing, and the transfer ends as soon as it
+// is passed. A redirect is followed only within the address's own scheme, host and port, a few times at most, so that a
+// form, a signature or a token goes nowhere but where it was sent. No cookie is kept or sent.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +43,9 @@ struct HttpRequest {
 struct HttpReply {
   bool IsSuccess() const { return failure.empty(); }
 
-  std::string body;     // only of a reply with a status of 200 to 299
-  std::string failure;  // what went wrong, fit for a log
+  std::string body;        // only of a reply with a status of 200 to 299
+  std::string failure;     // what went wrong, fit for a log
+  bool too_large = false;  // the failure is a reply past the size limit
 };
 
 class HttpTransport {

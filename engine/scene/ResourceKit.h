@@ -19,6 +19,14 @@ namespace solitaire {
 
 class PictureLibrary;
 
+// What a place can show of a picture from outside. Past these, or of a kind that it cannot use, a picture is refused
+// before it is decoded.
+struct PictureFit {
+  int width = 4096;  // pixels
+  int height = 4096;
+  bool png_only = false;  // for a place that shows through the picture's transparent parts
+};
+
 class ResourceKit {
  public:
   ResourceKit(std::filesystem::path folder, QQmlEngine& qml);
@@ -33,8 +41,9 @@ class ResourceKit {
   // Empty when there is none: for names that come from stored data.
   Sprite FindSprite(std::string_view name) const;
   Sprite FindSprite(std::string_view bundle, std::string_view name) const;
-  // From PNG or JPEG bytes of outside origin; empty when they are no picture or an oversized one.
-  Sprite DecodeSprite(const std::string& name, std::string_view bytes) const;
+  // From PNG or JPEG bytes of outside origin; empty when they are no whole picture, or one that does not fit. A PNG
+  // holds exactly the rows and the pixels that its header says.
+  Sprite DecodeSprite(const std::string& name, std::string_view bytes, const PictureFit& fit = {}) const;
   Vec2 NativeSize(const Sprite& sprite) const;
   // Before the first frame, begins to decode the sprite on another core for the screen that is about to show it.
   void Prefetch(const Sprite& sprite) const;

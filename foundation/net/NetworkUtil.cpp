@@ -38,7 +38,7 @@ HttpBody SignedForm(HttpFields fields) {
 }
 
 void SendRequest(const Owner& owner, const HttpRequest& request, std::function<const ResponseData&(const Json&)> read,
-                 std::function<void(bool)> done) {
+                 std::function<void(Outcome)> done) {
   RuvoLog::StaticLog(TAG, request.body ? "网络调试————发送请求：{0}" : "Send request:{0}", request.url);
   Http().Send(owner, request,
               [url = request.url, read = std::move(read), done = std::move(done)](const HttpReply& reply) {
@@ -50,9 +50,9 @@ void SendRequest(const Owner& owner, const HttpRequest& request, std::function<c
                   RuvoLog::StaticLog(TAG, "Message:{0}", record.message);
                 } catch (const std::exception& error) {
                   RuvoLog::StaticLog(TAG, "Request failed:{0}", error.what());
-                  return done(false);
+                  return done(reply.too_large ? Outcome::TooLarge : Outcome::Failed);
                 }
-                done(true);
+                done(Outcome::Read);
               });
 }
 

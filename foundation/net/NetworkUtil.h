@@ -33,22 +33,30 @@ std::string Sign(const std::string& values);
 // The fields, followed by "md5" with the signature of their values.
 HttpBody SignedForm(HttpFields fields);
 
-// `read` gets the reply's JSON object and may throw; `done` learns whether all went well.
+enum class Outcome { Read, Failed, TooLarge };
+
+// `read` gets the reply's JSON object and may throw; `done` learns how it went.
 void SendRequest(const Owner& owner, const HttpRequest& request, std::function<const ResponseData&(const Json&)> read,
-                 std::function<void(bool)> done);
+                 std::function<void(Outcome)> done);
 
 template <typename T>
 using ReplyCallback = std::type_identity_t<std::function<void(const T*)>>;
 
+// A reply past the request's size limit goes to `onTooLarge` when there is one, and is a failure like any other when
+// there is not.
 template <typename T>
-void SendRequest(const Owner& owner, const HttpRequest& request, ReplyCallback<T> callBack) {
+void SendRequest(const Owner& owner, const HttpRequest& request, ReplyCallback<T> callBack,
+                 std::function<void()> onTooLarge = {}) {
   const auto record = std::make_shared<T>();
   const auto read = [record](const Json& json) -> const ResponseData& {
     record->ReadFrom(json);
     return *record;
   };
   SendRequest(owner, request, read,
-              [record, callBack = std::move(callBack)](bool ok) { callBack(ok ? record.get() : nullptr); });
+              [record, callBack = std::move(callBack), onTooLarge = std::move(onTooLarge)](Outcome outcome) {
+                if (outcome == Outcome::TooLarge && onTooLarge) return onTooLarge();
+                callBack(outcome == Outcome::Read ? record.get() : nullptr);
+              });
 }
 
 template <typename T = ResponseData>

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <memory>
+#include <mutex>
 
 #include "platform/server/Festival.h"
 #include "platform/server/Form.h"
@@ -26,6 +28,23 @@ std::string ReadFile(const std::filesystem::path& file) {
   }
   return bytes;
 }
+
+// A file's bytes, read when they are first needed. A failure to read is tried again at the next need.
+class SharedFile {
+ public:
+  explicit SharedFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+  std::shared_ptr<const std::string> Bytes() {
+    const std::lock_guard lock(mutex_);
+    if (!bytes_) bytes_ = std::make_shared<const std::string>(ReadFile(file_));
+    return bytes_;
+  }
+
+ private:
+  std::filesystem::path file_;
+  std::mutex mutex_;
+  std::shared_ptr<const std::string> bytes_;
+};
 
 // The three replies about one festival.
 class Description {
@@ -92,12 +111,14 @@ void AddFestivalRoutes(HttpListener& listener, const SignatureChecker& signature
     listener.Post(root + "getAwardInfo", FormHandler(awards));
   }
 
-  // A route to each picture, so that no part of a request ever becomes part of a file's path.
+  // A route to each picture, so that no part of a request ever becomes part of a file's path. Each is read once, when
+  // it is first asked for, and its bytes are shared by all the replies that carry it.
   for (const Festival::Season& season : Festival::SEASONS) {
     for (const char* kind : PICTURE_KINDS) {
       const std::string name = PictureFile(season, kind);
-      listener.Get(PICTURE_PATH + name, [file = picture_dir / name](const auto&) -> HttpListener::Reply {
-        return {"image/png", ReadFile(file)};
+      const auto picture = std::make_shared<SharedFile>(picture_dir / name);
+      listener.Get(PICTURE_PATH + name, [picture](const auto&) -> HttpListener::Reply {
+        return {.content_type = "image/png", .shared_body = picture->Bytes()};
       });
     }
   }

@@ -10,6 +10,8 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <chrono>
@@ -46,6 +48,10 @@ constexpr auto HEAD_DEADLINE = std::chrono::seconds(5);
 // For all of a connection: the request, its handling and the reply. A client that reads the reply a byte at a time
 // loses its connection then. The game itself gives up on a request after 15 seconds.
 constexpr auto CONNECTION_DEADLINE = std::chrono::seconds(10);
+// A client that takes none of its reply for this long is not reading it, and loses its connection.
+constexpr auto WRITE_STALL = std::chrono::seconds(3);
+// What all the replies waiting to be written may hold. Past it, the oldest that waits for its client makes room.
+constexpr std::size_t MAX_WAITING_REPLY_BYTES = 16 << 20;
 // What a client may still be sending after its reply is read, up to this, so that closing the socket does not reset
 // the connection before the client has read the reply: a body of twice the most after a refused one, which a client
 // may send before it reads, and little after a refused head.
@@ -57,6 +63,11 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(50);
 
 using Routes = std::map<std::string, HttpListener::Handler, std::less<>>;
 using Message = http::request<http::string_body>;
+using Bytes = std::shared_ptr<const std::string>;
+// A reply's body is bytes that it shares, so that a picture asked for by many is held once.
+using Response = http::response<http::span_body<const char>>;
+// What the kernel holds of a reply for a client that does not read it; the rest waits, counted, in the server.
+constexpr int SEND_BUFFER_BYTES = 64 << 10;
 
 bool IsFromHere(const Message& request, const std::string& address) {
   const auto origin = request[http::field::origin];
@@ -139,8 +150,11 @@ class HttpListener::Server {
   using Place = std::list<std::shared_ptr<Connection>>::iterator;
 
   void Accept();
-  // Drops the oldest connection that is still waiting for its request. False when there is none.
+  // Drops the oldest connection that waits for its client, to send its request or to take its reply. False when there
+  // is none.
   bool MakeRoom();
+  // Drops the oldest connections whose replies wait for their clients, but `keep`, while the replies hold too much.
+  void MakeReplyRoom(const Connection& keep);
 
   asio::io_context io_{1};
   tcp::acceptor acceptor_;
@@ -152,6 +166,7 @@ class HttpListener::Server {
   Routes post_routes_;
   std::list<std::shared_ptr<Connection>> open_;  // oldest first; touched on the reader only
   std::size_t received_body_bytes_ = 0;          // in all connections
+  std::size_t waiting_reply_bytes_ = 0;          // in all connections
 };
 
 // One request and its reply. Everything but the handler runs on the reader.
@@ -160,6 +175,7 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
   Connection(Server& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
     beast::error_code ignored;
     stream_.socket().set_option(tcp::no_delay(true), ignored);
+    stream_.socket().set_option(asio::socket_base::send_buffer_size(SEND_BUFFER_BYTES), ignored);
     parser_.header_limit(MAX_HEAD_BYTES);
     parser_.body_limit(MAX_BODY_BYTES);
   }
@@ -169,12 +185,28 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
     Read();
   }
 
+  // Ends a connection that has not taken its reply, and frees what the kernel holds of it at once: the client is owed
+  // nothing more.
+  void Drop() {
+    Abortive(true);
+    Close();
+  }
+
+  // Whether closing the socket throws away what it still holds. So it is while the reply is written, since a socket
+  // that the stream closes when the client takes nothing for too long would hold the rest until the client read it.
+  void Abortive(bool abortive) {
+    beast::error_code ignored;
+    stream_.socket().set_option(asio::socket_base::linger(abortive, 0), ignored);
+  }
+
   // Ends the connection at once, whatever it is doing.
   void Close() {
     if (closed_) return;
     closed_ = true;
     server_.received_body_bytes_ -= counted_body_bytes_;
     counted_body_bytes_ = 0;
+    // A write under way still holds the reply, which goes with the connection once that write has ended.
+    UncountReply();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.socket().close(ignored);
@@ -225,15 +257,16 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
                       });
   }
 
+  // A request without a body takes nothing from what the bodies may hold.
   bool CountBody() {
     const std::size_t size = parser_.get().body().size();
     server_.received_body_bytes_ += size - counted_body_bytes_;
     counted_body_bytes_ = size;
-    return server_.received_body_bytes_ <= MAX_RECEIVED_BODY_BYTES;
+    return size == 0 || server_.received_body_bytes_ <= MAX_RECEIVED_BODY_BYTES;
   }
 
   void Handle() {
-    handled_ = true;
+    stage_ = Stage::Handler;
     asio::post(server_.workers_, [self = shared_from_this(), request = parser_.release()]() mutable {
       auto reply = self->Answer(std::move(request));
       asio::post(self->server_.io_, [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
@@ -241,8 +274,9 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
   }
 
   // On a worker.
-  http::response<http::string_body> Answer(Message request) const {
-    http::response<http::string_body> reply(Status::ok, request.version());
+  std::pair<Response, Bytes> Answer(Message request) const {
+    Response reply(Status::ok, request.version());
+    Bytes bytes;
     const bool head = request.method() == http::verb::head;
     const Routes& routes = request.method() == http::verb::post ? server_.post_routes_ : server_.get_routes_;
     const std::string_view target = request.target();
@@ -261,7 +295,9 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
           const auto header = [&request](const std::string& name) { return std::string(request[name]); };
           Reply answer = route->second({std::move(std::get<std::string>(body)), header});
           reply.set(http::field::content_type, answer.content_type);
-          reply.body() = std::move(answer.body);
+          bytes = answer.shared_body ? std::move(answer.shared_body)
+                                     : std::make_shared<const std::string>(std::move(answer.body));
+          reply.body() = {bytes->data(), bytes->size()};
         } catch (...) {
           reply.result(Status::internal_server_error);  // The exception's text would tell the client too much.
         }
@@ -269,32 +305,60 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
     }
     reply.keep_alive(false);
     reply.prepare_payload();
-    if (head) reply.body().clear();
-    return reply;
+    if (head) reply.body() = {};
+    return {std::move(reply), std::move(bytes)};
   }
 
   void Refuse(Status status) {
-    handled_ = true;
     if (status != Status::payload_too_large) discard_limit_ = MAX_DISCARDED_HEAD_BYTES;
-    http::response<http::string_body> reply(status, parser_.is_header_done() ? parser_.get().version() : 11);
+    Response reply(status, parser_.is_header_done() ? parser_.get().version() : 11);
     reply.keep_alive(false);
     reply.prepare_payload();
-    Send(std::move(reply));
+    Send({std::move(reply), nullptr});
   }
 
-  void Send(http::response<http::string_body> reply) {
+  void Send(std::pair<Response, Bytes> reply) {
     if (closed_) return;
-    reply_ = std::move(reply);
-    http::async_write(stream_, reply_, [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-      if (self->closed_) return;
-      if (error) return self->Close();
-      self->Finish();
-    });
+    stage_ = Stage::Reply;
+    std::tie(reply_, reply_bytes_owner_) = std::move(reply);
+    reply_bytes_ = reply_.body().size();
+    server_.waiting_reply_bytes_ += reply_bytes_;
+    server_.MakeReplyRoom(*this);
+    serializer_.emplace(reply_);
+    Abortive(true);
+    Write();
+  }
+
+  // A piece at a time, so that a client that takes nothing for a while is found out.
+  void Write() {
+    stream_.expires_at(std::min(opened_ + CONNECTION_DEADLINE, Clock::now() + WRITE_STALL));
+    http::async_write_some(stream_, *serializer_,
+                           [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+                             if (self->closed_) return;
+                             if (error) return self->Drop();
+                             if (!self->serializer_->is_done()) return self->Write();
+                             self->Finish();
+                           });
+  }
+
+  void UncountReply() {
+    server_.waiting_reply_bytes_ -= reply_bytes_;
+    reply_bytes_ = 0;
+  }
+
+  // Once it is written.
+  void ReleaseReply() {
+    UncountReply();
+    serializer_.reset();
+    reply_ = {};
+    reply_bytes_owner_.reset();  // A picture's bytes, say, are not held while the client closes.
   }
 
   // Says that no more is coming, and waits a little for the client to close its side.
   void Finish() {
-    reply_ = {};  // A picture's bytes, say, are not held while the client closes.
+    stage_ = Stage::Closing;
+    ReleaseReply();
+    Abortive(false);  // The client may not have read all of it yet.
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(DISCARD_DEADLINE);
@@ -318,12 +382,16 @@ class HttpListener::Server::Connection : public std::enable_shared_from_this<Con
   const Clock::time_point opened_ = Clock::now();
   beast::flat_buffer buffer_{MAX_HEAD_BYTES + MAX_READ_BYTES};
   http::request_parser<http::string_body> parser_;
-  http::response<http::string_body> reply_;
+  Response reply_;
+  Bytes reply_bytes_owner_;
+  std::optional<http::response_serializer<http::span_body<const char>>> serializer_;
+  std::size_t reply_bytes_ = 0;  // counted in the server's waiting replies
   std::size_t discarded_bytes_ = 0;
   std::size_t discard_limit_ = MAX_DISCARDED_BYTES;
   std::size_t counted_body_bytes_ = 0;
   bool head_checked_ = false;
-  bool handled_ = false;  // Once the request is whole or refused, the connection no longer waits for the client.
+  // Only a connection in the handler's hands waits for nobody but the server.
+  enum class Stage { Request, Handler, Reply, Closing } stage_ = Stage::Request;
   bool closed_ = false;
 };
 
@@ -367,12 +435,19 @@ void HttpListener::Server::Accept() {
 
 bool HttpListener::Server::MakeRoom() {
   for (const auto& connection : open_) {
-    if (!connection->handled_) {
-      connection->Close();
+    if (connection->stage_ != Connection::Stage::Handler) {
+      connection->Drop();
       return true;
     }
   }
   return false;
+}
+
+void HttpListener::Server::MakeReplyRoom(const Connection& keep) {
+  for (auto next = open_.begin(); waiting_reply_bytes_ > MAX_WAITING_REPLY_BYTES && next != open_.end();) {
+    Connection& connection = **next++;  // Closing it takes it out of the list.
+    if (&connection != &keep && connection.stage_ == Connection::Stage::Reply) connection.Drop();
+  }
 }
 
 HttpListener::HttpListener() {

@@ -3,9 +3,11 @@
 // whatever its clients are doing. It writes no log.
 //
 // A connection that is slow or silent costs a socket and a buffer of a few kilobytes, never a thread, so strangers
-// that trickle their requests in do not keep the game's own from being served. A connection has a few seconds for its
-// request line and headers and ten seconds for all it does; when every place is taken, the oldest connection still
-// waiting for its request makes room. Each request gets one reply, and the connection closes after it.
+// that trickle their requests in, or never read their replies, do not keep the game's own from being served. A
+// connection has a few seconds for its request line and headers, a few seconds for each piece of its reply to be taken,
+// and ten seconds for all it does; when every place is taken, the oldest connection that waits for its client, to send
+// its request or to take its reply, makes room, and so do the oldest replies waiting to be taken when they hold more
+// than their bound. Each request gets one reply, and the connection closes after it.
 //
 // Requests are refused with the standard status: 414 for a request line of more than 8 KiB, 431 for a header line of
 // more than 8 KiB or headers of more than 64 KiB, 413 for a body of more than 4 MiB (unpacked, for a packed one), 400
@@ -29,6 +31,8 @@ class HttpListener {
   struct Reply {
     std::string content_type;
     std::string body;
+    // In place of `body`, for bytes that many replies share, such as a picture's.
+    std::shared_ptr<const std::string> shared_body;
   };
   // Runs on a worker thread. An exception that escapes is answered with status 500.
   using Handler = std::function<Reply(const Request&)>;

@@ -21,6 +21,21 @@ constexpr std::string_view ACHIEVE_FOLDER = "FastivalChallengeAchieveAsset";
 // More would only wait for a connection, and on a slow one run out of time before it came.
 constexpr int MAX_DOWNLOADS = 3;
 
+// What each place can use: up to four times the largest that it draws the picture at, twice for the sharp source that
+// the game's own pictures have and twice again for a window far above the canvas. A badge flies over the panel as a
+// medal, so it needs the transparency that only a PNG gives; the others fill a box, and a JPEG does.
+constexpr int SHARPEST = 4;
+constexpr PictureFit BANNER_FIT = {.width = SHARPEST * 700, .height = SHARPEST * 300};  // the entry and the top
+constexpr PictureFit PUZZLE_FIT = {.width = SHARPEST * 610, .height = SHARPEST * 532};  // the largest page
+constexpr PictureFit BADGE_FIT = {.width = SHARPEST * 160, .height = SHARPEST * 160, .png_only = true};
+
+const PictureFit& FitOf(const fs::path& file) {
+  const fs::path folder = file.parent_path().filename();
+  if (folder == ACHIEVE_FOLDER) return BADGE_FIT;
+  if (folder == SECTION_FOLDER) return PUZZLE_FIT;
+  return BANNER_FIT;
+}
+
 fs::path FileOf(std::string_view folder, int challengeId) {
   return PersistentDataPath() / folder / fmt::format("{}{}", challengeId, PNG);
 }
@@ -29,8 +44,9 @@ fs::path FileOf(std::string_view folder, int challengeId, int sectionId) {
   return PersistentDataPath() / folder / fmt::format("{}_{}{}", challengeId, sectionId, PNG);
 }
 
+// Empty for bytes that are no whole picture, or one that its place cannot use.
 Sprite ByteToSprite(const fs::path& file, std::string_view bytes) {
-  return Resources().DecodeSprite(file.parent_path().filename() / file.stem(), bytes);
+  return Resources().DecodeSprite(file.parent_path().filename() / file.stem(), bytes, FitOf(file));
 }
 
 // The challenge whose picture this cache file is, or none for a file that the cache did not name.
@@ -164,7 +180,9 @@ void FestivalChallengeNetImageManager::OnDownloaded(const fs::path& file, const 
   StartDownloads();
   if (!bytes) return;
   const Sprite picture = ByteToSprite(file, *bytes);
-  if (!picture) return RuvoLog::StaticLogError(TAG, "No picture, or too large a one, at {0}", download.mapped().url);
+  if (!picture) {
+    return RuvoLog::StaticLogError(TAG, "No picture, or none that its place can use, at {0}", download.mapped().url);
+  }
   // On a full disk the festival stays playable, at the price of a download for each showing.
   if (!Files::WriteAtomically(file, *bytes)) RuvoLog::StaticLogError(TAG, "Cannot store {0}", file.string());
   for (const SpriteCallback& done : download.mapped().completions) done(picture);

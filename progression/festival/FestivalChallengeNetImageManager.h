@@ -1,9 +1,9 @@
 // The festival's pictures: downloaded once, then read from the data folder.
 //
-// Only bytes that decode are stored, and a stored file that no longer decodes is fetched again. A completion runs at
-// once for a cached picture, in a later frame for a downloaded one, and never for one that cannot be had. One that
-// captures `this` is wrapped in Guard. A few pictures are downloaded at a time, each once however often it is asked
-// for meanwhile; the others wait their turn.
+// Only bytes that decode into a picture that its place can use are stored, and a stored file that no longer does is
+// fetched again. A completion runs at once for a cached picture, in a later frame for a downloaded one, and never for
+// one that cannot be had. One that captures `this` is wrapped in Guard. A few pictures are downloaded at a time, each
+// once however often it is asked for meanwhile; the others wait their turn.
 #pragma once
 
 #include <deque>

@@ -78,13 +78,18 @@ void SyncDataManager::SendLocalDataToRemote(const Owner& owner, Done callBack) c
 }
 
 void SyncDataManager::RequestRemoteData(const Owner& owner, RemoteAnswer callBack) {
-  SyncDataNetWorkTool::RequestRemoteData(owner, [this, callBack](const std::optional<std::string>& gameData) {
+  const auto read = [this, callBack](const std::optional<std::string>& gameData) {
     if (!gameData) return SafeInvoke(callBack, std::nullopt, RemoteFault::NoAnswer);
     const std::optional<SyncDataInfo> save = ReadRemoteData(*gameData);
     if (!save) return SafeInvoke(callBack, std::nullopt, RemoteFault::Unusable);
     _syncDataInfoRemote = *save;
     SafeInvoke(callBack, SyncDataInfoToMigratItemData(*save), RemoteFault::None);
-  });
+  };
+  const auto tooLarge = [this, callBack] {
+    RuvoLog::LogError(*this, TAG, "The save is unusable: it is larger than any that the game makes");
+    SafeInvoke(callBack, std::nullopt, RemoteFault::Unusable);
+  };
+  SyncDataNetWorkTool::RequestRemoteData(owner, read, tooLarge);
 }
 
 std::optional<SyncDataInfo> SyncDataManager::ReadRemoteData(const std::string& gameData) const {

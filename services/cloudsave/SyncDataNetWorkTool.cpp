@@ -17,7 +17,8 @@ using NetworkUtil::SignedForm;
 constexpr std::string_view UNKNOWN_TOKEN = "unknown token";
 // A register or bind reply holds a few short texts.
 constexpr std::int64_t MAX_ACCOUNT_REPLY_BYTES = 16 << 10;
-// A save past its bound still comes whole, so that the player is told that it could not be used.
+// A save past its bound still comes whole up to this, so that it is read and refused as any unusable one; a reply
+// beyond it is cut off, and refused as unusable too.
 constexpr std::int64_t MAX_SAVE_REPLY_BYTES = 8 * MAX_SAVE_BYTES;
 
 std::string RegisterUrl() { return GameConfig::Instance().URL_ACCOUNT_ROOT + "/api/v1/register"; }
@@ -55,10 +56,10 @@ bool IsAccepted(const ResponseData* reply) { return reply && reply->result; }
 
 template <typename Reply>
 void Post(const Owner& owner, std::string url, const HttpFields& fields, HttpFields headers, std::int64_t size_limit,
-          NetworkUtil::ReplyCallback<Reply> read) {
+          NetworkUtil::ReplyCallback<Reply> read, std::function<void()> tooLarge = {}) {
   const HttpRequest request = {
       .url = std::move(url), .body = SignedForm(fields), .headers = std::move(headers), .size_limit = size_limit};
-  NetworkUtil::SendRequest<Reply>(owner, request, std::move(read));
+  NetworkUtil::SendRequest<Reply>(owner, request, std::move(read), std::move(tooLarge));
 }
 
 void PostForResult(const Owner& owner, const std::string& url, const HttpFields& fields, Done callBack) {
@@ -101,12 +102,12 @@ void BindingToken(const Owner& owner, const std::string& accountId, const std::s
   Post<ResponseData>(owner, BindUrl(), fields, {}, MAX_ACCOUNT_REPLY_BYTES, read);
 }
 
-void RequestRemoteData(const Owner& owner, TextCallback callBack) {
+void RequestRemoteData(const Owner& owner, TextCallback callBack, std::function<void()> tooLarge) {
   const auto read = [callBack = std::move(callBack)](const RemoteResponseData* reply) {
     callBack(IsAccepted(reply) ? std::optional(reply->game_data) : std::nullopt);
   };
   Post<RemoteResponseData>(owner, GetDataUrl(), {{"token", StoredToken()}}, GetRequestHeader(), MAX_SAVE_REPLY_BYTES,
-                           read);
+                           read, std::move(tooLarge));
 }
 
 void SendLocalDataToRemote(const Owner& owner, const std::string& accountId, const std::string& gameData,

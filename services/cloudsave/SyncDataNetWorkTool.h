@@ -33,8 +33,9 @@ std::string StoredToken();
 void RequestToken(const Owner& owner, TextCallback callBack);
 void BindingToken(const Owner& owner, const std::string& accountId, const std::string& accountType,
                   std::function<void(BindResult)> callBack);
-// Answers the save's text, which is empty when the server holds none.
-void RequestRemoteData(const Owner& owner, TextCallback callBack);
+// Answers the save's text, which is empty when the server holds none. A reply past every bound of a save goes to
+// `tooLarge` instead, since no connection was missing.
+void RequestRemoteData(const Owner& owner, TextCallback callBack, std::function<void()> tooLarge);
 void SendLocalDataToRemote(const Owner& owner, const std::string& accountId, const std::string& gameData,
                            Done callBack);
 void DeleteAccount(const Owner& owner, const std::string& token, Done callBack);

@@ -1,6 +1,8 @@
 #include "services/remoteconfig/FirebaseManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/native/SystemShell.h"
 #include "foundation/events/GEvent.h"
@@ -32,6 +34,52 @@ std::vector<int> VersionParts(std::string_view version) {
   }
   while (!parts.empty() && parts.back() == 0) parts.pop_back();
   return parts;
+}
+
+bool IsWithin(const SdkValue& value, std::int64_t lowest) {
+  const auto* number = std::get_if<std::int64_t>(&value);
+  return number && *number >= lowest && *number <= std::numeric_limits<int>::max();
+}
+
+bool IsCount(const SdkValue& value) { return IsWithin(value, 0); }
+// In seconds; -1 is the server's word for no interstitial after a game at all.
+bool IsInterval(const SdkValue& value) { return IsWithin(value, -1); }
+
+bool IsShare(const SdkValue& value) {
+  const auto* number = std::get_if<double>(&value);
+  return number && *number >= 0 && *number <= 1;
+}
+
+// A JSON object that names a version.
+bool IsUpdateWindow(const SdkValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  if (!text) return false;
+  try {
+    const Json window = ParseJson(*text);
+    return window.is_object() && window.contains("upgdate_to_version") && window["upgdate_to_version"].is_string() &&
+           !VersionParts(window["upgdate_to_version"].get<std::string>()).empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// What each value that the game reads must be, so that a server's slip cannot turn the ads or the update prompt
+// inside out. A value outside its bound keeps the default.
+struct Bound {
+  std::string_view key;
+  bool (*holds)(const SdkValue&);
+};
+
+constexpr Bound BOUNDS[] = {
+    {FirebaseKey::UPDATE_WINDOW, IsUpdateWindow},         {FirebaseKey::adsdk_fb_threshold, IsCount},
+    {FirebaseKey::INTERSTITIAL_LIMIT, IsCount},           {FirebaseKey::AB_Test_Interstitial_Next_Interval, IsInterval},
+    {FirebaseKey::Ad_Value_Remote_Config_TOP10, IsShare}, {FirebaseKey::Ad_Value_Remote_Config_TOP20, IsShare},
+    {FirebaseKey::Ad_Value_Remote_Config_TOP30, IsShare}, {FirebaseKey::Ad_Value_Remote_Config_TOP40, IsShare},
+};
+
+bool IsInBounds(std::string_view key, const SdkValue& value) {
+  const auto bound = std::ranges::find(BOUNDS, key, &Bound::key);
+  return bound == std::end(BOUNDS) || bound->holds(value);
 }
 
 }  // namespace
@@ -71,6 +119,9 @@ void FirebaseManager::SetDefaultValues() const { FirebaseHandler::Inst().InitDef
 
 void FirebaseManager::RemoteConfigFetchSuccessCallBack() {
   _isRemoteConfigFetchSuccess = true;
+  for (const auto& [key, value] : Instances().Get<RemoteConfigSdk>().Values()) {
+    if (!IsInBounds(key, value)) RuvoLog::LogError(*this, TAG, "The remote value {0} is out of its bounds", key);
+  }
   RuvoLog::Log(*this, TAG, "The remote configuration has arrived");
   Notices().Send(Firebase_Fetch_Success{});
 }
@@ -88,7 +139,8 @@ void FirebaseManager::LogEvent(std::string_view name, const EventParams& params)
 template <typename T>
 T FirebaseManager::RemoteConfig(std::string_view key) const {
   if (_isRemoteConfigFetchSuccess) {
-    if (const auto value = FirebaseHandler::Inst().GetRemoteConfigValue<T>(key)) return *value;
+    const auto value = FirebaseHandler::Inst().GetRemoteConfigValue<T>(key);
+    if (value && IsInBounds(key, *value)) return *value;
   }
   const auto entry = std::ranges::find(_defaultDic, key, &SdkValues::value_type::first);
   if (entry == _defaultDic.end()) throw std::logic_error(Format("the remote key {0} has no default", key));

@@ -285,6 +285,8 @@ TEST_F(CloudSaveTest, ASaveThatNoGameMakesIsRefusedAndThePlayerIsToldSo) {
       SaveWith("/SyncDataGameData/AllCompleteHistory/0", "900-4102444800"),
       SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(11, "900-1773000000")),
       SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(200'000, "900-1773000000")),
+      // past the download's limit, so that it never arrives whole
+      SaveWith("/SyncDataGameData/AllCompleteHistory", std::vector<std::string>(600'000, "900-1773000000")),
       SaveWith("/SyncDataTheme/SyncDataBoard/WasClickedBoard", {"bg_05", "bg_05"}),
       SaveWith(front + "WasClickedCardFront", std::vector<int>(10, 2)),
   };

@@ -28,20 +28,61 @@ class RemoteConfigTest : public ServicesTest {
 
 TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsUnlessTheirTypeIsWrong) {
   Files::WriteAtomically(data.Path() / "remote-config.json",
-                         R"({"Interstitial_limit":7,"boolean_gdpr_show":"true","s_ad_top10percent":2,
+                         R"({"Interstitial_limit":7,"boolean_gdpr_show":"true","s_ad_top10percent":0.9,
                              "interstitial_next_interval":"soon","use_amazon_logic":[1],"s_ad_top20percent":"nan"})");
   LaunchToTable();
 
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 7);
   EXPECT_TRUE(Config().IsShowGDPR());
-  EXPECT_EQ(Config().GetAdValueTop10(), 2);
+  EXPECT_EQ(Config().GetAdValueTop10(), 0.9f);
   EXPECT_EQ(Config().GetAdValueTop20(), 0.3f);
   EXPECT_EQ(Instances().Get<RemoteConfigSdk>().Get<double>("s_ad_top20percent"), 0.3) << "as the ad plug-in reads it";
   EXPECT_EQ(Config().GetAdValueTop30(), 0.2f);
   EXPECT_EQ(Config().AbTestGetInterstitialNextLimitTime(), 0);
   EXPECT_FALSE(Config().IsUseAmazonLogic());
   EXPECT_THAT(Logged(), HasSubstr("interstitial_next_interval has the wrong type"));
+}
+
+// Each value out of its bound keeps its default, and the others are taken.
+TEST_F(RemoteConfigTest, ValuesOutOfTheirBoundsKeepTheDefaults) {
+  ScriptedServer server;
+  const Json cases[] = {
+      {{"Interstitial_limit", -2147483648LL},
+       {"interstitial_next_interval", -2},
+       {"s_ad_top10percent", -7},
+       {"s_ad_top20percent", 3.5},
+       {"UPDATE_WINDOW", "[]"}},
+      {{"Interstitial_limit", 1LL << 40},
+       {"interstitial_next_interval", 1LL << 40},
+       {"s_ad_top10percent", 1.01},
+       {"s_ad_top20percent", -0.01},
+       {"UPDATE_WINDOW", "{}"}},
+      {{"Interstitial_limit", -1}, {"UPDATE_WINDOW", R"({"upgdate_to_version":)"}},
+      {{"UPDATE_WINDOW", R"({"upgdate_to_version":"soon","forced_updating":"1"})"}},
+  };
+  for (const Json& values : cases) {
+    SCOPED_TRACE(values.dump());
+    Json fetched = values;
+    fetched["s_ad_top30percent"] = 0.25;  // within its bound
+    server.Answer("/remote-config", fetched.dump());
+    StartWith(server);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 1);
+    EXPECT_EQ(Config().AbTestGetInterstitialNextLimitTime(), 0);
+    EXPECT_EQ(Config().GetAdValueTop10(), 0.4f);
+    EXPECT_EQ(Config().GetAdValueTop20(), 0.3f);
+    EXPECT_EQ(Config().GetAdValueTop30(), 0.25f);
+    EXPECT_EQ(Config().GetStringRemoteConfig(FirebaseKey::UPDATE_WINDOW), GConstDefine::UPDATE_INFO);
+    EXPECT_THAT(Logged(), HasSubstr("UPDATE_WINDOW is out of its bounds"));
+    Quit();
+  }
+
+  server.Answer("/remote-config", R"({"Interstitial_limit":0,"interstitial_next_interval":-1,"s_ad_top10percent":0})");
+  StartWith(server);
+  EXPECT_EQ(Config().GetRemoteInterstitialLimit(), 0);
+  EXPECT_EQ(Config().AbTestGetInterstitialNextLimitTime(), -1) << "no interstitial after a game";
+  EXPECT_EQ(Config().GetAdValueTop10(), 0) << "the event switched off";
 }
 
 TEST_F(RemoteConfigTest, NonsenseOrNoServerLeavesTheDefaultsAndSendsNoNotice) {

@@ -272,6 +272,68 @@ TEST_F(LocalServerTest, AFullServerDropsItsOldestWaitingConnectionForANewOne) {
   for (const int one : waiting) close(one);
 }
 
+// Every place is taken by a client that asks for the largest picture and never reads it.
+TEST_F(LocalServerTest, ClientsThatNeverReadTheirRepliesHoldUpNobodyAndAreSoonDropped) {
+  using namespace std::chrono_literals;
+  rlimit descriptors{};
+  getrlimit(RLIMIT_NOFILE, &descriptors);
+  descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 4096));
+  setrlimit(RLIMIT_NOFILE, &descriptors);
+  const char* picture = "festival_summer_puzzle_3.png";
+  const auto picture_bytes =
+      std::filesystem::file_size(SHARE_DIR / std::filesystem::path("art/festival_server") / picture);
+  const std::string request = "GET /pictures/" + std::string(picture) + " HTTP/1.1\r\nHost: " + Address() + "\r\n\r\n";
+  const std::int64_t before = ResidentBytes();
+  std::vector<int> never_reading(HttpListener::MAX_CONNECTIONS);
+  for (int& one : never_reading) {
+    one = Connect("127.0.0.1");
+    const int small = 4096;  // so that the reply waits for the client, not in the socket
+    setsockopt(one, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    send(one, request.data(), request.size(), MSG_NOSIGNAL);
+  }
+  std::this_thread::sleep_for(1s);
+  EXPECT_LT(ResidentBytes() - before, 48 << 20) << "the replies that wait are bounded";
+  EXPECT_EQ(Read(Client().Get("/remote-config")), Json::object());
+
+  // Well before the connection's deadline, each is dropped without its whole reply.
+  std::this_thread::sleep_for(4s);
+  int dropped = 0;
+  for (const int one : never_reading) {
+    std::size_t received = 0;
+    std::string part;
+    while (!(part = Receive(one, 0ms)).empty() && part != "nothing") received += part.size();
+    dropped += part.empty() && received < picture_bytes;
+    close(one);
+  }
+  EXPECT_EQ(dropped, std::ssize(never_reading));
+}
+
+// Bodies that are still coming fill what the bodies may hold, and one more goes past it; a request without a body
+// still takes nothing from it.
+TEST_F(LocalServerTest, ARequestWithoutABodyIsServedWhileTheBodiesBudgetIsSpent) {
+  using namespace std::chrono_literals;
+  const std::string head =
+      "POST /packageLog/installreferrer.php HTTP/1.1\r\nHost: " + Address() +
+      "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(4 << 20) + "\r\n\r\n";
+  const std::string almost_all((4 << 20) - 1, 'r');
+  std::vector<int> uploading(17);
+  for (int& one : uploading) {
+    const bool is_last = &one == &uploading.back();
+    // The last, which goes past the budget, sends a little when the others are in. It is refused, but stays counted
+    // while the server waits for it to finish sending.
+    if (is_last) std::this_thread::sleep_for(200ms);
+    one = Connect("127.0.0.1");
+    const timeval limit = {5, 0};
+    setsockopt(one, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    send(one, head.data(), head.size(), MSG_NOSIGNAL);
+    send(one, almost_all.data(), is_last ? 1 << 16 : almost_all.size(), MSG_NOSIGNAL);
+  }
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(Read(Client().Get("/remote-config")), Json::object());
+  EXPECT_THAT(Receive(uploading.back(), 2s), testing::StartsWith("HTTP/1.1 503 ")) << "the budget is spent";
+  for (const int one : uploading) close(one);
+}
+
 // Half the clients send lines of a hundred bytes, half one line that never ends: 16 MiB each, and no blank line.
 TEST_F(LocalServerTest, EndlessHeadersAreRefusedWithoutSwellingTheServer) {
   using namespace std::chrono_literals;

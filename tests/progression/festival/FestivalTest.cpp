@@ -275,6 +275,23 @@ class ScriptedFestivalTest : public FestivalTest {
     return bytes.data().toStdString();
   }
 
+  // A PNG whose header says it has fewer rows than its data holds, with the header's checksum made good again.
+  static std::string LyingPicture() {
+    std::string png = Picture(8);
+    constexpr std::size_t HEIGHT = 20;  // after the signature, the header's length, type and width
+    constexpr std::size_t HEADER = 12;  // its type, then its data, which the checksum covers
+    constexpr std::size_t CHECKSUM = 29;
+    png[HEIGHT + 3] = 4;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t at = HEADER; at < CHECKSUM; ++at) {
+      crc ^= static_cast<unsigned char>(png[at]);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    for (int byte = 0; byte < 4; ++byte) png[CHECKSUM + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+    return png;
+  }
+
   // The times are seconds from the launch.
   std::string Info(int id, int show, int start, int end) const {
     const auto launch = options.now->UnixSeconds();
@@ -512,6 +529,8 @@ TEST_F(ScriptedFestivalTest, RubbishFailsOrLeavesItLoadingAndIsNeverCached) {
       {MISSIONS, Missions({{"levelList", {"500001", "soon"}}}), "Failed"},
       {PICTURE, "no picture", "Loading"},
       {PICTURE, Picture(5000), "Loading"},
+      {PICTURE, Picture(2500), "Loading"},  // wider than a page can use
+      {PICTURE, LyingPicture(), "Loading"},
       {PICTURE, jpeg.substr(0, jpeg.size() - 8), "Loading"},
       {MISSIONS, Missions({{"imageUrl", "file://" + (data.Path() / "local.png").string()}}), "Loading"},
   };
@@ -591,6 +610,24 @@ TEST_F(ScriptedFestivalTest, RepliesOfAnotherShapeOrSizeAreFailures) {
       Tap("PanelPopMenu/BtnFestive");
       EXPECT_EQ(Object(PANEL).GetNumber("pageCount"), pictures);
     }
+    Quit();
+  }
+}
+
+// A badge flies as a medal, so it needs a PNG's transparency, and no more pixels than that flight can show. One that
+// cannot be used is asked for again at the next launch.
+TEST_F(ScriptedFestivalTest, ABadgeIsAPngOfASizeThatItsPlaceCanUse) {
+  Answer(AWARDS, Awards({"1", "2", "3"}));
+  const std::pair<std::string, bool> cases[] = {
+      {Picture(8, "jpeg"), false}, {Picture(700), false}, {LyingPicture(), false}, {Picture(8), true}};
+  for (const auto& [badge, is_kept] : cases) {
+    SCOPED_TRACE(badge.size());
+    Answer(BADGE, badge);
+    const int asked = Requests(BADGE);
+    LaunchAtLevelFive();
+    Do("wait 1");
+    EXPECT_EQ(Requests(BADGE) - asked, 3);
+    EXPECT_EQ(std::filesystem::exists(Cached("Achieve", "7_1")), is_kept);
     Quit();
   }
 }
