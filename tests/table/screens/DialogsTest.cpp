@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <set>
 
 #include "engine/native/JavaBridge.h"
@@ -93,6 +94,32 @@ TEST_F(DialogsTest, EscapeActsOnTheTopmostDialogAlone) {
     Do("wait 0.9");
   }
   EXPECT_EQ(left_alone, no_way_out);
+}
+
+// A sheet stops below the play screen's strip of readings, so that none of them shows half covered.
+TEST_F(DialogsTest, ASheetStopsBelowTheStrip) {
+  constexpr double STRIP_HEIGHT = 110;
+  for (const QSize size : {QSize(750, 1334), QSize(1100, 1900), QSize(1280, 720), QSize(546, 972)}) {
+    Stage().Window().resize(size);
+    Do("wait 0.1");
+    for (const std::string& name : PanelNames()) {
+      if (name == "PanelPreload" || name == "PanelGame") continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.width(), size.height()));
+      Open(name);
+      for (const KitPanel* panel : Panels().OpenPanels()) {
+        for (const char* path : {"PanelBase/ImgBaseUI", "Content"}) {
+          const Node sheet = panel->node().TryFind(path);
+          if (!sheet || !sheet.IsShown() || !sheet.HasProperty("closable")) continue;
+          const double top = Stage().Canvas().Size().y / 2 - sheet.Position().y * PIXELS_PER_UNIT - sheet.Size().y / 2;
+          EXPECT_GE(top, STRIP_HEIGHT) << panel->node().Name();
+        }
+      }
+      for (KitPanel* panel : Panels().OpenPanels()) {
+        if (panel->IsPanelPop) Panels().Close(panel);
+      }
+      Do("wait 0.9");
+    }
+  }
 }
 
 TEST_F(DialogsTest, AboutOpensEachOfItsLinks) {
