@@ -248,6 +248,7 @@ PanelRoot {
             sprite: "img_magic"
 
             Particles {
+                objectName: "Sparkles"
                 x: parent.width * 0.68; y: parent.height * 0.3
                 sprite: "img_sparkle"
                 colors: ["white", "#FFE9A8", Theme.gold]
