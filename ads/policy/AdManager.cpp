@@ -1,5 +1,7 @@
 #include "ads/policy/AdManager.h"
 
+#include <utility>
+
 #include "ads/policy/AdLinks.h"
 #include "ads/sdk/ZythAdHandler.h"
 #include "ads/sdk/ZythAdSdk.h"
@@ -246,6 +248,7 @@ void AdManager::ListenToBannerAndMrec() {
   On(*this, AdType::Banner, Kind::Loaded, [this](const AdReport&) {
     const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::HIDES_LOADED_BANNER);
     Game().IsPlayScreenEntered() && !is_covered ? ShowBanner() : HideBanner();
+    if (!std::exchange(may_show_banner_, true)) BannerArrived.Emit();
   });
   On(*this, AdType::Banner, Kind::LoadFailed, [this](const AdReport& report) {
     RuvoLog::Log(*this, TAG, "BannerLoadedFailedCallBack :{0}", ErrorOf(report));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "foundation/ui/AdTypes.h"
 
@@ -41,6 +42,10 @@ class AdManager final : public Singleton<AdManager>, public RewardedVideos {
   void HideBanner() const;
   void ShowMrec() const;
   void HideMrec() const;
+  // Whether a banner has loaded in this run, and so may show below the table; until one does, the table keeps no room
+  // for it. BannerArrived tells of the first.
+  bool MayShowBanner() const { return may_show_banner_; }
+  Signal<> BannerArrived;
 
   bool IsSubjectToGdpr() const;
   void SetHasUserConsent(bool GDPR) const;
@@ -74,6 +79,7 @@ class AdManager final : public Singleton<AdManager>, public RewardedVideos {
   double _lastCompleteLevelIntertitialTime = 0;
   bool is_ad_showing_ = false;
   bool is_sdk_started_ = false;
+  bool may_show_banner_ = false;
 };
 
 }  // namespace solitaire

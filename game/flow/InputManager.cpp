@@ -1,6 +1,6 @@
 #include "game/flow/InputManager.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
@@ -13,27 +13,32 @@ namespace solitaire {
 namespace {
 
 // The names by which the templates call a pop-up's way out.
-constexpr const char* WAYS_OUT[] = {"BtnClose", "BtnBack"};
+constexpr std::string_view WAYS_OUT[] = {"BtnClose", "BtnBack"};
 
-// Presses the way out of the topmost pop-up that shows one; false when none does.
-bool LeaveTopmostPopup() {
-  for (const KitPanel* panel : Panels().OpenPanels() | std::views::reverse) {
-    if (!panel->IsPanelPop) continue;
-    for (const char* name : WAYS_OUT) {
-      const Button button(panel->node().TryFind(name));
-      if (!button || !button.IsShown() || !button.IsInteractable()) continue;
-      button.Click();
-      return true;
+// The shown and pressable way out under `node`. A template may hold more than one item of such a name, as a sheet's
+// own close button that it hides while a button of the dialog's content takes its place.
+Button FindWayOut(const Node& node) {
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    if (std::ranges::find(WAYS_OUT, child.Name()) != std::end(WAYS_OUT)) {
+      if (const Button button(child); button && button.IsInteractable()) return button;
     }
+    if (const Button button = FindWayOut(child)) return button;
   }
-  return false;
+  return Button(Node());
 }
 
 }  // namespace
 
 InputManager::InputManager(const Node& node) : Component(node) {
   System().KeyPressed.Connect(*this, [](Key key) {
-    if (key != Key::Back || LeaveTopmostPopup() || !GStaticDefine::Instance().IsEnterGameScene) return;
+    if (key != Key::Back) return;
+    const std::vector<KitPanel*> open = Panels().OpenPanels();
+    if (!open.empty() && open.back()->IsPanelPop) {
+      if (const Button way_out = FindWayOut(open.back()->node())) way_out.Click();
+      return;
+    }
+    if (!GStaticDefine::Instance().IsEnterGameScene) return;
     if (!Panels().IsOpen<PanelPopPause>() && !Panels().IsOpen<PanelPopQuit>()) Panels().Open<PanelPopQuit>();
   });
 }

@@ -1,6 +1,7 @@
-// The back key. On a desktop, where Escape stands for it, it first does what the close or back button of the
-// topmost pop-up that has one would do, as leaving a dialog by Escape is expected there. With no such pop-up open,
-// on the play screen it asks whether to quit.
+// The back key. On a desktop, where Escape stands for it, it acts on the topmost pop-up alone: it does what that
+// pop-up's close or back button would do, and nothing where the pop-up shows neither, as a dialog that has no way
+// out (or that says yes to something, such as the consent dialog) is never left by a key. With no pop-up open, on
+// the play screen it asks whether to quit.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -6,24 +6,9 @@
 #include "progression/themes/ThemePurchase.h"
 
 namespace solitaire {
-namespace {
-
-constexpr int CELLS_IN_VIEW = 9;
-constexpr double APPEAR_INTERVAL = 0.02;
-constexpr double APPEAR_SECONDS = 0.12;
-
-}  // namespace
 
 ThemeItem::ThemeItem(const Node& node) : CellReusing(node) {
   Button(node).OnClick(*this, [this] { OnBtnItemClick(); });
-
-  // A picture is decoded when it is first drawn. A whole page of them takes several frames' time, so they take turns.
-  ImgContent.SetActive(false);
-  ImgContent.SetAlpha(0);
-  Sequence(*this)
-      .Wait((node.SiblingIndex() % CELLS_IN_VIEW + 1) * APPEAR_INTERVAL)
-      .Call([this] { ImgContent.SetActive(true); })
-      .Then(ImgContent.FadeTo(1, APPEAR_SECONDS));
 }
 
 void ThemeItem::ScrollCellIndex(int index) {

@@ -1,5 +1,10 @@
 #include "table/screens/CommonComController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+
 #include "foundation/audio/SoundManager.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/wallet/ItemTool.h"
@@ -44,11 +49,25 @@ void CommonComController::FlyMagicParticalAni(Vec2 pos, bool isResetPos, Action 
   wand.SetActive(true);
 
   const Sequence flight(GameManager::Instance().CurrentDeal());
-  flight.Then(wand.MoveTo(pos + WAND_BESIDE_CARD, WAND_FLIGHT_SECONDS))
+  flight.Then(wand.MoveTo(InsideTheWindow(pos + WAND_BESIDE_CARD), WAND_FLIGHT_SECONDS))
       .Then(wand.RotateTo(WIND_UP.degrees, WIND_UP.seconds))
       .Call([] { SoundManager::PlaySound(GSoundKey::Magic); });
   for (const Swing& swing : SPELL) flight.Then(wand.RotateTo(swing.degrees, swing.seconds));
   flight.Call([wand] { wand.SetActive(false); }).Call(std::move(onComplete));
+}
+
+Vec2 CommonComController::InsideTheWindow(Vec2 place) const {
+  // The farthest that a sparkle flies from the wand's middle, as the wand turns: from the middle to where the sparkles
+  // start, then the farthest flight of the longest-lived one, then its own half width.
+  const Node wand = ObjMagicPartical;
+  const Vec2 wand_size = wand.Size();
+  const Vec2 start = Vec2{Sparkles.GetNumber("x"), Sparkles.GetNumber("y")} - wand_size / 2;
+  const double flight = Sparkles.GetNumber("speed") * Sparkles.GetNumber("length") + Sparkles.GetNumber("size") / 2;
+  const double reach = std::max(std::hypot(start.x, start.y) + flight, std::max(wand_size.x, wand_size.y) / 2);
+  const double room = Stage().Canvas().Size().x / 2 - reach;
+  if (room <= 0) return {0, place.y};
+  place.x = std::clamp(place.x, -room / PIXELS_PER_UNIT, room / PIXELS_PER_UNIT);
+  return place;
 }
 
 void CommonComController::OnAutoCollectClick() const {

@@ -24,6 +24,8 @@ class CommonComController final : public Component, public SceneSingleton<Common
   void FlyMagicParticalAni(Vec2 pos, bool isResetPos, Action onComplete);
 
  private:
+  // The place, moved in from a side of the window as far as the wand's sparkles need to stay inside it.
+  Vec2 InsideTheWindow(Vec2 place) const;
   void OnAutoCollectClick() const;
   void OnIQScoreUpdate() const;
   static void ChangeCoinByShowCom(const ComChangeCoinEventArgv& change);
@@ -32,6 +34,7 @@ class CommonComController final : public Component, public SceneSingleton<Common
   Button BtnSkipAutoCollect = Find<Button>("BtnSkipAutoCollect");
   Text TxtIQ = Find<Text>("TxtIQ");
   Node ObjMagicPartical = Find("ObjMagicPartical");
+  Node Sparkles = Find("ObjMagicPartical/Sparkles");
   Node ObjPosMagic = Find("BtnMagic");
   Node ObjPosHowToPlay = Find("BtnHowToPlay");
 };

@@ -1,5 +1,6 @@
 #include "table/screens/PanelGame.h"
 
+#include "ads/policy/AdManager.h"
 #include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/config/TestManager.h"
@@ -74,6 +75,10 @@ void PanelGame::OnInit() {
   BindEvents();
   OnGameModeChangeBg();
   OnUpdateThemeBoards();
+  // The toolbars keep the room of a banner below them only once one can show there.
+  const auto keep_banner_room = [this] { node().Set("keepsBannerRoom", AdManager::Instance().MayShowBanner()); };
+  keep_banner_room();
+  AdManager::Instance().BannerArrived.Connect(*this, keep_banner_room);
   // The clock shows whole seconds: it asks for a frame only when the second that it shows is over. The game clock's
   // own hook comes first, so that the second turns and shows in one frame.
   TimeSystem::Instance();

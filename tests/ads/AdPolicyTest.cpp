@@ -178,6 +178,24 @@ TEST_F(AdPolicyTest, BannerAndMrecSwapWithThePausePanel) {
   EXPECT_EQ(shown(), std::pair(false, false)) << "a banner that loads over the victory panel";
 }
 
+// The toolbars leave a banner its room below them, and take that room where none can show.
+TEST_F(AdPolicyTest, TheToolbarsKeepTheBannersRoomOnlyWhereOneCanShow) {
+  constexpr double BANNER_HEIGHT = 100;
+  const auto room_below_toolbar = [] {
+    const Node toolbar = Stage().Canvas().Find("PanelGame/ObjBottomHud");
+    return Stage().Canvas().Size().y / 2 + toolbar.Position().y * PIXELS_PER_UNIT - toolbar.Size().y / 2;
+  };
+  LaunchToTable();
+  ASSERT_TRUE(IsOnScreen("HouseBanner"));
+  EXPECT_GE(room_below_toolbar(), BANNER_HEIGHT);
+
+  SetRemoteValues(R"({"adsdk_enable_banner":false})");
+  Do("restart");
+  Do("wait 8");
+  ASSERT_FALSE(IsOnScreen("HouseBanner"));
+  EXPECT_LT(room_below_toolbar(), BANNER_HEIGHT / 4);
+}
+
 // The MRec covers the pause panel's room for it and none of its rows, however tall the rest of the sheet grows.
 TEST_F(AdPolicyTest, ThePausePanelLeavesTheMrecItsRoomWhateverItsRows) {
   LaunchToTable();

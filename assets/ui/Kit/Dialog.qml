@@ -21,7 +21,7 @@ PanelRoot {
     Item {
         objectName: "PanelBase"
         y: parent.adRoom ? sheet.height / 2 - (sheet.contentTop + parent.adRoom.y + parent.adRoom.height / 2)
-                         : parent.sheetOffset
+                         : Theme.clearOfStrip(parent.sheetOffset, sheet.height, height)
         width: parent.width
         height: parent.height
 

@@ -28,6 +28,16 @@ QtObject {
     readonly property int canvasWidth: 750
     readonly property int canvasHeight: 1334
     readonly property int sheetRadius: 28
+    // The play screen's strip of readings along the top of the window. A sheet starts below it, by a small gap, where
+    // the window leaves it room, so that no reading peeks out half covered.
+    readonly property int stripHeight: 110
+    readonly property int belowStrip: stripHeight + 8
+    // How far down a sheet of this height, centred in a box of that one and moved by `offset`, goes instead so that
+    // it clears the strip. It never goes so far that its foot leaves the box.
+    function clearOfStrip(offset, sheetHeight, boxHeight) {
+        const centredTop = (boxHeight - sheetHeight) / 2
+        return Math.max(offset, Math.min(belowStrip - centredTop, centredTop))
+    }
     readonly property size mrec: Qt.size(576, 400)  // the box of an MRec, which shows in the middle of the screen
     readonly property int padding: 32
     readonly property int buttonHeight: 88

@@ -24,7 +24,7 @@ Popup {
 
     Sheet {
         objectName: "Content"
-        anchors { centerIn: parent; verticalCenterOffset: -24 }
+        anchors { centerIn: parent; verticalCenterOffset: Theme.clearOfStrip(-24, height, parent.height) }
         width: 690
         padding: 23
         spacing: 8

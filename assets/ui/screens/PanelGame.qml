@@ -11,6 +11,9 @@ PanelRoot {
     property bool showsRules: true
     property bool toolbarsEnabled: true
     property real toolbarsAway: 0  // 0 in place, 1 slid out of sight
+    // A banner may show below the toolbars. Until one can, they take the room that it would have.
+    property bool keepsBannerRoom: false
+    property real lowered: keepsBannerRoom ? 0 : 86
 
     readonly property color glass: "#AD08140F"
     readonly property color glassEdge: "#26FFFFFF"
@@ -54,6 +57,8 @@ PanelRoot {
     }
 
     isPanelPop: false
+
+    Behavior on lowered { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
 
     Picture { objectName: "ImgBaseBg"; anchors.fill: parent; sprite: "bg_01_png/bg_01"; fillMode: Picture.Crop }
     BoardEffects { objectName: "BgParticle"; anchors.fill: parent }
@@ -105,7 +110,7 @@ PanelRoot {
             Box {
                 objectName: "ObjLeftHud"
                 property bool isLowControl: true  // the tips banner keeps clear of it
-                x: (screen.showsRules ? 16 : (parent.width - width) / 2) - 160 * screen.toolbarsAway; y: 1000; width: 116; height: 112
+                x: (screen.showsRules ? 16 : (parent.width - width) / 2) - 160 * screen.toolbarsAway; y: 1000 + screen.lowered; width: 116; height: 112
                 radius: 28
                 color: screen.glass
                 border { width: 2; color: screen.glassEdge }
@@ -128,7 +133,7 @@ PanelRoot {
             }
             Item {
                 objectName: "ObjRightHud"
-                x: 618 + 160 * screen.toolbarsAway; y: 1000
+                x: 618 + 160 * screen.toolbarsAway; y: 1000 + screen.lowered
 
                 Tool {
                     id: howToPlay
@@ -157,7 +162,7 @@ PanelRoot {
             Box {
                 objectName: "ObjBottomHud"
                 property bool isLowControl: true  // the tips banner keeps clear of it
-                x: 16; y: 1120 + 210 * screen.toolbarsAway; width: 718; height: 112
+                x: 16; y: 1120 + screen.lowered + 210 * screen.toolbarsAway; width: 718; height: 112
                 radius: 28
                 color: screen.glass
                 border { width: 2; color: screen.glassEdge }
@@ -185,7 +190,7 @@ PanelRoot {
             objectName: "ImgPrueModeIcon"
             property bool isLowControl: true  // the tips banner keeps clear of it
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1146 + 250 * (1 - screen.toolbarsAway)
+            y: 1146 + screen.lowered + 250 * (1 - screen.toolbarsAway)
             width: 88
             opacity: screen.toolbarsAway
             visible: opacity > 0
@@ -219,7 +224,7 @@ PanelRoot {
             objectName: "BtnAutoCollect"
             property bool isLowControl: true  // the tips banner keeps clear of it
             anchors.horizontalCenter: parent.horizontalCenter
-            y: screen.showsRules ? 1014 : 892
+            y: (screen.showsRules ? 1014 : 892) + screen.lowered
             width: 400
             visible: false
             btnType: StandardButton.Custom
@@ -228,7 +233,7 @@ PanelRoot {
         StandardButton {
             objectName: "BtnSkipAutoCollect"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1040
+            y: 1040 + screen.lowered
             width: 144
             height: Theme.touchSize
             visible: false
@@ -243,6 +248,7 @@ PanelRoot {
             sprite: "img_magic"
 
             Particles {
+                objectName: "Sparkles"
                 x: parent.width * 0.68; y: parent.height * 0.3
                 sprite: "img_sparkle"
                 colors: ["white", "#FFE9A8", Theme.gold]

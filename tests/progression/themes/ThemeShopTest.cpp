@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "foundation/config/GameConfig.h"
 #include "progression/themes/PanelPopFrontDetail.h"
 #include "tests/progression/themes/ThemeTest.h"
@@ -42,6 +43,21 @@ TEST_F(ThemeShopTest, ABoardABackAndACardAreBoughtUsedAndKept) {
   EXPECT_EQ(Themes().GetCurBoardImgName(), "bg_02");
   Do("tap PanelPopSkin/BoardsScroll/Cell4");
   EXPECT_EQ(Themes().GetCurBoardImgName(), "bg_06");
+}
+
+// Every picture of the page comes in with the sheet, the lower rows as the first: none is blank while it slides in.
+TEST_F(ThemeShopTest, EveryRowOfThePageSlidesInWithItsPictures) {
+  Do("open PanelPopSkin");
+  Do("wait 0.05");
+  int shown = 0;
+  for (const Node& cell : ScrollView(Stage().Canvas().Find("PanelPopSkin/BoardsScroll")).Content().Children()) {
+    const Node picture = cell.TryFind("ImgContent");
+    if (!picture || !cell.IsShown()) continue;
+    ++shown;
+    EXPECT_TRUE(picture.IsShown()) << cell.Name();
+    EXPECT_EQ(picture.Alpha(), 1) << cell.Name();
+  }
+  EXPECT_GE(shown, 9);
 }
 
 TEST_F(ThemeShopTest, TooFewCoinsLeadToTheCoinShop) {

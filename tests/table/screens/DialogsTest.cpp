@@ -1,3 +1,6 @@
+#include <QQuickWindow>
+#include <set>
+
 #include "engine/native/JavaBridge.h"
 #include "engine/native/SystemShell.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +58,67 @@ TEST_F(DialogsTest, EscapeLeavesTheTopmostDialogAndOnlyThenAsksToQuit) {
       Do("wait 0.9");
     }
     ASSERT_FALSE(Panels().IsPopOpen());
+  }
+}
+
+// Escape acts on the topmost dialog alone, each one opened over the settings: it leaves the dialog as its close or
+// back button would, and does nothing where the dialog shows neither; it never reaches the dialog beneath.
+TEST_F(DialogsTest, EscapeActsOnTheTopmostDialogAlone) {
+  // Those that are left only by an answer, by a choice or by themselves.
+  const std::set<std::string> no_way_out = {
+      "PanelPopAddExp",   "PanelPopComboWin", "PanelPopComplete", "PanelPopCountDown", "PanelPopGDPR",
+      "PanelPopLanguage", "PanelPopLevelUp",  "PanelPopPause",    "PanelPopPolicy",    "PanelPopReward",
+  };
+  const std::set<std::string> not_dialogs = {"PanelPreload", "PanelGame", "PanelPopSetting"};
+  std::set<std::string> left_alone;
+  for (const std::string& name : PanelNames()) {
+    if (not_dialogs.contains(name)) continue;
+    SCOPED_TRACE(name);
+    Tap("PanelGame/BtnSetting");
+    Open(name);
+    const Json beneath = State()["panels"];
+    ASSERT_TRUE(Panels().IsOpen(name));
+    ASSERT_EQ(Panels().OpenPanels().back(), Panels().Get(name));
+    Do("back");
+    Do("wait 0.9");  // some slide away before they close
+    const Json after = State()["panels"];
+    for (const Json& panel : beneath) {
+      if (panel != name) {
+        EXPECT_THAT(after, testing::Contains(panel));
+      }
+    }
+    if (Panels().IsOpen(name)) left_alone.insert(name);
+    for (KitPanel* panel : Panels().OpenPanels()) {
+      if (panel->IsPanelPop) Panels().Close(panel);
+    }
+    Do("wait 0.9");
+  }
+  EXPECT_EQ(left_alone, no_way_out);
+}
+
+// A sheet stops below the play screen's strip of readings, so that none of them shows half covered.
+TEST_F(DialogsTest, ASheetStopsBelowTheStrip) {
+  constexpr double STRIP_HEIGHT = 110;
+  for (const QSize size : {QSize(750, 1334), QSize(1100, 1900), QSize(1280, 720), QSize(546, 972)}) {
+    Stage().Window().resize(size);
+    Do("wait 0.1");
+    for (const std::string& name : PanelNames()) {
+      if (name == "PanelPreload" || name == "PanelGame") continue;
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.width(), size.height()));
+      Open(name);
+      for (const KitPanel* panel : Panels().OpenPanels()) {
+        for (const char* path : {"PanelBase/ImgBaseUI", "Content"}) {
+          const Node sheet = panel->node().TryFind(path);
+          if (!sheet || !sheet.IsShown() || !sheet.HasProperty("closable")) continue;
+          const double top = Stage().Canvas().Size().y / 2 - sheet.Position().y * PIXELS_PER_UNIT - sheet.Size().y / 2;
+          EXPECT_GE(top, STRIP_HEIGHT) << panel->node().Name();
+        }
+      }
+      for (KitPanel* panel : Panels().OpenPanels()) {
+        if (panel->IsPanelPop) Panels().Close(panel);
+      }
+      Do("wait 0.9");
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <QQuickWindow>
+
 #include "engine/native/JavaBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -7,6 +9,7 @@
 #include "table/cards/CardBehaviour.h"
 #include "table/cards/CardDeck.h"
 #include "table/cards/FeedType.h"
+#include "table/piles/Table.h"
 #include "table/screens/CommonComController.h"
 #include "table/screens/PanelGame.h"
 #include "tests/support/GameTest.h"
@@ -199,6 +202,34 @@ TEST_F(PlayScreenTest, MagicWithoutAnItemCostsCoinsOrLeadsToTheShop) {
 
   Do("start 0");
   EXPECT_FALSE(Part("ObjMagicPartical").IsShown());
+}
+
+// The wand's sparkles stay inside the window, also beside a column at its edge.
+TEST_F(PlayScreenTest, TheWandsSparklesStayInsideTheWindow) {
+  for (const QSize size : {QSize(750, 1334), QSize(546, 972), QSize(1100, 1900)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width(), size.height()));
+    Stage().Window().resize(size);
+    Do("wait 0.1");
+    const double half_width = Stage().Canvas().Size().x / 2;
+    for (const GamePos column : {GamePos::TableA, GamePos::TableG}) {
+      bool done = false;
+      CommonComController::Instance().FlyMagicParticalAni(Table::Pile(column).Anchor().Position(), true,
+                                                          [&] { done = true; });
+      double farthest = 0;
+      int seen = 0;
+      for (int frame = 0; frame < 180 && !done; ++frame) {
+        pilot().Frame();
+        for (const Node& sparkle : Part("ObjMagicPartical/Sparkles").Children()) {
+          if (!sparkle.IsShown() || sparkle.Alpha() == 0) continue;
+          ++seen;
+          farthest = std::max(farthest, std::abs(sparkle.Position().x) * PIXELS_PER_UNIT + sparkle.Size().x / 2);
+        }
+      }
+      EXPECT_TRUE(done);
+      EXPECT_GT(seen, 0);
+      EXPECT_LE(farthest, half_width);
+    }
+  }
 }
 
 TEST_F(PlayScreenTest, OnlyAVideoWatchedToItsEndPaysForMagic) {
