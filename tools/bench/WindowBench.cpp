@@ -31,6 +31,7 @@ constexpr auto IDLE = 65s;         // the first hint shows by itself at 20 s, th
 constexpr auto AUTO_HINTED = 90s;  // the automatic hint shows by itself at 20, 40, 60 and 80 s
 constexpr auto PATIENCE = 240s;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+constexpr double GHOST_FRAME_MILLISECONDS = 34;  // the ghost steps thirty times a second
 const char* const SCREEN = "2560x1440x24";
 
 // An X display: the one that $DISPLAY names, or an Xvfb started for the run.
@@ -218,7 +219,7 @@ Figures UntouchedTable(const Display& display, std::string& api) {
            fmt::format("{} renderer; {} frames, through the auto-hint and the idle countdown; a bare window {:.2f} %; "
                        "load {}",
                        sum.api, sum.frames, bare_cpu, load)},
-          {"Frame of the hint's ghost, real window", ghost_frame, 17, "ms",
+          {"Frame of the hint's ghost, real window", ghost_frame, GHOST_FRAME_MILLISECONDS, "ms",
            fmt::format("{:.0f} frames a second over {} frames; the longest {:.1f} ms; load {}",
                        ghost_frame > 0 ? 1000 / ghost_frame : 0.0, sum.ghost_frames, sum.ghost_gap_us / 1e3, load)}};
 }
