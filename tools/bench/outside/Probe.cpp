@@ -354,7 +354,7 @@ class Tourist final : public QObject {
       ++tapped_;
     } else {
       ++missed_;
-      missed_names_.append(QString("%1.%2").arg(tapped_ + missed_).arg(name));
+      missed_names_.append(QString::number(tapped_ + missed_) + QChar('.') + name);
     }
   }
 
