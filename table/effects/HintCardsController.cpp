@@ -1,5 +1,7 @@
 #include "table/effects/HintCardsController.h"
 
+#include <algorithm>
+
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -17,6 +19,9 @@ constexpr int POOLED_FACES = 6;
 constexpr double GLIDE_SECONDS = 1;
 constexpr double HIDDEN_SECONDS = 0.4;
 constexpr double GHOST_ALPHA = 0.5;
+// A soft, translucent ghost looks as smooth at half the screen's rate, and the window then draws half the frames: over
+// a still table those frames are all that the game draws.
+constexpr double GLIDE_STEP_SECONDS = 1.0 / 30;
 constexpr double FACE_STEP = GConstDefine::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS_PER_UNIT;
 
 }  // namespace
@@ -48,10 +53,16 @@ void HintCardsController::ShowHint(Vec2 startPosition, Vec2 endPosition, const C
 Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
   for (;;) {
     node().SetActive(true);
-    Ghost.SetPosition(start);
-    Faces.FadeTo(GHOST_ALPHA, GLIDE_SECONDS);
-    const Tween glide = Ghost.MoveTo(end, GLIDE_SECONDS);
-    co_await glide;
+    const double alpha = Faces.Alpha();
+    const double begun = Clock().Time();
+    for (double progress = 0;;) {
+      const double eased = progress * (2 - progress);  // out-quad, as a tween eases
+      Ghost.SetPosition(Lerp(start, end, eased));
+      Faces.SetAlpha(Lerp(alpha, GHOST_ALPHA, eased));
+      if (progress >= 1) break;
+      co_await Seconds(GLIDE_STEP_SECONDS);
+      progress = std::min(1.0, (Clock().Time() - begun + TIME_TOLERANCE) / GLIDE_SECONDS);
+    }
     node().SetActive(false);
     co_await Seconds(HIDDEN_SECONDS);
   }

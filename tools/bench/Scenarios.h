@@ -27,6 +27,8 @@ Figures MeasureProgram();
 Figures MeasureMemory();
 Figures MeasurePanels();
 Figures MeasureWindow();
+// Every panel opened once in the real window, for its peak of memory.
+Figures MeasureWindowPanels();
 Figures MeasureServer();
 
 }  // namespace solitaire::bench

@@ -31,6 +31,7 @@ constexpr auto IDLE = 65s;         // the first hint shows by itself at 20 s, th
 constexpr auto AUTO_HINTED = 90s;  // the automatic hint shows by itself at 20, 40, 60 and 80 s
 constexpr auto PATIENCE = 240s;
 constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+constexpr double GHOST_FRAME_MILLISECONDS = 34;  // the ghost steps thirty times a second
 const char* const SCREEN = "2560x1440x24";
 
 // An X display: the one that $DISPLAY names, or an Xvfb started for the run.
@@ -218,9 +219,60 @@ Figures UntouchedTable(const Display& display, std::string& api) {
            fmt::format("{} renderer; {} frames, through the auto-hint and the idle countdown; a bare window {:.2f} %; "
                        "load {}",
                        sum.api, sum.frames, bare_cpu, load)},
-          {"Frame of the hint's ghost, real window", ghost_frame, 17, "ms",
+          {"Frame of the hint's ghost, real window", ghost_frame, GHOST_FRAME_MILLISECONDS, "ms",
            fmt::format("{:.0f} frames a second over {} frames; the longest {:.1f} ms; load {}",
                        ghost_frame > 0 ? 1000 / ghost_frame : 0.0, sum.ghost_frames, sum.ghost_gap_us / 1e3, load)}};
+}
+
+// Every panel that a player opens from the table, through the menu, the rules, the settings and all that they open,
+// each once and closed again, in a new player's first launch. The language panel has no close button: choosing the
+// language in use closes it. The settings close with the about panel.
+constexpr std::array TOUR = {
+    "BtnMenu",
+    "BtnTheme",
+    "BtnClose",
+    "BtnStatistics",
+    "BtnClose",
+    "BtnDailyChallengeBg",
+    "BtnClose",
+    "BtnClose",
+    "BtnHowToPlay",
+    "BtnClose",
+    "BtnSetting",
+    "SettingItemThemes",
+    "BtnClose",
+    "SettingItemStatistics",
+    "BtnClose",
+    "SettingItemScoringStandard",
+    "BtnDone",
+    "SettingItemAbout",
+    "BtnClose",
+    "BtnSetting",
+    "SettingItemLanguage",
+    "LanguageItemEnglish",
+};
+
+Figures EveryPanel(const Display& display) {
+  const TemporaryFolder home;
+  WatchedProgram game("solitaire", home.Path(), display.Name());
+  Wait(game, UNTIL_DEALT);
+  std::string order(1, static_cast<char>(ProbeOrder::Tour));
+  for (const char* name : TOUR) order += std::string(name) + ";";
+  game.Send(order + "\n");
+  std::string line;
+  while ((line = game.NextLine(PATIENCE)).rfind("toured", 0) != 0) {
+  }
+  std::istringstream words(line);
+  std::string kind;
+  int tapped = 0;
+  int missed = 0;
+  std::string missed_names;
+  words >> kind >> tapped >> missed >> missed_names;
+  Wait(game, 2s);
+  return {{"Resident memory with every panel opened once, real window", game.PeakMegabytes(), 130, "MB",
+           fmt::format("the peak, from the launch through the settings, the menu and all that they open, {} taps "
+                       "of {}{}",
+                       tapped, tapped + missed, missed_names.empty() ? "" : "; not found: " + missed_names)}};
 }
 
 std::string FirstGameMoves() {
@@ -333,6 +385,11 @@ Figures MeasureWindow() {
   std::ranges::move(UntouchedTable(display, api), std::back_inserter(figures));
   std::ranges::move(FirstWin(display, api), std::back_inserter(figures));
   return figures;
+}
+
+Figures MeasureWindowPanels() {
+  const Display display;
+  return EveryPanel(display);
 }
 
 }  // namespace solitaire::bench

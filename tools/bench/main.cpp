@@ -26,12 +26,13 @@ struct Scenario {
   Figures (*measure)();
 };
 
-constexpr std::array<Scenario, 7> SCENARIOS = {{{"Rules", MeasureRules},
+constexpr std::array<Scenario, 8> SCENARIOS = {{{"Rules", MeasureRules},
                                                 {"Table", MeasureTable},
                                                 {"Program", MeasureProgram},
                                                 {"Memory", MeasureMemory},
                                                 {"Panels", MeasurePanels},
                                                 {"Window", MeasureWindow},
+                                                {"WindowPanels", MeasureWindowPanels},
                                                 {"Server", MeasureServer}}};
 
 void RunHere(const std::string& name) {

@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include "tests/table/play/TableTest.h"
 
 namespace solitaire {
@@ -19,6 +22,20 @@ TEST_F(AidsTest, HintsAreShownInTurnForOnePointOfIQ) {
   EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableD).NextPosition()), 0.05);
   pilot().Wait(0.2);
   EXPECT_FALSE(ghost.IsShown());
+}
+
+// Over a still table the ghost's frames are all that the window draws, so it steps at half the screen's rate.
+TEST_F(AidsTest, TheGhostGlidesInThirtyStepsASecond) {
+  Arrange({.tables = {"#2C #3C 9S 8H", "TD", "#4C 5D", "6S"}});
+  const Node ghost = Table::Instance().node().Find("Ghost");
+  pilot().Tap("PanelGame/BtnHint");
+  std::set<std::pair<double, double>> places;
+  pilot().AfterStep = [&] { places.emplace(ghost.Position().x, ghost.Position().y); };
+  pilot().Idle(0.9);
+  pilot().AfterStep = {};
+  EXPECT_GE(places.size(), 24u);
+  EXPECT_LE(places.size(), 28u);
+  EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableB).NextPosition()), 0.05);
 }
 
 TEST_F(AidsTest, TheAutomaticHintWaitsTwentySecondsAfterTheLastTouch) {

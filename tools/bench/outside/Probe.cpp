@@ -14,6 +14,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace solitaire::bench {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int MOVE_STEPS = 4;
 constexpr int CLICK_MILLISECONDS = 50;
+constexpr int TOUR_STEP_MILLISECONDS = 1500;  // a panel has opened and come to rest by then
 constexpr double FIRST_MOVE_SHARE = 0.05;
 constexpr int STEP_MILLISECONDS = 40;
 constexpr int LOOK_MILLISECONDS = 150;  // between two looks at the table, to see whether it is at rest
@@ -48,6 +50,18 @@ QQuickItem* FindIn(QQuickItem* root, const QString& name) {
 }
 
 QQuickItem* Find(QQuickWindow& window, const QString& name) { return FindIn(window.contentItem(), name); }
+
+bool IsShown(const QQuickItem* item);
+
+// The last in drawing order, so the one in front.
+QQuickItem* FindShownIn(QQuickItem* root, const QString& name) {
+  if (!root->isVisible() || root->opacity() <= 0) return nullptr;
+  const QList<QQuickItem*> children = root->childItems();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (QQuickItem* found = FindShownIn(*child, name)) return found;
+  }
+  return root->objectName() == name ? root : nullptr;
+}
 
 void FindCards(QQuickItem* root, QList<QQuickItem*>& cards) {
   if (root->objectName().startsWith("Card-")) cards.append(root);
@@ -309,9 +323,53 @@ class Player final : public QObject {
   qint64 last_frame_ = 0;
 };
 
+// Taps named objects one after another, as a player goes through the panels, each once it has had time to open.
+class Tourist final : public QObject {
+ public:
+  explicit Tourist(QQuickWindow& window) : QObject(&window), window_(window) {
+    step_.setInterval(TOUR_STEP_MILLISECONDS);
+    connect(&step_, &QTimer::timeout, this, [this] { Step(); });
+  }
+
+  void Go(const std::string& names) {
+    std::istringstream list(names);
+    for (std::string name; std::getline(list, name, ';');) {
+      if (!name.empty()) names_.push_back(QString::fromStdString(name));
+    }
+    tapped_ = missed_ = 0;
+    missed_names_.clear();
+    step_.start();
+  }
+
+ private:
+  void Step() {
+    if (names_.empty()) {
+      step_.stop();
+      return Say(QString("toured %1 %2 %3").arg(tapped_).arg(missed_).arg(missed_names_.join(',')).toStdString());
+    }
+    const QString name = names_.front();
+    names_.pop_front();
+    if (QQuickItem* item = FindShownIn(window_.contentItem(), name)) {
+      Click(window_, *item);
+      ++tapped_;
+    } else {
+      ++missed_;
+      missed_names_.append(QString::number(tapped_ + missed_) + QChar('.') + name);
+    }
+  }
+
+  QQuickWindow& window_;
+  QTimer step_;
+  std::deque<QString> names_;
+  int tapped_ = 0;
+  int missed_ = 0;
+  QStringList missed_names_;
+};
+
 class Watcher final : public QObject {
  public:
-  explicit Watcher(QQuickWindow& window) : QObject(&window), window_(window), player_(new Player(window)) {
+  explicit Watcher(QQuickWindow& window)
+      : QObject(&window), window_(window), player_(new Player(window)), tourist_(new Tourist(window)) {
     since_frame_.start();
     connect(&window, &QQuickWindow::frameSwapped, this, [this] {
       const qint64 gap = since_frame_.nsecsElapsed() / 1000;
@@ -337,9 +395,13 @@ class Watcher final : public QObject {
     const ssize_t count = ::read(STDIN_FILENO, bytes.data(), bytes.size());
     if (count <= 0) return QCoreApplication::quit();
     for (ssize_t i = 0; i < count; ++i) {
-      if (is_reading_moves_) {
+      if (is_reading_moves_ || is_reading_tour_) {
         if (bytes[i] != '\n') {
           moves_ += bytes[i];
+          continue;
+        }
+        if (std::exchange(is_reading_tour_, false)) {
+          tourist_->Go(std::exchange(moves_, {}));
           continue;
         }
         is_reading_moves_ = false;
@@ -355,6 +417,7 @@ class Watcher final : public QObject {
     if (order == ProbeOrder::Minimise) window_.showMinimized();
     if (order == ProbeOrder::Play) is_reading_moves_ = true;
     if (order == ProbeOrder::PressOn) player_->PressOn();
+    if (order == ProbeOrder::Tour) is_reading_tour_ = true;
     if (order == ProbeOrder::Report) {
       const char* api = window_.rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? "software"
                         : window_.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL ? "opengl"
@@ -373,6 +436,7 @@ class Watcher final : public QObject {
 
   QQuickWindow& window_;
   Player* player_;
+  Tourist* tourist_;
   QElapsedTimer since_frame_;
   qint64 frames_ = 0;
   qint64 longest_gap_ = 0;
@@ -382,6 +446,7 @@ class Watcher final : public QObject {
   qint64 ghost_time_ = 0;
   qint64 ghost_gap_ = 0;
   bool is_reading_moves_ = false;
+  bool is_reading_tour_ = false;
   std::string moves_;
 };
 

@@ -22,6 +22,9 @@ enum class ProbeOrder : char {
   Play,
   // Presses the victory panel's button, turns down what follows, and answers "dealt".
   PressOn,
+  // Followed by object names, each ended by ";", and a line end: it taps the frontmost shown object of each name in
+  // turn, a while apart, and answers "toured TAPPED MISSED".
+  Tour,
 };
 
 }  // namespace solitaire::bench
