@@ -90,7 +90,6 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 void PreferenceStore::Set(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
-  if (found != values_.end() && found->second.index() != value.index()) KeepAsItWas(key);
   values_.insert_or_assign(std::string(key), std::move(value));
   changed_.emplace(key);
 }

@@ -10,6 +10,7 @@
 // A value that cannot be read (a blob, a number past any the game keeps, or a text where a number is asked for) is
 // damage too, but the rest of the file is good: the values that can be read stay, and before anything is written over
 // the one that cannot, the file as it was is copied aside, as a damaged one is set aside.
+// Writing a value in another form than the one stored, as a key that moved from a number to text does, is no damage.
 #pragma once
 
 #include <filesystem>

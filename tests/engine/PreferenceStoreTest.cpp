@@ -101,6 +101,23 @@ TEST_F(PreferenceStoreTest, AnUnreadableValueKeepsTheFileAsItWasAndTheRestOfIt) 
   }
 }
 
+// A key that the game once kept as a number and now keeps as text, as time stamps are, is written in its new form.
+TEST_F(PreferenceStoreTest, AValueWrittenOverInANewFormIsNoDamage) {
+  {
+    PreferenceStore store(file);
+    store.SetInt("FirstLaunchTime", 1780000000);
+    ASSERT_TRUE(store.Commit());
+  }
+  {
+    PreferenceStore store(file);
+    store.SetString("FirstLaunchTime", "1790000000");
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.TakeProblem(), std::nullopt);
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".damaged-1")));
+  EXPECT_EQ(PreferenceStore(file).GetString("FirstLaunchTime"), "1790000000");
+}
+
 TEST_F(PreferenceStoreTest, WhatStandsInTheFilesOrTheLogsPlaceIsSetAsideUnopened) {
   const std::string log = file.string() + "-wal";
   const fs::path pipe = folder.Path() / "pipe";
