@@ -3,13 +3,7 @@
 # program leaves them (cut short, zeros, garbage), and launches it again after each: every launch draws its first frame.
 # Usage: damaged_cache.sh BIN_FOLDER
 set -euo pipefail
-bin=$(readlink -f "$1")
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export XDG_CACHE_HOME=$scratch/cache XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-# The frame probe is preloaded, so a sanitizer build must not insist on its runtime coming first.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+source "$(dirname "$0")/offscreen.sh" "$1"
 mkfifo "$scratch/orders"
 
 # Starts the game with the probe, which writes a "." for each frame, and waits up to a minute for the first one. Ending

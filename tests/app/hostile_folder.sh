@@ -6,11 +6,7 @@
 # a message that names them, before anything is written.
 # Usage: hostile_folder.sh BIN_FOLDER
 set -euo pipefail
-bin=$(readlink -f "$1")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export XDG_CACHE_HOME=$scratch/cache XDG_CONFIG_HOME=$scratch XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+source "$(dirname "$0")/offscreen.sh" "$1"
 data=$scratch/data
 fail() {
   echo "$*" >&2

@@ -46,6 +46,14 @@ class LocalServerTest : public ServerFixture {
     return bytes.substr(0, std::max<ssize_t>(size, 0));
   }
 
+  // Raises the process's limit of open files, so that the clients can take every place the server has.
+  static void AllowEveryPlaceToBeTaken() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+  }
+
   static std::int64_t ResidentBytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -260,10 +268,7 @@ TEST_F(LocalServerTest, TheGamesRequestsAreServedWhileSlowClientsKeepComingBack)
 
 TEST_F(LocalServerTest, AFullServerDropsItsOldestWaitingConnectionForANewOne) {
   using namespace std::chrono_literals;
-  rlimit descriptors{};
-  getrlimit(RLIMIT_NOFILE, &descriptors);
-  descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 4096));
-  setrlimit(RLIMIT_NOFILE, &descriptors);
+  AllowEveryPlaceToBeTaken();
   std::vector<int> waiting(HttpListener::MAX_CONNECTIONS);
   for (int& one : waiting) one = Connect("127.0.0.1");
   EXPECT_EQ(Read(Client().Get("/remote-config")), Json::object());
@@ -275,10 +280,7 @@ TEST_F(LocalServerTest, AFullServerDropsItsOldestWaitingConnectionForANewOne) {
 // Every place is taken by a client that asks for the largest picture and never reads it.
 TEST_F(LocalServerTest, ClientsThatNeverReadTheirRepliesHoldUpNobodyAndAreSoonDropped) {
   using namespace std::chrono_literals;
-  rlimit descriptors{};
-  getrlimit(RLIMIT_NOFILE, &descriptors);
-  descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, std::min<rlim_t>(descriptors.rlim_max, 4096));
-  setrlimit(RLIMIT_NOFILE, &descriptors);
+  AllowEveryPlaceToBeTaken();
   const char* picture = "festival_summer_puzzle_3.png";
   const auto picture_bytes =
       std::filesystem::file_size(SHARE_DIR / std::filesystem::path("art/festival_server") / picture);
