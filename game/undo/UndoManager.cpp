@@ -43,7 +43,9 @@ bool UndoManager::MayUndo() const {
 
 void UndoManager::Undo() {
   if (!MayUndo()) return;
-  GStaticDefine::Instance().IsUsedUndoInThisLevel = true;
+  GStaticDefine& game = GStaticDefine::Instance();
+  game.IsUsedUndoInThisLevel = true;
+  ++game.UseUndoCount;
   MoveAccount::CountMove();
   undo_ = GameManager::Instance().CurrentDeal().StartRoutine(IEUndo());
 }

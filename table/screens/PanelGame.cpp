@@ -47,8 +47,10 @@ void OnUndoClick() {
   HintCardsController::Instance().ResetAutoHint();
 }
 
+// Each press that is taken counts as a hint asked for, also one that finds no move; the automatic hint is not asked.
 void OnHintClick() {
   if (!Game().IsTakingMoves()) return;
+  ++GStaticDefine::Instance().UseHintCount;
   AnalyticManager::Instance().AnalyticGameHintClick();
   TimeSystem::Instance().StartTime();
   SoundManager::PlaySound(GSoundKey::Hints);
