@@ -43,7 +43,7 @@ enum class GEvent {
   Data_Sync_Delete_Account_Success,
   FESTIVAL_INFO_REQUEST_SUCCESS,
   FESTIVAL_COUNT_DOWN,
-  CLICK_PUZZLE_ITEM,
+  CLICK_PUZZLE_ITEM,  // a festival piece starts its deal
   Sound_Setting_State_Change,
   Show_Feedback_Index,  // FeedbackManager::FeedType: the rule that a drop broke
   HOW_TO_PLAY_DIALOG_CLOSE,

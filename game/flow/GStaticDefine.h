@@ -16,6 +16,8 @@ struct GStaticDefine : Singleton<GStaticDefine> {
   bool IsUsedUndoInThisLevel = false;
   bool IsResetStatisticsInThisLevel = false;
   bool IsAnalyticGameStartInThisLevel = false;  // more than a second has been played
+  int UseHintCount = 0;                         // presses of the hint button that were taken
+  int UseUndoCount = 0;                         // undos that ran
 
   // Of the game just won.
   int LevelTotalScore = 0;
@@ -26,8 +28,6 @@ struct GStaticDefine : Singleton<GStaticDefine> {
   bool IsEnterGameScene = false;  // the play screen has opened
 
   // For analytics and the consent flows.
-  int UseHintCount = 0;
-  int UseUndoCount = 0;
   bool IsShowGDPR = false;
   bool IsTrackAgreeATT = false;
 };

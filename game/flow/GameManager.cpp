@@ -99,6 +99,8 @@ void GameManager::InitData() {
   game.GameMoves = 0;
   game.GameScore = 0;
   game.IsUsedUndoInThisLevel = false;
+  game.UseHintCount = 0;
+  game.UseUndoCount = 0;
   game.IsResetStatisticsInThisLevel = false;
   game.IsAnalyticGameStartInThisLevel = false;
   is_start_counted_ = false;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/flow/CardTable.h"
+#include "game/flow/GStaticDefine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IQManager.h"
 #include "game/flow/MoveAccount.h"
@@ -37,11 +38,14 @@ History UndoManager::GetLastHistory() {
 }
 
 bool UndoManager::MayUndo() const {
-  return IsReadyUndo() && GameManager::Instance().IsTakingMoves() && !TheTable().IsCarryingCard();
+  return !IsUndoing() && GameManager::Instance().IsTakingMoves() && !TheTable().IsCarryingCard();
 }
 
 void UndoManager::Undo() {
   if (!MayUndo()) return;
+  GStaticDefine& game = GStaticDefine::Instance();
+  game.IsUsedUndoInThisLevel = true;
+  ++game.UseUndoCount;
   MoveAccount::CountMove();
   undo_ = GameManager::Instance().CurrentDeal().StartRoutine(IEUndo());
 }

@@ -20,11 +20,12 @@ class UndoManager final : public Singleton<UndoManager> {
   void ResetHistory() { history_.clear(); }
 
   // Whether an undo may run now: the player may move, no card is in the air and the last undo is over. The one answer
-  // to that question; Undo is ignored unless it holds.
+  // to that question, which the button, Ctrl+Z and the tests ask; Undo is ignored unless it holds.
   bool MayUndo() const;
+  // Takes back the newest move when MayUndo holds, and only then marks the deal as one in which undo was used.
   void Undo();
-  // No undo is playing.
-  bool IsReadyUndo() const { return !undo_.IsActive(); }
+  // An undo is still playing out. What waits for the table to come to rest asks this; whether to undo is MayUndo's.
+  bool IsUndoing() const { return undo_.IsActive(); }
 
  private:
   // Removes and answers the newest entry; an empty one when there is none.

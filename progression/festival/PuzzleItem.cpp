@@ -15,8 +15,6 @@ constexpr double FlipCardDoSmallScaleTime = 0.15;
 constexpr double SETTLE_SCALE = 0.98;
 constexpr double SETTLE_SECONDS = 0.05;
 constexpr Vec2 EDGE_ON = {0, 1};
-// The table's menu, from which the festival panel was opened. It closes too when a piece starts its deal.
-constexpr std::string_view MENU = "PanelPopMenu";
 
 void AnnounceFlipping(bool is_flipping) { Notices().Send(FlipCardItemStateEventArgv{is_flipping}); }
 
@@ -81,7 +79,7 @@ void PuzzleItem::OnClick() const {
   festival.LastClickPuzzleItem = piece_;
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Panels().Close<PanelPopFestivalChallenge>();
-  Panels().Close(Panels().Get(MENU));
+  Events().Send(GEvent::CLICK_PUZZLE_ITEM);  // the table's menu, from which the panel was opened, closes on it
   GameManager::Instance().GameType = GEnum::GameType::FastivalChallenge;
   GameManager::Instance().StartGame(LevelId);
 }

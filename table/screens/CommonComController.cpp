@@ -72,7 +72,7 @@ Vec2 CommonComController::InsideTheWindow(Vec2 place) const {
 
 void CommonComController::OnAutoCollectClick() const {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
-  if (!UndoManager::Instance().IsReadyUndo()) return;
+  if (UndoManager::Instance().IsUndoing()) return;
   GameManager::Instance().StartAutoCollect();
   HideAutoCollectBtn();
 }

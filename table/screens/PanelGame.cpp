@@ -35,18 +35,22 @@ constexpr double TOOLBAR_SLIDE_SECONDS = 0.25;
 
 GameManager& Game() { return GameManager::Instance(); }
 
+// The button and Ctrl+Z. An undo that may not run now is no undo: it is neither heard nor logged, and the deal stays
+// one without undo.
 void OnUndoClick() {
-  if (!Game().IsGameReady()) return;
+  UndoManager& undo = UndoManager::Instance();
+  if (!undo.MayUndo()) return;
   AnalyticManager::Instance().AnalyticGameUndoClick();
-  GStaticDefine::Instance().IsUsedUndoInThisLevel = true;
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Game().DisableHintGame();
-  UndoManager::Instance().Undo();
+  undo.Undo();
   HintCardsController::Instance().ResetAutoHint();
 }
 
+// Each press that is taken counts as a hint asked for, also one that finds no move; the automatic hint is not asked.
 void OnHintClick() {
   if (!Game().IsTakingMoves()) return;
+  ++GStaticDefine::Instance().UseHintCount;
   AnalyticManager::Instance().AnalyticGameHintClick();
   TimeSystem::Instance().StartTime();
   SoundManager::PlaySound(GSoundKey::Hints);

@@ -46,6 +46,8 @@ void PanelPopMenu::OnInit() {
 
   Events().On(*this, GEvent::Daily_Gift_Update, &PanelPopMenu::OnDailyGiftUpdate);
   Events().On(*this, GEvent::Theme_Update_Info, &PanelPopMenu::OnThemeUpdateInfo);
+  // A festival piece, in the panel opened from here, starts its deal: the table comes forward.
+  Events().On(*this, GEvent::CLICK_PUZZLE_ITEM, [this] { CloseSelf(); });
   ShowLevel();
   Find("ObjRedPointDailyChallenge").SetActive(!DailyChallengeManager::IsCompletedToday());
 }

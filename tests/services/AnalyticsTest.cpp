@@ -42,6 +42,40 @@ TEST_F(AnalyticsTest, AWonGameReachesTheJournalWithItsParametersInOrder) {
             R"("eureka":0,"level":1})");
 }
 
+// The end of the game tells how much help its deal had: each press of the hint button, not the hint that shows by
+// itself, and each undo that ran, not one pressed while the last still plays out.
+TEST_F(AnalyticsTest, AWonGameCountsTheHintsAskedForAndTheUndosThatRanInItsDeal) {
+  const auto undo_a_draw = [&] {
+    Do("tap-stock");
+    Do("settle");
+    Do("tap PanelGame/BtnUndo");
+    Do("tap PanelGame/BtnUndo");  // too soon
+    Do("settle");
+  };
+  LaunchToTable();
+  Do("start 533902");
+  Do("tap PanelGame/BtnHint");
+  undo_a_draw();
+  Do("start 533902");  // counts from nothing
+  for (int press = 0; press < 3; ++press) {
+    Do("tap PanelGame/BtnHint");
+    Do("wait 2");
+  }
+  undo_a_draw();
+  undo_a_draw();
+  const int iq = Do("state")["iq"];
+  Do("wait 25");
+  ASSERT_LT(Do("state")["iq"], iq) << "no hint showed by itself";
+  WinCurrentDeal();
+  WaitFor("PanelPopComplete");
+
+  const std::vector<Json> entries = Journal("analytics");
+  const auto won = std::ranges::find_if(entries, [](const Json& entry) { return entry["event"] == "game_cpl"; });
+  ASSERT_NE(won, entries.end());
+  EXPECT_EQ((*won)["parameters"]["hint"], 3);
+  EXPECT_EQ((*won)["parameters"]["undo"], 2);
+}
+
 TEST_F(AnalyticsTest, EachScreenAndButtonSendsItsOwnEvents) {
   const std::pair<const char*, std::vector<std::string>> steps[] = {
       {"tap PanelGame/BtnHint", {"game_main_hints_click"}},

@@ -33,7 +33,7 @@ bool IsBusy() {
   if (!Game().IsInited || !Table::Exists()) return true;
   const bool is_dealing =
       Game().GetGameState() == GEnum::GameState::Waiting && Table::Pile(GamePos::StockA).Cards().size() > DEALT_STOCK;
-  return is_dealing || Game().IsUsingMagic || Game().IsAutoCollecting() || !UndoManager::Instance().IsReadyUndo() ||
+  return is_dealing || Game().IsUsingMagic || Game().IsAutoCollecting() || UndoManager::Instance().IsUndoing() ||
          IsAnyCardInTheAir();
 }
 

@@ -2,6 +2,9 @@
 
 #include <Qt>
 
+#include "engine/panels/PanelKit.h"
+#include "game/undo/UndoManager.h"
+
 namespace solitaire {
 namespace {
 
@@ -118,6 +121,36 @@ TEST_F(UndoTest, IsIgnoredWhileACardIsInTheAirOrMagicRuns) {
   pilot().Tap("PanelGame/BtnUndo");
   EXPECT_EQ(View("AH").CardPos, FoundA);
   EXPECT_EQ(State("moves"), 1);
+}
+
+// Only an undo that runs makes the deal one with undo: one refused while the last card flies, by the button or by
+// Ctrl+Z, leaves the win one without undo; an undo of nothing, which runs at its price, does not.
+TEST_F(UndoTest, OnlyAnUndoThatRunsTakesAWinOffTheWinsWithoutUndo) {
+  const struct {
+    const char* what;
+    Action before;
+    Action in_the_air;
+    int without_undo;
+  } cases[] = {
+      {"the button, refused", [] {}, [&] { pilot().Tap("PanelGame/BtnUndo"); }, 1},
+      {"Ctrl+Z, refused", [] {}, [&] { pilot().PressKey(Qt::Key_Z, "\x1a", Qt::ControlModifier); }, 1},
+      {"an undo of nothing", [&] { Press("BtnUndo"); }, [] {}, 0},
+  };
+  int wins = 0;
+  int wins_without_undo = 0;
+  for (const auto& [what, before, in_the_air, without_undo] : cases) {
+    SCOPED_TRACE(what);
+    Panels().Close(Panels().Get("PanelPopComboWin"));
+    table().Start(500001);
+    Arrange({.tables = {"KS"}, .founds = {"KH", "KC", "KD", "QS"}});
+    before();
+    table().TapCard(Code("KS"));
+    ASSERT_FALSE(UndoManager::Instance().MayUndo()) << "the king has landed";
+    in_the_air();
+    pilot().WaitUntil([] { return Game().IsGameEnd(); }, 10);
+    EXPECT_EQ(Contains::GetToalCompleteLevelCount(), ++wins);
+    EXPECT_EQ(Contains::GetPlayerPrefsInt("WITHOUTUNDO", 0), wins_without_undo += without_undo);
+  }
 }
 
 }  // namespace
