@@ -58,10 +58,12 @@ Box::Look Box::WhatToShow() const {
 
 Box::Bands Box::BandsOf(const Look& look) {
   // A gradient from top to bottom is the same in every column between the rounded ends, any other look in every row.
+  // Rows are taken where they may be: a band drawn longer is smoothed across as well, where it does not lie on whole
+  // pixels of the screen, and the seams of a row's ends show less there than those of a column's.
   const bool is_in_rows = look.stops.isEmpty() || look.orientation == Qt::Horizontal;
   const int end = static_cast<int>(std::ceil(std::max(look.radius, look.border) * look.scale)) + 2;
   const int length = is_in_rows ? look.pixels.height() : look.pixels.width();
-  const bool is_worth_it = length > 4 * end && look.pixels.width() * look.pixels.height() >= LEAST_BANDED;
+  const bool is_worth_it = length > 3 * end && look.pixels.width() * look.pixels.height() >= LEAST_BANDED;
   return {.is_in_rows = is_in_rows, .end = is_worth_it ? end : 0};
 }
 

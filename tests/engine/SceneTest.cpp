@@ -264,21 +264,23 @@ TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
 }
 
 // A large Box is painted as its two ends and one line between them; drawn out, that is the whole shape.
-TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeInAFractionOfTheMemory) {
+TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeDrawnOut) {
   QGradientStops stops{{0, Qt::white}, {1, QColor(20, 40, 90)}};
   const struct {
     const char* name;
     QGradientStops stops;
     Qt::Orientation orientation = Qt::Vertical;
     bool is_in_rows;
+    QSizeF size{650.3, 1110.6};
   } cases[] = {
       {"one colour", {}, Qt::Vertical, true},
       {"a gradient from top to bottom", stops, Qt::Vertical, false},
       {"a gradient from side to side", stops, Qt::Horizontal, true},
+      {"a wide bar of one colour", {}, Qt::Vertical, true, {690.4, 104.7}},
   };
   for (const auto& shape : cases) {
     SCOPED_TRACE(shape.name);
-    Box::Look look{.size = {650.3, 1110.6},
+    Box::Look look{.size = shape.size,
                    .scale = 0.972,
                    .color = QColor(251, 248, 241),
                    .stops = shape.stops,
@@ -293,7 +295,7 @@ TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeInAFractionOfTheMemory) {
     EXPECT_EQ(bands.is_in_rows, shape.is_in_rows);
     const QImage whole = Box::Paint(look, {});
     const QImage banded = Box::Paint(look);
-    EXPECT_LT(banded.sizeInBytes() * 10, whole.sizeInBytes());
+    EXPECT_EQ(bands.is_in_rows ? banded.height() : banded.width(), 2 * bands.end + 1) << "only the ends and a line";
     const int length = bands.is_in_rows ? whole.height() : whole.width();
     int worst = 0;
     for (int y = 0; y < whole.height(); ++y) {
