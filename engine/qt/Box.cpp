@@ -148,13 +148,16 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
     add(bands.end + 1, bands.end, length - bands.end, bands.end);
   }
   while (holder->childCount() > static_cast<int>(parts.size())) delete holder->lastChild();
-  while (holder->childCount() < static_cast<int>(parts.size())) holder->appendChildNode(window()->createImageNode());
+  // A node joins the tree only once it has all it shows: the renderer takes it up as it joins.
   auto* image = static_cast<QSGImageNode*>(holder->firstChild());
   for (const auto& [source, target] : parts) {
+    const bool is_new = image == nullptr;
+    if (is_new) image = window()->createImageNode();
     image->setTexture(texture.get());
     image->setFiltering(QSGTexture::Linear);
     image->setSourceRect(source);
     image->setRect(QRectF(QPointF(target.topLeft()) / look.scale, QSizeF(target.size()) / look.scale));
+    if (is_new) holder->appendChildNode(image);
     image = static_cast<QSGImageNode*>(image->nextSibling());
   }
   holder->texture = std::move(texture);
