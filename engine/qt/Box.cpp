@@ -6,12 +6,17 @@
 #include <QSGImageNode>
 #include <QtConcurrentRun>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/qt/ChangedItems.h"
 #include "engine/scene/Scene.h"
 
 namespace solitaire {
 namespace {
+
+// A smaller shape is painted whole, in a single picture.
+constexpr int LEAST_BANDED = 64 * 1024;
 
 // Keeps the texture alive for as long as the image node below shows it.
 struct TextureHolder final : QSGNode {
@@ -51,8 +56,32 @@ Box::Look Box::WhatToShow() const {
   return look;
 }
 
-QImage Box::Paint(const Look& look) {
-  QImage image(look.pixels, QImage::Format_ARGB32_Premultiplied);
+Box::Bands Box::BandsOf(const Look& look) {
+  // A gradient from top to bottom is the same in every column between the rounded ends, any other look in every row.
+  // Rows are taken where they may be: a band drawn longer is smoothed across as well, where it does not lie on whole
+  // pixels of the screen, and the seams of a row's ends show less there than those of a column's.
+  const bool is_in_rows = look.stops.isEmpty() || look.orientation == Qt::Horizontal;
+  const int end = static_cast<int>(std::ceil(std::max(look.radius, look.border) * look.scale)) + 2;
+  const int length = is_in_rows ? look.pixels.height() : look.pixels.width();
+  const bool is_worth_it = length > 3 * end && look.pixels.width() * look.pixels.height() >= LEAST_BANDED;
+  return {.is_in_rows = is_in_rows, .end = is_worth_it ? end : 0};
+}
+
+QImage Box::Paint(const Look& look) { return Paint(look, BandsOf(look)); }
+
+QImage Box::Paint(const Look& look, const Bands& bands) {
+  // Only the shape's ends and one line between them are painted, and the line is drawn as long as the straight
+  // part. The far edge keeps its place within its last pixel, so the ends are the very pixels of the whole shape.
+  QSize pixels = look.pixels;
+  QSizeF size = look.size;
+  if (bands.end > 0 && bands.is_in_rows) {
+    pixels.setHeight(2 * bands.end + 1);
+    size.setHeight(size.height() - (look.pixels.height() - pixels.height()) / look.scale);
+  } else if (bands.end > 0) {
+    pixels.setWidth(2 * bands.end + 1);
+    size.setWidth(size.width() - (look.pixels.width() - pixels.width()) / look.scale);
+  }
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   if (image.isNull()) return image;
   QPainter painter(&image);
@@ -60,7 +89,7 @@ QImage Box::Paint(const Look& look) {
   painter.setPen(Qt::NoPen);
   painter.scale(look.scale, look.scale);
 
-  const QRectF outer(QPointF(0, 0), look.size);
+  const QRectF outer(QPointF(0, 0), size);
   const double border = std::min({look.border, outer.width() / 2, outer.height() / 2});
   const QRectF inner = outer.adjusted(border, border, -border, -border);
   const QPainterPath fill = RoundedRect(inner, look.radius - border);
@@ -97,17 +126,40 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
   if (look.pixels.isEmpty()) return nullptr;
   if (holder && look == shown_) return holder.release();
 
-  if (!holder) {
-    holder = std::make_unique<TextureHolder>();
-    holder->appendChildNode(window()->createImageNode());
-  }
+  if (!holder) holder = std::make_unique<TextureHolder>();
   const QImage painted = painting && painting->look == look ? painting->image.result() : Paint(look);
   std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(painted));
+  // The picture covers whole device pixels, so that one of them maps to one of the screen's; a shape painted in
+  // bands is drawn in three, which meet on whole device pixels too.
+  std::vector<std::pair<QRect, QRect>> parts;  // each part of the picture and where it goes, in device pixels
+  if (const Bands bands = BandsOf(look); bands.end == 0 || painted.size() == look.pixels) {
+    parts.emplace_back(painted.rect(), QRect(QPoint(0, 0), look.pixels));
+  } else {
+    const int length = bands.is_in_rows ? look.pixels.height() : look.pixels.width();
+    const auto add = [&](int from, int count, int to, int drawn) {
+      if (bands.is_in_rows) {
+        parts.emplace_back(QRect(0, from, look.pixels.width(), count), QRect(0, to, look.pixels.width(), drawn));
+      } else {
+        parts.emplace_back(QRect(from, 0, count, look.pixels.height()), QRect(to, 0, drawn, look.pixels.height()));
+      }
+    };
+    add(0, bands.end, 0, bands.end);
+    add(bands.end, 1, bands.end, length - 2 * bands.end);
+    add(bands.end + 1, bands.end, length - bands.end, bands.end);
+  }
+  while (holder->childCount() > static_cast<int>(parts.size())) delete holder->lastChild();
+  // A node joins the tree only once it has all it shows: the renderer takes it up as it joins.
   auto* image = static_cast<QSGImageNode*>(holder->firstChild());
-  image->setTexture(texture.get());
-  image->setFiltering(QSGTexture::Linear);
-  // The picture covers whole device pixels, so that one of them maps to one of the screen's.
-  image->setRect(QRectF(QPointF(0, 0), QSizeF(look.pixels) / look.scale));
+  for (const auto& [source, target] : parts) {
+    const bool is_new = image == nullptr;
+    if (is_new) image = window()->createImageNode();
+    image->setTexture(texture.get());
+    image->setFiltering(QSGTexture::Linear);
+    image->setSourceRect(source);
+    image->setRect(QRectF(QPointF(target.topLeft()) / look.scale, QSizeF(target.size()) / look.scale));
+    if (is_new) holder->appendChildNode(image);
+    image = static_cast<QSGImageNode*>(image->nextSibling());
+  }
   holder->texture = std::move(texture);
   shown_ = std::move(look);
   return holder.release();

@@ -36,8 +36,16 @@ class Box : public QQuickRectangle {
 
   explicit Box(QQuickItem* parent = nullptr);
 
-  // The whole shape, smoothed, on a transparent ground.
+  // A large shape is the same in every row, or every column, between its rounded ends: it is painted as those
+  // ends and one line between them, and drawn in three bands.
+  struct Bands {
+    bool is_in_rows = true;  // the ends are at the top and the bottom
+    int end = 0;             // the rows, or columns, of each end; 0 when the shape is painted whole
+  };
+  static Bands BandsOf(const Look& look);
+  // The shape, smoothed, on a transparent ground: whole, or in bands.
   static QImage Paint(const Look& look);
+  static QImage Paint(const Look& look, const Bands& bands);
   // Begins to paint the changed Boxes that the window's next frame shows, side by side on other cores, so that the
   // frame takes up what they painted.
   static void PaintChanged(QQuickWindow& window);

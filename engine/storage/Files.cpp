@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace {
 
 // The data folder and the program's assets hold nothing larger; a file past this is not one of theirs.
 constexpr std::size_t LARGEST_READ = 256 << 20;
+// What is read at a time of a file that grew after its size was taken.
+constexpr qint64 GROWTH_READ = 64 << 10;
 // How many names a new file tries before it gives up: each is drawn at random, so a second try is already rare.
 constexpr int NEW_NAME_TRIES = 16;
 constexpr std::size_t COPY_CHUNK = 1 << 16;
@@ -100,8 +103,15 @@ Files::BoundedRead ReadWith(const std::filesystem::path& file, std::size_t limit
     return {.is_no_file = true};
   }
   if (static_cast<std::uint64_t>(facts.st_size) > limit) return {.too_large = true};
-  // The file may grow while it is read, so no more than the limit is taken.
-  const QByteArray bytes = input.read(static_cast<qint64>(limit) + 1);
+  // The file may grow while it is read, so no more than the limit is taken. Memory is taken as the bytes come: a
+  // buffer of the limit's size, hundreds of megabytes, would be asked for with every small file.
+  const qint64 most = static_cast<qint64>(limit) + 1;
+  QByteArray bytes = input.read(std::min<qint64>(most, facts.st_size + 1));
+  while (bytes.size() < most && input.error() == QFile::NoError) {
+    const QByteArray more = input.read(std::min<qint64>(most - bytes.size(), GROWTH_READ));
+    if (more.isEmpty()) break;
+    bytes += more;
+  }
   if (input.error() != QFile::NoError) return {};
   if (static_cast<std::uint64_t>(bytes.size()) > limit) return {.too_large = true};
   return {.bytes = bytes.toStdString()};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -164,6 +165,29 @@ TEST(Files, ASaveReplacesALinkAndLeavesWhatItNamesAlone) {
   EXPECT_EQ(Files::Read(folder.Path() / "real"), "old");
   EXPECT_FALSE(fs::is_symlink(folder.Path() / "alias"));
   EXPECT_EQ(Files::Read(folder.Path() / "alias"), "new");
+}
+
+// A read takes memory for what the file holds, not for the most that it may hold: in a process that has little
+// address space to spare, a small file still reads.
+TEST(Files, ASmallFileReadsInLittleMemory) {
+  const TemporaryFolder folder;
+  const std::string bytes(1000, 'x');
+  ASSERT_TRUE(Files::WriteAtomically(folder.Path() / "small", bytes));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::ifstream status("/proc/self/status");
+    std::size_t kilobytes = 0;
+    for (std::string word; status >> word && word != "VmSize:";) {
+    }
+    status >> kilobytes;
+    const rlimit room{.rlim_cur = (kilobytes << 10) + (64 << 20), .rlim_max = RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &room);
+    std::_Exit(Files::Read(folder.Path() / "small") == bytes ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the read failed or ended the process";
 }
 
 TEST_F(PreferenceStoreTest, AFileEmptiedOrLostBesideItsLogIsSetAsideWithIt) {

@@ -11,6 +11,7 @@
 
 #include "engine/native/SystemShell.h"
 #include "engine/panels/PanelKit.h"
+#include "engine/qt/Box.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/PictureLibrary.h"
 #include "engine/scene/ResourceKit.h"
@@ -260,6 +261,75 @@ TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
   for (const std::string& name : Resources().TemplateNames()) Resources().Prepare(name);
   Build(R"(Picture { sprite: "no_such_picture" })");
   EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture.png")));
+}
+
+// A large Box is painted as its two ends and one line between them; drawn out, that is the whole shape.
+TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeDrawnOut) {
+  QGradientStops stops{{0, Qt::white}, {1, QColor(20, 40, 90)}};
+  const struct {
+    const char* name;
+    QGradientStops stops;
+    Qt::Orientation orientation = Qt::Vertical;
+    bool is_in_rows;
+    QSizeF size{650.3, 1110.6};
+  } cases[] = {
+      {"one colour", {}, Qt::Vertical, true},
+      {"a gradient from top to bottom", stops, Qt::Vertical, false},
+      {"a gradient from side to side", stops, Qt::Horizontal, true},
+      {"a wide bar of one colour", {}, Qt::Vertical, true, {690.4, 104.7}},
+  };
+  for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    Box::Look look{.size = shape.size,
+                   .scale = 0.972,
+                   .color = QColor(251, 248, 241),
+                   .stops = shape.stops,
+                   .orientation = shape.orientation,
+                   .radius = 28,
+                   .border = 2.5,
+                   .border_color = Qt::gray};
+    look.pixels = QSize(static_cast<int>(std::ceil(look.size.width() * look.scale)),
+                        static_cast<int>(std::ceil(look.size.height() * look.scale)));
+    const Box::Bands bands = Box::BandsOf(look);
+    ASSERT_GT(bands.end, 0);
+    EXPECT_EQ(bands.is_in_rows, shape.is_in_rows);
+    const QImage whole = Box::Paint(look, {});
+    const QImage banded = Box::Paint(look);
+    EXPECT_EQ(bands.is_in_rows ? banded.height() : banded.width(), 2 * bands.end + 1) << "only the ends and a line";
+    const int length = bands.is_in_rows ? whole.height() : whole.width();
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        const int along = bands.is_in_rows ? y : x;
+        const int from = along < bands.end             ? along
+                         : along >= length - bands.end ? along - length + 2 * bands.end + 1
+                                                       : bands.end;
+        const QRgb drawn = bands.is_in_rows ? banded.pixel(x, from) : banded.pixel(from, y);
+        const QRgb painted = whole.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(drawn) - qRed(painted)), std::abs(qGreen(drawn) - qGreen(painted)),
+                          std::abs(qBlue(drawn) - qBlue(painted)), std::abs(qAlpha(drawn) - qAlpha(painted))});
+      }
+    }
+    EXPECT_LE(worst, 1) << "the bands differ from the whole shape";
+  }
+}
+
+TEST_F(SceneTest, ALargeBoxShowsItsWholeShapeInTheWindow) {
+  Do("wait 1");
+  Node box =
+      Build(R"(Box { width: 600; height: 900; radius: 40; color: "blue"; border.width: 4; border.color: "red" })");
+  pilot().Frame();
+  Stage().DrawIfChanged();
+  const QImage shown = Stage().Window().grabWindow();
+  const auto at = [&](QPointF point) { return shown.pixelColor(box.Item()->mapToScene(point).toPoint()); };
+  for (const QPointF middle : {QPointF(300, 60), QPointF(300, 450), QPointF(300, 840), QPointF(60, 450)}) {
+    EXPECT_EQ(at(middle), QColor(Qt::blue)) << middle.x() << "," << middle.y();
+  }
+  EXPECT_EQ(at({1.5, 450}), QColor(Qt::red)) << "the border runs down the side";
+  EXPECT_EQ(at({300, 898.5}), QColor(Qt::red)) << "and along the bottom";
+  for (const QPointF corner : {QPointF(2, 2), QPointF(598, 2), QPointF(2, 898), QPointF(598, 898)}) {
+    EXPECT_NE(at(corner), QColor(Qt::red)) << "the corners are round";
+  }
 }
 
 TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUntilShown) {
