@@ -27,6 +27,9 @@ class GameManager final : public Singleton<GameManager> {
   int GetCurLevelId() const { return game_data_ ? game_data_->GetCurLevelId() : GUIDE_DEAL_ID; }
   bool IsVegasMode() const { return game_data_ && game_data_->IsVegasMode(); }
 
+  // The cards that one tap on the stock draws in this deal.
+  int CardsPerDraw() const { return GameMode == GEnum::GameMode::Easy ? 1 : GConstDefine::MAX_FLIP_CARD_COUNT; }
+
   GEnum::GameState GetGameState() const { return state_; }
   void SetGameState(GEnum::GameState state);
   bool IsGameReady() const { return state_ == GEnum::GameState::Playing; }
@@ -50,6 +53,7 @@ class GameManager final : public Singleton<GameManager> {
   // collecting them, or the foundations' chain, which a card on its way there or its own next step keeps going, will
   // take every card left. An orderly quit then counts the win first.
   bool IsWinCertain() const;
+  // No move is left that leads anywhere (Board::IsStuck).
   bool IsCanotMove() const;
   bool IsUnlockedAllCardsInTable() const;
   // Counts this game as started, once.

@@ -36,21 +36,84 @@ void Board::UpdateList(GamePos pos, CardSpan codes) {
   if (PosOK(pos)) Pile(pos) = CardList(codes.begin(), codes.end());
 }
 
+BrokenRule Board::CheckMove(CardSpan run, GamePos target) const {
+  if (!PosOK(target)) return BrokenRule::NoPile;
+  const int top = TopCard(Pile(target));
+  if (top != NO_CARD && !IsVisible(top)) return BrokenRule::FaceDownTop;
+  return Judge(target, top, run.front(), run.size());
+}
+
 std::vector<MovePath> Board::CheckMovePaths(GamePos srcPos, const CardList& moveCards) const {
   std::vector<MovePath> paths;
   if (moveCards.empty() || moveCards.front() == NO_CARD) return paths;
   if (!IsFoundationPos(srcPos) && !IsTablePos(srcPos) && !IsWastePos(srcPos)) return paths;
 
-  const auto offer = [&](GamePos target) { paths.push_back({.source = srcPos, .target = target, .cards = moveCards}); };
-  if (moveCards.size() == 1 && !IsFoundationPos(srcPos)) {
-    for (int index = 0; index < MAX_FOUND_NUM; ++index) {
-      if (IsFoundationAdd(Founds[index], moveCards.front())) offer(FoundationPos(index));
+  const auto offer = [&](GamePos target) {
+    if (CheckMove(moveCards, target) == BrokenRule::None) {
+      paths.push_back({.source = srcPos, .target = target, .cards = moveCards});
     }
+  };
+  if (!IsFoundationPos(srcPos)) {
+    for (int index = 0; index < MAX_FOUND_NUM; ++index) offer(FoundationPos(index));
   }
   for (int column = 0; column < MAX_TABLE_NUM; ++column) {
-    if (TablePos(column) != srcPos && IsTableAdd(Tables[column], moveCards)) offer(TablePos(column));
+    if (TablePos(column) != srcPos) offer(TablePos(column));
   }
   return paths;
+}
+
+bool Board::IsStuck(int drawCount) const {
+  const auto takes = [this](GamePos pile, int card) { return CheckMove(CardSpan(&card, 1), pile) == BrokenRule::None; };
+  const auto anyFoundationTakes = [&](int card) {
+    for (int index = 0; index < MAX_FOUND_NUM; ++index) {
+      if (takes(FoundationPos(index), card)) return true;
+    }
+    return false;
+  };
+  // Into an empty column only where `intoEmpty`: the last question below asks about those apart.
+  const auto anyColumnTakes = [&](int card, GamePos except, int under, bool intoEmpty) {
+    for (int column = 0; column < MAX_TABLE_NUM; ++column) {
+      const CardList& pile = Tables[column];
+      if (TablePos(column) == except || (pile.empty() && !intoEmpty) || !takes(TablePos(column), card)) continue;
+      // Leaving a face-up card of the new parent's rank behind gains nothing.
+      if (under == NO_CARD || !IsVisible(under) || pile.empty() || GetCardPoint(under) != GetCardPoint(pile.back())) {
+        return true;
+      }
+    }
+    return false;
+  };
+
+  for (int column = 0; column < MAX_TABLE_NUM; ++column) {
+    const CardList& pile = Tables[column];
+    if (pile.empty() || !IsVisible(pile.back())) continue;
+    if (anyFoundationTakes(pile.back())) return false;
+    // The face-up run on top of the column, and each card of it that could lead a move.
+    size_t index = pile.size() - 1;
+    while (index > 0 && IsVisible(pile[index - 1]) &&
+           Judge(TablePos(column), pile[index - 1], pile[index], 1) == BrokenRule::None) {
+      --index;
+    }
+    for (; index < pile.size(); ++index) {
+      if (anyColumnTakes(pile[index], TablePos(column), index > 0 ? pile[index - 1] : NO_CARD, false)) return false;
+    }
+  }
+
+  // The top card of the waste, then each that comes out on top when the waste is drawn again.
+  for (auto count = std::ssize(Waste); count > 0; count = (count - 1) / drawCount * drawCount) {
+    const int card = Waste[count - 1];
+    if (anyFoundationTakes(card) || anyColumnTakes(card, GamePos::GamePosError, NO_CARD, true)) return false;
+  }
+  if (!Stock.empty()) return false;
+
+  // A card that an empty column takes, above the first of its column, at the head of a descending run to its top.
+  const auto canFillEmptyColumn = [](const CardList& pile) {
+    if (pile.empty()) return false;
+    const auto head =
+        std::find_if(pile.begin() + 1, pile.end(), [](int card) { return IsVisible(card) && EmptyColumnTakes(card); });
+    const auto isBreak = [](int a, int b) { return GetCardPoint(a) != GetCardPoint(b) + 1; };
+    return head != pile.end() && std::adjacent_find(head, pile.end(), isBreak) == pile.end();
+  };
+  return !std::ranges::any_of(Tables, &CardList::empty) || !std::ranges::any_of(Tables, canFillEmptyColumn);
 }
 
 MovePath Board::PlayMove(GamePos source, GamePos target, CardList cards) {
@@ -116,7 +179,7 @@ std::optional<MovePath> Board::NextChainMove() const {
     const int card = TopCard(Pile(source));
     if (card == NO_CARD || !IsVisible(card)) return std::nullopt;
     for (int index = 0; index < MAX_FOUND_NUM; ++index) {
-      if (!Founds[index].empty() && IsFoundationAdd(Founds[index], card)) {
+      if (!Founds[index].empty() && CheckMove(CardSpan(&card, 1), FoundationPos(index)) == BrokenRule::None) {
         return MovePath{.source = source, .target = FoundationPos(index), .cards = {card}};
       }
     }

@@ -49,7 +49,7 @@ struct Move {
 struct Rating {
   Move previous;      // taking it back is never offered
   bool topCardsOnly;  // neither runs nor foundation cards
-  bool needsKing;     // an emptied column counts only while a king waits for one
+  bool needsKing;     // an emptied column counts only while a run on face-down cards waits for one
   int plainFoundationMove;
 };
 
@@ -77,11 +77,16 @@ std::vector<Candidate> CheckHintFromData(const BoardView& view, bool topCardsOnl
   return candidates;
 }
 
-// Whether a king that stands on face-down cards could move, given an empty column.
+// Whether a run that stands on face-down cards could move, given an empty column.
 bool HintFromHasK(const std::vector<Candidate>& candidates) {
   return std::ranges::any_of(candidates, [](const Candidate& candidate) {
-    return GetCardPoint(candidate.cards.front()) == KING && candidate.GetCardsBgNum() > 0;
+    return Board::EmptyColumnTakes(candidate.cards.front()) && candidate.GetCardsBgNum() > 0;
   });
+}
+
+// The look-ahead asks about piles whose uncovered top card has yet to turn up, so it asks the rules themselves.
+bool Takes(const BoardView& view, GamePos target, CardSpan run) {
+  return Board::Judge(target, TopCard(view[target]), run.front(), run.size()) == BrokenRule::None;
 }
 
 // Whether `current` takes `last` back.
@@ -121,12 +126,12 @@ std::vector<Move> RateMoves(const BoardView& view, const Rating& rating) {
       // An ace fits every empty foundation, and is offered for the first.
       for (int index = 0; index < MAX_FOUND_NUM; ++index) {
         const GamePos target = FoundationPos(index);
-        if (IsFoundationAdd(view[target], from.cards.front()) && offer({from, target})) break;
+        if (Takes(view, target, from.cards) && offer({from, target})) break;
       }
     }
     for (int index = 0; index < MAX_TABLE_NUM; ++index) {
       const GamePos target = TablePos(index);
-      if (target != from.source && IsTableAdd(view[target], from.cards)) offer({from, target});
+      if (target != from.source && Takes(view, target, from.cards)) offer({from, target});
     }
   }
   return moves;

@@ -58,7 +58,7 @@ std::optional<MagicMove> FirstThatFits(const Board& board, const Places& places,
   const int parent = TopCard(board.Pile(target));
   for (const Place place : places) {
     const int card = board.Pile(place.pile)[place.index];
-    if (!CanMove(card, parent, toTable ? MoveType::ToTable : MoveType::ToFoundation)) continue;
+    if (board.CheckMove(CardSpan(&card, 1), target) != BrokenRule::None) continue;
     return MagicMove{.path = {.From = {.Source = place.pile, .MoveCards = {card}}, .Target = target},
                      .toTable = toTable,
                      .logLines = LogLines(place, card, parent, toTable)};

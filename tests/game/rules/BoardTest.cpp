@@ -77,6 +77,16 @@ TEST(Board, OffersFoundationsBeforeColumnsAndLeftBeforeRight) {
   EXPECT_THAT(Targets(board, WasteA, ""), IsEmpty());
 }
 
+// A pile whose top card lies face down is not empty, and takes no card by its rank and suit either.
+TEST(Board, APileWhoseTopLiesFaceDownTakesNothing) {
+  const Board board = BoardText{.tables = {"#KS", "QH", "KD", "#QC"}, .founds = {"#AH"}}.ToBoard();
+  EXPECT_EQ(board.CheckMove(Cards("QH"), TableA), BrokenRule::FaceDownTop);
+  EXPECT_EQ(board.CheckMove(Cards("KD"), TableD), BrokenRule::FaceDownTop);
+  EXPECT_EQ(board.CheckMove(Cards("2H"), FoundA), BrokenRule::FaceDownTop);
+  EXPECT_THAT(Targets(board, TableB, "QH"), IsEmpty());
+  EXPECT_THAT(Targets(board, TableC, "KD"), ElementsAre(TableE, TableF, TableG));
+}
+
 TEST(Board, ChainTakesColumnsBeforeTheWasteAndLeavesAces) {
   Board board =
       BoardText{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"}.ToBoard();

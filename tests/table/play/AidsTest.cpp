@@ -159,11 +159,11 @@ TEST_F(AidsTest, ARefusedMagicMoveLeavesTheTableAlive) {
   Arrange({.tables = {"KS", "#QH 2D"}});
   pilot().Tap("PanelGame/BtnMagic");
   // While the wand is on its way, the king stops taking the queen, and so it stays for the second try.
-  View("KS").UnlockCard(false);
+  TurnOver("KS", false);
   pilot().Wait(5);
   EXPECT_EQ(View("QH").CardPos, TableB);
   EXPECT_FALSE(Game().IsUsingMagic);
-  View("KS").UnlockCard(true);
+  TurnOver("KS", true);
   Settle();
   ExpectSoundTable();
 }

@@ -89,6 +89,18 @@ TEST_F(CardInputTest, ARefusedDropNamesTheBrokenRuleAndChangesNothing) {
   ExpectSoundTable();
 }
 
+// The table judges a drop on the board record, where a face-down top card is no empty pile.
+TEST_F(CardInputTest, NoCardIsLaidOnAFaceDownCard) {
+  Arrange({.tables = {"#QH", "KS", "#KC", "QD"}});
+  const Board before = Record();
+  const std::tuple<const char*, GamePos, GamePos> cases[] = {{"KS", TableA, TableB}, {"QD", TableC, TableD}};
+  for (const auto& [card, pile, home] : cases) {
+    Drag(card, pile);
+    EXPECT_EQ(Record(), before) << card;
+    EXPECT_EQ(View(card).CardPos, home) << card;
+  }
+}
+
 TEST_F(CardInputTest, ADragThatIsCutShortPutsItsCardsBack) {
   Arrange({.tables = {"#2C 9S 8H", "TD"}});
   const Board before = Record();

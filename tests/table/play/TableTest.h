@@ -83,6 +83,18 @@ class TableTest : public GameTest {
     Settle();
   }
 
+  // Turns a card on the board record and on the table, as no move would.
+  static void TurnOver(const std::string& card, bool faceUp) {
+    Board board = Record();
+    for (CardList& pile : board.Tables) {
+      for (int& code : pile) {
+        if (GameUtils::RemoveVisible(code) == Code(card)) code = GameUtils::AddVisible(code, faceUp);
+      }
+    }
+    static_cast<Board&>(*Game().GetGameData()) = board;
+    View(card).UnlockCard(faceUp);
+  }
+
   // What must hold whenever the table is at rest.
   static void ExpectSoundTable() {
     std::set<int> codes;

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "tools/dealgen/DealMaker.h"
+#include "tools/dealgen/Position.h"
 #include "tools/dealgen/Solver.h"
+#include "tools/dealgen/SplitMix.h"
 
 namespace solitaire::dealgen {
 namespace {
@@ -24,6 +28,42 @@ TEST(Solver, ItsWinsHoldUnderTheRulesOfTheGame) {
     EXPECT_GT(wins, 50);
     EXPECT_LT(wins, 90);
   }
+}
+
+// The solver keeps a compact move generator of its own. Along random games, every move that it offers is one that the
+// board record's judge allows, and playing it leaves the two agreeing on whether the game is won.
+TEST(Solver, OffersOnlyMovesThatTheBoardRecordAllows) {
+  constexpr int GAMES = 40;
+  constexpr int MOVES_PER_GAME = 150;
+  int checked = 0;
+  for (const int drawCount : {DRAW_ONE, DRAW_THREE}) {
+    for (uint32_t seed = 0; seed < GAMES; ++seed) {
+      const CardList deal = DealFromSeed(seed);
+      Position position(deal, drawCount);
+      Referee referee(deal, drawCount);
+      SplitMix random(seed);
+      for (int step = 0; step < MOVES_PER_GAME && !position.IsWon(); ++step) {
+        std::vector<Position::Move> moves;
+        position.AppendMoves(moves);
+        if (moves.empty()) break;
+        std::optional<Referee> played;
+        const size_t chosen = random.Next() % moves.size();
+        for (size_t index = 0; index < moves.size(); ++index) {
+          Solution actions;
+          position.Describe(moves[index], actions);
+          Referee tried = referee;
+          const bool isLegal = std::ranges::all_of(actions, [&](const Action& action) { return tried.Play(action); });
+          ASSERT_TRUE(isLegal) << "seed " << seed << ", draw " << drawCount << ", step " << step << ", move " << index;
+          if (index == chosen) played = tried;
+          ++checked;
+        }
+        position.Play(moves[chosen]);
+        referee = *played;
+        ASSERT_EQ(referee.GetBoard().IsAllCollected(), position.IsWon()) << "seed " << seed << ", step " << step;
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 TEST(Referee, RefusesWhatTheTableWould) {
