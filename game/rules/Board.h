@@ -1,12 +1,13 @@
 // The thirteen piles of a game as lists of card codes, bottom card first, and the questions the rules answer on them.
 //
 // It is the one state machine of a game: every move, the tap on the stock, the magic move and the undo are played here,
-// and Scoring::ForMove prices what PlayMove and TapStock answer. The table, the solver's referee and the tests show or
-// check what it says.
+// and Scoring::ForMove prices what PlayMove and TapStock answer. Its piles change only by those; the table, the
+// solver's referee and the tests read them, and show or check what it says.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/rules/GameUtils.h"
@@ -25,11 +26,14 @@ enum class BrokenRule {
   NoPile,                 // onto the stock or the waste, or nowhere
 };
 
-struct Board {
-  std::array<CardList, GConstDefine::MAX_FOUND_NUM> Founds;
-  std::array<CardList, GConstDefine::MAX_TABLE_NUM> Tables;
-  CardList Stock;  // its last card is the next one drawn
-  CardList Waste;
+class Board {
+ public:
+  static constexpr int PILE_COUNT = GameUtils::PosId(GamePos::WasteA) + 1;
+  using Piles = std::array<CardList, PILE_COUNT>;  // by pile id
+
+  Board() = default;
+  // A position as it stands, for the tests and tools that start from one.
+  explicit Board(Piles piles) : piles_(std::move(piles)) {}
 
   // Lays a deal out afresh: columns of one to seven cards with the last face up, and the rest as the stock.
   void DealCards(CardSpan deal);
@@ -39,10 +43,15 @@ struct Board {
 
   // `pos` must be PosOK.
   const CardList& Pile(GamePos pos) const;
-  CardList& Pile(GamePos pos);
-
-  // Replaces a pile. An id that names none is ignored.
-  void UpdateList(GamePos pos, CardSpan codes);
+  const Piles& AllPiles() const { return piles_; }
+  std::span<const CardList, GConstDefine::MAX_FOUND_NUM> Founds() const {
+    return std::span(piles_).subspan<GameUtils::PosId(GamePos::FoundA), GConstDefine::MAX_FOUND_NUM>();
+  }
+  std::span<const CardList, GConstDefine::MAX_TABLE_NUM> Tables() const {
+    return std::span(piles_).subspan<GameUtils::PosId(GamePos::TableA), GConstDefine::MAX_TABLE_NUM>();
+  }
+  const CardList& Stock() const { return Pile(GamePos::StockA); }  // its last card is the next one drawn
+  const CardList& Waste() const { return Pile(GamePos::WasteA); }
 
   // The rules of what may lie on what: a run of `count` cards led by `card`, onto the pile `target` whose top card is
   // `top` (NO_CARD when it is empty). They read ranks and suits whichever way up the cards lie, as the hint search's
@@ -105,6 +114,11 @@ struct Board {
   bool IsAllCollected() const;
 
   bool operator==(const Board&) const = default;
+
+ private:
+  CardList& PileToChange(GamePos pos) { return piles_[GameUtils::PosId(pos)]; }
+
+  Piles piles_;
 };
 
 }  // namespace solitaire

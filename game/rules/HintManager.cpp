@@ -171,7 +171,7 @@ HintPath ToHintPath(const Board& board, const Move& move) {
 }
 
 HintPath StockHint(const Board& board) {
-  if (board.Stock.empty()) return {.Property = TURN_WASTE_OVER, .StockAction = HintStockAction::TurnWasteOver};
+  if (board.Stock().empty()) return {.Property = TURN_WASTE_OVER, .StockAction = HintStockAction::TurnWasteOver};
   return {.Property = DRAW, .StockAction = HintStockAction::Draw};
 }
 
@@ -180,7 +180,7 @@ HintPath StockHint(const Board& board) {
 std::vector<HintPath> GetHintPath(const Board& board, const HintMemory& memory, const HintOptions& options) {
   const BoardView view(board);
   const HintPath& last = memory.lastPath;
-  const bool restricted = options.autoCollection && !IsHaveBackCard(board.Tables);
+  const bool restricted = options.autoCollection && !IsHaveBackCard(board.Tables());
   std::vector<Move> moves = RateMoves(view, {.previous = {{last.From.Source, last.From.MoveCards}, last.Target},
                                              .topCardsOnly = restricted,
                                              .needsKing = options.isUseFromHasK,
@@ -213,22 +213,22 @@ std::vector<HintPath> GetCollectPaths(const Board& board, const HintMemory& memo
   for (const Move& move : RateMoves(BoardView(board), anyTopCard)) {
     if (IsFoundationPos(move.target)) return {ToHintPath(board, move)};
   }
-  if (board.Stock.empty() && board.Waste.empty()) return {};
+  if (board.Stock().empty() && board.Waste().empty()) return {};
   return {StockHint(board)};
 }
 
 bool HasStockAction(const Board& board, const HintMemory& memory, bool isVegas) {
-  if (board.Stock.empty() && board.Waste.empty()) return false;
+  if (board.Stock().empty() && board.Waste().empty()) return false;
   if (isVegas && memory.flipBottomCardCount > 0) return false;
 
   const HintStock& run = memory.hintStock;
   if (!run.Hint || run.Index == 0) return true;
-  if (run.StartPoker == NO_CARD) return !board.Stock.empty();
-  if (board.Stock.empty()) return true;
+  if (run.StartPoker == NO_CARD) return !board.Stock().empty();
+  if (board.Stock().empty()) return true;
 
   const CardSpan lastDraw =
-      CardSpan(board.Stock).first(std::min<size_t>(board.Stock.size(), GConstDefine::MAX_FLIP_CARD_COUNT));
-  return run.StartPoker != RemoveVisible(board.Stock.back()) && std::ranges::count(lastDraw, run.StartPoker) == 0;
+      CardSpan(board.Stock()).first(std::min<size_t>(board.Stock().size(), GConstDefine::MAX_FLIP_CARD_COUNT));
+  return run.StartPoker != RemoveVisible(board.Stock().back()) && std::ranges::count(lastDraw, run.StartPoker) == 0;
 }
 
 }  // namespace solitaire::HintManager

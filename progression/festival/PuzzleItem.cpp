@@ -82,8 +82,7 @@ void PuzzleItem::OnClick() const {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Panels().Close<PanelPopFestivalChallenge>();
   Panels().Close(Panels().Get(MENU));
-  GameManager::Instance().GameType = GEnum::GameType::FastivalChallenge;
-  GameManager::Instance().StartGame(LevelId);
+  GameManager::Instance().StartGame(GEnum::GameType::FastivalChallenge, LevelId);
 }
 
 }  // namespace solitaire

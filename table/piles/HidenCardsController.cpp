@@ -121,10 +121,7 @@ void HidenCardsController::Draw() {
   if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
     game.CurrentDeal().After(LUCKY_CARD_DELAY, [] { Events().Send(GEvent::DiaOrFlipUsed); });
   }
-  if (stock_.IsEmpty()) {
-    game.CheckGameResult();
-    game.GetGameData()->AddFlipBottomCardCount();
-  }
+  if (stock_.IsEmpty()) game.CheckGameResult();
 }
 
 void HidenCardsController::TurnWasteOver() {

@@ -77,7 +77,7 @@ TEST(Referee, RefusesWhatTheTableWould) {
 
   // The ace uncovers the two of clubs, which follows by itself, and so do the three and the four.
   EXPECT_TRUE(referee.Play({12, GamePos::FoundC}));
-  EXPECT_EQ(referee.GetBoard().Founds[2].size(), 4u);
+  EXPECT_EQ(referee.GetBoard().Founds()[2].size(), 4u);
   EXPECT_EQ(referee.GetTally().moves, 9);
   EXPECT_EQ(referee.GetTally().score, 55);
 
