@@ -66,6 +66,20 @@ TEST(Solver, OffersOnlyMovesThatTheBoardRecordAllows) {
   EXPECT_GT(checked, 10000);
 }
 
+// Card by card, the solver's rules are the board record's.
+TEST(Solver, KeepsTheRulesOfTheBoardRecord) {
+  CardList tops = SortedDeck();
+  tops.push_back(NO_CARD);
+  for (const int card : SortedDeck()) {
+    for (const int top : tops) {
+      EXPECT_EQ(Position::ColumnTakes(card, top), Board::Judge(GamePos::TableA, top, card, 1) == BrokenRule::None)
+          << card << " onto the column of " << top;
+      EXPECT_EQ(Position::FoundationTakes(card, top), Board::Judge(GamePos::FoundA, top, card, 1) == BrokenRule::None)
+          << card << " onto the foundation of " << top;
+    }
+  }
+}
+
 TEST(Referee, RefusesWhatTheTableWould) {
   Referee referee(GUIDE_CARDS, DRAW_THREE);
   EXPECT_FALSE(referee.Play({12, GamePos::TableA})) << "an ace onto a king";
