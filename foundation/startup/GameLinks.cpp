@@ -44,7 +44,7 @@ class LinksOfTheGame final : public WalletLinks {
 class GameOfAnalytics final : public AnalyticsLinks {
  public:
   int DealId() const override { return GameManager::Instance().GetCurLevelId(); }
-  GEnum::GameType GameType() const override { return GameManager::Instance().GameType; }
+  GEnum::GameType GameType() const override { return GameManager::Instance().GetGameType(); }
   int HintsUsed() const override { return GStaticDefine::Instance().UseHintCount; }
   int UndosUsed() const override { return GStaticDefine::Instance().UseUndoCount; }
   int PlayerLevel() const override { return LevelUpManager::Instance().CurLevelId; }
@@ -81,7 +81,7 @@ class GameOfTheSave final : public CloudSaveLinks {
 class GameOfTheAds final : public AdLinks {
  public:
   bool IsPlayScreenEntered() const override { return GStaticDefine::Instance().IsEnterGameScene; }
-  void SetAppPauseByUser(bool isPauseByUser) override { GameManager::Instance().IsAppPauseByUser = isPauseByUser; }
+  void SetAppPauseByUser(bool isPauseByUser) override { GameManager::Instance().SetAppPauseByUser(isPauseByUser); }
   void SetTrackingAgreed(bool isAgreed) override { GStaticDefine::Instance().IsTrackAgreeATT = isAgreed; }
 };
 

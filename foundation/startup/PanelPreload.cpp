@@ -28,7 +28,7 @@ Routine PanelPreload::CheckDataMigration() {
 
   PlatformUtil::InstallReferer();
   Panels().Open<PanelGame>(UILevel::Common);
-  GameManager::Instance().IsInited = true;
+  GameManager::Instance().FinishStartUp();
   CloseSelf();
 }
 

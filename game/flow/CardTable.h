@@ -36,8 +36,6 @@ class CardTable {
   virtual bool IsCleared() const = 0;
   virtual bool IsAllFaceUp() const = 0;
   virtual bool HasStockOrWaste() const = 0;
-  // No card can move, the stock is empty and no column is free for a king that would gain by it.
-  virtual bool IsStuck() const = 0;
   // A card is dragged or flies.
   virtual bool IsCarryingCard() const = 0;
   // Where the next card on the pile will lie.

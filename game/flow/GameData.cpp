@@ -13,14 +13,20 @@ void GameData::PlayGameWithId(int gameId) {
   ResetGameData();
   ChosenDeal deal = DealChoice::ChooseCards(gameId, setup_);
   pokerData_ = std::move(deal.record);
-  CardSource = std::move(deal.cards);
+  cardSource_ = std::move(deal.cards);
   UpdateScoreMode();
-  DealCards(CardSource);
+  DealCards(cardSource_);
 }
 
 void GameData::ResetGameData() {
   ClearGameCards();
   hints_ = {};
+}
+
+MovePath GameData::TapStock(int drawCount) {
+  MovePath tap = Board::TapStock(drawCount);
+  if (GameUtils::IsStockPos(tap.source) && Stock().empty()) ++hints_.flipBottomCardCount;
+  return tap;
 }
 
 std::vector<HintPath> GameData::GetHintPaths(bool isFromHasK) const {

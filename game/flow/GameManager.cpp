@@ -46,9 +46,13 @@ void GameManager::OnTableDestroyed() {
 }
 
 void GameManager::StartNextNormalGame() {
-  GameType = GEnum::GameType::Normal;
-  if (Contains::Transient::Instance().IsFinishedNewerGuide) PokerType = GEnum::PokerType::Database;
-  StartGame(-1);
+  if (Contains::Transient::Instance().IsFinishedNewerGuide) poker_type_ = GEnum::PokerType::Database;
+  StartGame(GEnum::GameType::Normal, -1);
+}
+
+void GameManager::StartGame(GEnum::GameType type, int levelId) {
+  game_type_ = type;
+  StartGame(levelId);
 }
 
 void GameManager::StartGame(int levelId) {
@@ -64,12 +68,12 @@ void GameManager::PrepareGame(int levelId) {
   InitData();
 
   const bool is_draw_three = Contains::IsThreeCardMode.Get();
-  GameMode = is_draw_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy;
+  game_mode_ = is_draw_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy;
   const int id = DealChoice::CheckGameLevel(levelId, GetCurLevelId());
-  game_data_ = std::make_unique<GameData>(GameSetup{GameMode, GameType, PokerType});
+  game_data_ = std::make_unique<GameData>(GameSetup{game_mode_, game_type_, poker_type_});
   game_data_->PlayGameWithId(id);
   Events().Send(GEvent::LOADED_GAME_LEVEL_DATA);
-  if (GameType == GEnum::GameType::Normal) {
+  if (game_type_ == GEnum::GameType::Normal) {
     const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::ScoreMode.Get());
     Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, score_mode == GEnum::ScoreMode::VegasCumulate);
   }
@@ -82,7 +86,7 @@ void GameManager::PrepareGame(int levelId) {
 void GameManager::EndCurrentDeal() {
   TheTable().StopCelebration();
   current_deal_.EndAll();
-  IsUsingMagic = false;
+  is_using_magic_ = false;
   TheTable().ResetCards();
   SettleWinnings();
   Prefs().RequestCheckpoint();  // the deal's outcome goes from the log into the file
@@ -122,7 +126,7 @@ void GameManager::CancelDrags() const { TheTable().CancelDrags(); }
 
 void GameManager::StatisticsStartLevelCount() {
   if (is_start_counted_ || !game_data_ || IsVegasMode()) return;
-  Statistics::CountStartedGame(GameMode);
+  Statistics::CountStartedGame(game_mode_);
   is_start_counted_ = true;
 }
 
@@ -141,6 +145,18 @@ MovePath GameManager::TapStock(int drawCount) {
   return Keep(game_data_->TapStock(drawCount));
 }
 
+void GameManager::TakeBack(const MovePath& move) {
+  if (game_data_) game_data_->TakeBack(move);
+}
+
+void GameManager::SetPosition(const Board& position) {
+  if (game_data_) game_data_->SetPosition(position);
+}
+
+void GameManager::AddVegasScore(int change) {
+  if (game_data_) game_data_->SetVegasScore(game_data_->VegasScore() + change);
+}
+
 MovePath GameManager::Keep(MovePath played) {
   MoveAccount::Book(Scoring::ForMove(played), played.source, played.target);
   game_data_->RecordMove(played);
@@ -149,7 +165,7 @@ MovePath GameManager::Keep(MovePath played) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-  if (!IsInited) return;
+  if (!is_inited_) return;
   if (paused) {
     Events().Send(GEvent::Save_Game_Time);
     quit_time_ = TimeTool::GetUtcSecond();
@@ -161,7 +177,7 @@ void GameManager::OnApplicationPause(bool paused) {
 
   const bool was_away = TimeTool::GetUtcSecond() >= quit_time_ + SECONDS_AWAY_FOR_PAUSE;
   const bool is_covered = Panels().IsAnyOpenWith(PanelTraits::STANDS_IN_FOR_PAUSE);
-  if (was_away && !is_covered && !IsAppPauseByUser && !AdManager::Instance().IsAdShowing()) {
+  if (was_away && !is_covered && !is_app_pause_by_user_ && !AdManager::Instance().IsAdShowing()) {
     Panels().Open<PanelPopPause>(UILevel::Top);
   } else {
     AdManager::Instance().ShowBanner();

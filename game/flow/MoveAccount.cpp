@@ -16,8 +16,7 @@ void Book(const Scoring::Change& change, GamePos source, GamePos target) {
     const GamePos foundation = GameUtils::IsFoundationPos(source) ? source : target;
     Notices().Send(ComChangeCoinEventArgv{.changeCnt = change.coins, .pos = TheTable().NextPosition(foundation)});
   }
-  GameData& data = *GameManager::Instance().GetGameData();
-  if (change.vegas != 0) data.SetVegasScore(data.VegasScore() + change.vegas);
+  if (change.vegas != 0) GameManager::Instance().AddVegasScore(change.vegas);
 }
 
 }  // namespace solitaire::MoveAccount

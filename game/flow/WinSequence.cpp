@@ -63,7 +63,7 @@ bool GameManager::IsUnlockedAllCardsInTable() const { return TheTable().IsAllFac
 void GameManager::CheckGameResult() {
   if (!IsGameReady() && !IsAutoCollecting()) return;
   // Only a draw of one with endless passes is sure to bring every card of the stock within reach.
-  const bool is_stock_open = GameMode == GEnum::GameMode::Easy && !IsVegasMode();
+  const bool is_stock_open = game_mode_ == GEnum::GameMode::Easy && !IsVegasMode();
   // While the foundations' chain collects the cards, the offer to collect them would only be in the way.
   CardTable& table = TheTable();
   table.ShowAutoCollectButton(IsGameReady() && IsUnlockedAllCardsInTable() && !table.IsChainCollecting() &&
@@ -82,7 +82,7 @@ void GameManager::StartAutoCollect() {
 
 Routine GameManager::AutoCollect() {
   SetGameState(GameState::AutoCollect);
-  QWaitUntil at_rest([this] { return !IsUsingMagic && !TheTable().IsCarryingCard(); });
+  QWaitUntil at_rest([this] { return !is_using_magic_ && !TheTable().IsCarryingCard(); });
   co_await at_rest;
   while (!IsTableCleared()) {
     if (TheTable().CollectOneStep()) {
@@ -100,7 +100,7 @@ bool GameManager::IsWinCertain() const {
   if (IsAutoCollecting()) return true;
   if (!IsGameReady() || !game_data_) return false;
   if (!TheTable().IsChainPending() && !TheTable().FlightLeftToAFoundation()) return false;
-  Board board = *game_data_;
+  Board board = game_data_->GetBoard();
   for (int step = 0; step < MOST_COLLECTION_STEPS; ++step) {
     const std::optional<MovePath> move = board.NextChainMove();
     if (!move) break;
@@ -177,8 +177,8 @@ void GameManager::FastWining(int time, int moves, int score) {
 
 void GameManager::RecordWin(int addExp, int spendTimes) {
   SettleWinnings();
-  Statistics::RecordWin(GameMode, IsVegasMode(), spendTimes);
-  Progress().RecordWin(GameType);
+  Statistics::RecordWin(game_mode_, IsVegasMode(), spendTimes);
+  Progress().RecordWin(game_type_);
   Prefs().RequestCheckpoint();  // a win is kept in the file, not in the log alone
 
   const GStaticDefine& game = GStaticDefine::Instance();
@@ -205,7 +205,7 @@ Routine GameManager::waitDoWining() {
   progress.ShowVictory();
   Events().Send(GEvent::On_Pure_Mode_State_Switch, true);
   RuvoLog::Log(*this, "TestCase", "当前模式 ：{0},当前完成总关卡数: {1}",
-               GameMode == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
+               game_mode_ == GEnum::GameMode::Hard ? "Hard" : "Easy", Contains::GetToalCompleteLevelCount());
 }
 
 void GameManager::SettleWinnings() {

@@ -11,7 +11,7 @@
 
 namespace solitaire {
 
-bool GameManager::IsCanotMove() const { return TheTable().IsStuck(); }
+bool GameManager::IsCanotMove() const { return !game_data_ || game_data_->IsStuck(CardsPerDraw()); }
 
 bool GameManager::ShowHint() {
   if (hint_display_.IsActive() || !game_data_) return true;

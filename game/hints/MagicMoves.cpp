@@ -19,13 +19,13 @@ void GameManager::DoMagic() {
 }
 
 Routine GameManager::Magic() {
-  IsUsingMagic = true;
+  is_using_magic_ = true;
   // A card in the air has not yet turned up the one that it uncovered.
   QWaitUntil landed([] { return !TheTable().IsCarryingCard(); });
   co_await landed;
 
   for (int times = 1; times <= MOVES_PER_USE && IsGameReady(); ++times) {
-    const std::optional<MagicMove> move = FindMagicMove(*game_data_);
+    const std::optional<MagicMove> move = FindMagicMove(game_data_->GetBoard());
     if (!move) break;
     for (const std::string& line : move->logLines) RuvoLog::Log(*this, "GamePlay", "{0}", line);
 
@@ -34,7 +34,7 @@ Routine GameManager::Magic() {
     QWaitUntil played([&isMagicing] { return !isMagicing; });
     co_await played;
   }
-  IsUsingMagic = false;
+  is_using_magic_ = false;
 }
 
 }  // namespace solitaire

@@ -94,28 +94,6 @@ bool IsSamePosZone(GamePos pos1, GamePos pos2);
 
 constexpr int TopCard(CardSpan pile) { return pile.empty() ? NO_CARD : pile.back(); }
 
-// Whether a card may lie on another in a column. NO_CARD takes nothing.
-constexpr bool CanSetChild(int childCard, int parentCard) {
-  return GetCardPoint(parentCard) - GetCardPoint(childCard) == 1 && IsAlternateColor(childCard, parentCard);
-}
-
-enum class MoveType { ToFoundation, ToTable };
-
-// Whether a card may go on a pile whose top is `parentCard`, NO_CARD when the pile is empty.
-constexpr bool CanMove(int moveCard, int parentCard, MoveType type) {
-  const int point = GetCardPoint(moveCard);
-  const bool isEmpty = GetCardPoint(parentCard) == -1;
-  if (type == MoveType::ToTable) return isEmpty ? point == KING : CanSetChild(moveCard, parentCard);
-  return isEmpty ? point == ACE : IsSameColor(moveCard, parentCard) && point - GetCardPoint(parentCard) == 1;
-}
-
-constexpr bool IsTableAdd(CardSpan table, CardSpan run) {
-  return !run.empty() && CanMove(run.front(), TopCard(table), MoveType::ToTable);
-}
-constexpr bool IsFoundationAdd(CardSpan foundation, int card) {
-  return CanMove(card, TopCard(foundation), MoveType::ToFoundation);
-}
-
 int CountBackCards(CardSpan pile);
 bool IsHaveBackCard(std::span<const CardList> tables);
 

@@ -49,7 +49,7 @@ struct Move {
 struct Rating {
   Move previous;      // taking it back is never offered
   bool topCardsOnly;  // neither runs nor foundation cards
-  bool needsKing;     // an emptied column counts only while a king waits for one
+  bool needsKing;     // an emptied column counts only while a run on face-down cards waits for one
   int plainFoundationMove;
 };
 
@@ -77,11 +77,16 @@ std::vector<Candidate> CheckHintFromData(const BoardView& view, bool topCardsOnl
   return candidates;
 }
 
-// Whether a king that stands on face-down cards could move, given an empty column.
+// Whether a run that stands on face-down cards could move, given an empty column.
 bool HintFromHasK(const std::vector<Candidate>& candidates) {
   return std::ranges::any_of(candidates, [](const Candidate& candidate) {
-    return GetCardPoint(candidate.cards.front()) == KING && candidate.GetCardsBgNum() > 0;
+    return Board::EmptyColumnTakes(candidate.cards.front()) && candidate.GetCardsBgNum() > 0;
   });
+}
+
+// The look-ahead asks about piles whose uncovered top card has yet to turn up, so it asks the rules themselves.
+bool Takes(const BoardView& view, GamePos target, CardSpan run) {
+  return Board::Judge(target, TopCard(view[target]), run.front(), run.size()) == BrokenRule::None;
 }
 
 // Whether `current` takes `last` back.
@@ -121,12 +126,12 @@ std::vector<Move> RateMoves(const BoardView& view, const Rating& rating) {
       // An ace fits every empty foundation, and is offered for the first.
       for (int index = 0; index < MAX_FOUND_NUM; ++index) {
         const GamePos target = FoundationPos(index);
-        if (IsFoundationAdd(view[target], from.cards.front()) && offer({from, target})) break;
+        if (Takes(view, target, from.cards) && offer({from, target})) break;
       }
     }
     for (int index = 0; index < MAX_TABLE_NUM; ++index) {
       const GamePos target = TablePos(index);
-      if (target != from.source && IsTableAdd(view[target], from.cards)) offer({from, target});
+      if (target != from.source && Takes(view, target, from.cards)) offer({from, target});
     }
   }
   return moves;
@@ -166,7 +171,7 @@ HintPath ToHintPath(const Board& board, const Move& move) {
 }
 
 HintPath StockHint(const Board& board) {
-  if (board.Stock.empty()) return {.Property = TURN_WASTE_OVER, .StockAction = HintStockAction::TurnWasteOver};
+  if (board.Stock().empty()) return {.Property = TURN_WASTE_OVER, .StockAction = HintStockAction::TurnWasteOver};
   return {.Property = DRAW, .StockAction = HintStockAction::Draw};
 }
 
@@ -175,7 +180,7 @@ HintPath StockHint(const Board& board) {
 std::vector<HintPath> GetHintPath(const Board& board, const HintMemory& memory, const HintOptions& options) {
   const BoardView view(board);
   const HintPath& last = memory.lastPath;
-  const bool restricted = options.autoCollection && !IsHaveBackCard(board.Tables);
+  const bool restricted = options.autoCollection && !IsHaveBackCard(board.Tables());
   std::vector<Move> moves = RateMoves(view, {.previous = {{last.From.Source, last.From.MoveCards}, last.Target},
                                              .topCardsOnly = restricted,
                                              .needsKing = options.isUseFromHasK,
@@ -208,22 +213,22 @@ std::vector<HintPath> GetCollectPaths(const Board& board, const HintMemory& memo
   for (const Move& move : RateMoves(BoardView(board), anyTopCard)) {
     if (IsFoundationPos(move.target)) return {ToHintPath(board, move)};
   }
-  if (board.Stock.empty() && board.Waste.empty()) return {};
+  if (board.Stock().empty() && board.Waste().empty()) return {};
   return {StockHint(board)};
 }
 
 bool HasStockAction(const Board& board, const HintMemory& memory, bool isVegas) {
-  if (board.Stock.empty() && board.Waste.empty()) return false;
+  if (board.Stock().empty() && board.Waste().empty()) return false;
   if (isVegas && memory.flipBottomCardCount > 0) return false;
 
   const HintStock& run = memory.hintStock;
   if (!run.Hint || run.Index == 0) return true;
-  if (run.StartPoker == NO_CARD) return !board.Stock.empty();
-  if (board.Stock.empty()) return true;
+  if (run.StartPoker == NO_CARD) return !board.Stock().empty();
+  if (board.Stock().empty()) return true;
 
   const CardSpan lastDraw =
-      CardSpan(board.Stock).first(std::min<size_t>(board.Stock.size(), GConstDefine::MAX_FLIP_CARD_COUNT));
-  return run.StartPoker != RemoveVisible(board.Stock.back()) && std::ranges::count(lastDraw, run.StartPoker) == 0;
+      CardSpan(board.Stock()).first(std::min<size_t>(board.Stock().size(), GConstDefine::MAX_FLIP_CARD_COUNT));
+  return run.StartPoker != RemoveVisible(board.Stock().back()) && std::ranges::count(lastDraw, run.StartPoker) == 0;
 }
 
 }  // namespace solitaire::HintManager

@@ -11,7 +11,7 @@ namespace solitaire {
 
 struct HintOptions {
   bool isVegas = false;         // the stock is gone through only once
-  bool isUseFromHasK = false;   // an emptied column counts only while a king on face-down cards could take it
+  bool isUseFromHasK = false;   // an emptied column counts only while a run on face-down cards could take it
   bool autoCollection = false;  // only the best moves; and only top cards, once every column card is face up
 };
 

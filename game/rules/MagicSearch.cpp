@@ -19,8 +19,8 @@ using Places = std::vector<Place>;
 Places ColumnCards(const Board& board, bool faceUp) {
   Places places;
   for (int column = 0; column < MAX_TABLE_NUM; ++column) {
-    for (size_t index = 0; index < board.Tables[column].size(); ++index) {
-      if (IsVisible(board.Tables[column][index]) == faceUp) places.push_back({TablePos(column), index});
+    for (size_t index = 0; index < board.Tables()[column].size(); ++index) {
+      if (IsVisible(board.Tables()[column][index]) == faceUp) places.push_back({TablePos(column), index});
     }
   }
   return places;
@@ -38,7 +38,7 @@ Places WasteAndStockCards(const Board& board) {
 std::vector<GamePos> TargetColumns(const Board& board) {
   std::vector<GamePos> targets;
   for (int column = 0; column < MAX_TABLE_NUM; ++column) {
-    if (GetCardPoint(TopCard(board.Tables[column])) > ACE) targets.push_back(TablePos(column));
+    if (GetCardPoint(TopCard(board.Tables()[column])) > ACE) targets.push_back(TablePos(column));
   }
   std::ranges::sort(targets, std::greater(), [&](GamePos pos) { return board.Pile(pos).back(); });
   return targets;
@@ -58,7 +58,7 @@ std::optional<MagicMove> FirstThatFits(const Board& board, const Places& places,
   const int parent = TopCard(board.Pile(target));
   for (const Place place : places) {
     const int card = board.Pile(place.pile)[place.index];
-    if (!CanMove(card, parent, toTable ? MoveType::ToTable : MoveType::ToFoundation)) continue;
+    if (board.CheckMove(CardSpan(&card, 1), target) != BrokenRule::None) continue;
     return MagicMove{.path = {.From = {.Source = place.pile, .MoveCards = {card}}, .Target = target},
                      .toTable = toTable,
                      .logLines = LogLines(place, card, parent, toTable)};
@@ -80,8 +80,9 @@ std::optional<MagicMove> FindMagicMove(const Board& board) {
     }
   }
 
-  const auto shortest = std::ranges::min_element(board.Founds, {}, &CardList::size);
-  const GamePos foundation = FoundationPos(static_cast<int>(shortest - board.Founds.begin()));
+  const auto founds = board.Founds();
+  const auto shortest = std::ranges::min_element(founds, {}, &CardList::size);
+  const GamePos foundation = FoundationPos(static_cast<int>(shortest - founds.begin()));
   for (const Places* places : {&faceDown, &undealt, &faceUp}) {
     if (auto move = FirstThatFits(board, *places, foundation)) return move;
   }

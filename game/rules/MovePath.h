@@ -19,15 +19,9 @@ struct MovePath {
   bool operator==(const MovePath&) const = default;
 };
 
-using UserMovePath = MovePath;
-
+// One entry of the undo history.
 struct History {
   MovePath path;
-  int flipCard = NO_FLIP;
-  int mScore = 0;
-
-  bool IsFlip() const { return flipCard != NO_FLIP; }
-  bool Empty() const { return !IsFlip() && path.Empty(); }
 };
 
 }  // namespace solitaire

@@ -55,7 +55,7 @@ Routine UndoManager::IEUndo() {
   MoveAccount::Book(Scoring::ForUndo(move.source, move.target), move.source, move.target);
   IQManager::Instance().ChangeScore(AddScoreType::UseUndo);
   if (!move.Empty()) {
-    if (GameData* board = GameManager::Instance().GetGameData()) board->TakeBack(move);
+    GameManager::Instance().TakeBack(move);
     TheTable().TakeBack(move);
   }
   if (const auto iq = IQForUndo(move)) IQManager::Instance().ChangeScore(*iq);

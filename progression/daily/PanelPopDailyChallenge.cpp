@@ -144,8 +144,7 @@ void PanelPopDailyChallenge::OnStart() {
   AdManager::Instance().ShowInterstitial(InterstitialType::DailyChallengeStart);
   ActionExtension::SafeInvoke(mUIData.OnStartChallengeCallback);
   CloseSelf();
-  GameManager::Instance().GameType = GEnum::GameType::Daily;
-  GameManager::Instance().StartGame(DailyChallengeManager::Instance().GetCurSelectLevelId());
+  GameManager::Instance().StartGame(GEnum::GameType::Daily, DailyChallengeManager::Instance().GetCurSelectLevelId());
 }
 
 }  // namespace solitaire

@@ -80,8 +80,7 @@ void PuzzleItem::OnClick() const {
   SoundManager::PlaySound(GSoundKey::ButtonClick);
   Panels().Close<PanelPopFestivalChallenge>();
   Events().Send(GEvent::CLICK_PUZZLE_ITEM);  // the table's menu, from which the panel was opened, closes on it
-  GameManager::Instance().GameType = GEnum::GameType::FastivalChallenge;
-  GameManager::Instance().StartGame(LevelId);
+  GameManager::Instance().StartGame(GEnum::GameType::FastivalChallenge, LevelId);
 }
 
 }  // namespace solitaire

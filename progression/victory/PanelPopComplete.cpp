@@ -43,13 +43,10 @@ bool TakeFirstVictory() {
          !TimeTool::IsSameDay(first_launch, Clock().Now());
 }
 
-void StartNormalGame() {
-  GameManager::Instance().GameType = GEnum::GameType::Normal;
-  GameManager::Instance().StartGame(-1);
-}
+void StartNormalGame() { GameManager::Instance().StartGame(GEnum::GameType::Normal, -1); }
 
 void GoToNextGame() {
-  if (GameManager::Instance().GameType != GEnum::GameType::Daily) return StartNormalGame();
+  if (GameManager::Instance().GetGameType() != GEnum::GameType::Daily) return StartNormalGame();
   Panels().Open<PanelPopDailyChallenge>({.IsComplete = true, .OnCancelCallback = StartNormalGame});
 }
 
@@ -116,7 +113,7 @@ void PanelPopComplete::OnNext() {
 
   GameManager& game = GameManager::Instance();
   game.SetGameState(GEnum::GameState::Pause);
-  game.GameMode = GEnum::GameMode::Easy;  // the next deal takes the player's setting again
+  game.ResetGameMode();
   CloseSelf();
   if (IsFirstVictory) {
     Util::Delay(game.CurrentDeal(), OFFER_DELAY, OfferFirstVictoryBonus);

@@ -123,9 +123,9 @@ double CardBehaviour::MoveTime(Vec2 position, const MoveOptions& options) const 
   if (options.isAutoSolve) return GConstDefine::AUTO_SOLVE_MOVE_TIME;
   if (options.isDefaultMoveTime) return GConstDefine::DURATION_MOVING_TIME;
   const GameManager& game = GameManager::Instance();
-  const double short_by = game.MaxMoveDistance - Distance(node().Position(), position);
+  const double short_by = game.MaxMoveDistance() - Distance(node().Position(), position);
   return GConstDefine::DURATION_MOVING_TIME -
-         SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance - game.MinMoveDistance);
+         SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance() - game.MinMoveDistance());
 }
 
 void CardBehaviour::MovingToPosition(Vec2 position, Action OnCompletedMoving, const MoveOptions& options) {

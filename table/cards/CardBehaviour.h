@@ -97,7 +97,7 @@ class CardBehaviour final : public Component {
 
   CardPile& Pile() const;
   void Land();
-  // The rule that `run` would break on that pile, or None.
+  // The rule that `run` would break on that pile, or None, as the board record judges it.
   static FeedType CheckMove(const CardViews& run, const CardPile& target);
   bool TryMove(const CardViews& run, CardPile& target, const MoveOptions& options, Mover mover);
   void OnLandedByMove(GamePos target);

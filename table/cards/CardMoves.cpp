@@ -25,14 +25,8 @@ std::optional<AddScoreType> IQForMove(GamePos source, GamePos target, bool is_ai
 }  // namespace
 
 FeedType CardBehaviour::CheckMove(const CardViews& run, const CardPile& target) {
-  const int card = run.front()->GetCardValue();
-  const int top = target.FaceUpTop() ? target.Top()->GetCardValue() : NO_CARD;
-  if (IsFoundationPos(target.Pos())) {
-    return run.size() == 1 && CanMove(card, top, MoveType::ToFoundation) ? FeedType::None : FeedType::NoAceFoundation;
-  }
-  if (CanMove(card, top, MoveType::ToTable)) return FeedType::None;
-  if (top == NO_CARD) return FeedType::NoKingEmptyColumn;
-  return IsAlternateColor(card, top) ? FeedType::CardValueNoContinuous : FeedType::SameColorMove;
+  const GameData* board = GameManager::Instance().GetGameData();
+  return board ? board->CheckMove(Helper::ReadPokersValue(run), target.Pos()) : FeedType::NoPile;
 }
 
 bool CardBehaviour::DoUpdatePlayingRegions(int column, bool isMagic) {

@@ -1,8 +1,10 @@
-// The rule that a drop broke: the argument of Show_Feedback_Index, and the number of the tip that explains it.
+// The rule that a drop broke, as the board record names it: the argument of Show_Feedback_Index.
 #pragma once
+
+#include "game/rules/Board.h"
 
 namespace solitaire {
 
-enum class FeedType { None, SameColorMove, CardValueNoContinuous, NoAceFoundation, NoKingEmptyColumn };
+using FeedType = BrokenRule;
 
 }  // namespace solitaire

@@ -26,9 +26,7 @@ constexpr double LUCKY_CARD_DELAY = 0.2;
 constexpr int CARDS_PER_RUSTLE = 4;
 constexpr double RUSTLE_SECONDS = 0.08;
 
-int CardsPerDraw() {
-  return GameManager::Instance().GameMode == GEnum::GameMode::Easy ? 1 : GConstDefine::MAX_FLIP_CARD_COUNT;
-}
+int CardsPerDraw() { return GameManager::Instance().CardsPerDraw(); }
 
 Routine Rustle(int times) {
   for (int i = 0; i < times; ++i) {
@@ -123,10 +121,7 @@ void HidenCardsController::Draw() {
   if (game.IsTakingMoves() && !waste_.Top()->CheckEureka() && LuckyCardManager::Instance().AddFlipUnuseCardTime()) {
     game.CurrentDeal().After(LUCKY_CARD_DELAY, [] { Events().Send(GEvent::DiaOrFlipUsed); });
   }
-  if (stock_.IsEmpty()) {
-    game.CheckGameResult();
-    game.GetGameData()->AddFlipBottomCardCount();
-  }
+  if (stock_.IsEmpty()) game.CheckGameResult();
 }
 
 void HidenCardsController::TurnWasteOver() {
@@ -143,20 +138,6 @@ void HidenCardsController::TurnWasteOver() {
 
 void HidenCardsController::CheckUseHintAni() const {
   if (waste_.Top() && GameManager::Instance().IsTakingMoves()) waste_.Top()->CheckEureka();
-}
-
-CardViews HidenCardsController::GetHintCards() const {
-  const PlayingCardsController& columns = PlayingCardsController::Instance();
-  const int draw = CardsPerDraw();
-  // The top card, then each that comes out on top when the waste is drawn again.
-  for (int count = static_cast<int>(waste_.Cards().size()); count > 0; count = (count - 1) / draw * draw) {
-    CardBehaviour* card = waste_.Cards()[count - 1];
-    if (card->CardValue() == GameUtils::KING && columns.IsHaveEmptySpace(/*isThinkKing=*/false)) return {card};
-    if (CardBehaviour* target = ResultCardsController::Instance().GetCardResult(*card)) return {card, target};
-    if (card->CardValue() == GameUtils::ACE) return {card};
-    if (CardBehaviour* target = columns.GetCardResult(nullptr, *card, nullptr)) return {card, target};
-  }
-  return {};
 }
 
 }  // namespace solitaire

@@ -32,7 +32,6 @@ class HidenCardsController final : public Component, public SceneSingleton<Hiden
   // Lets the waste's top card glow if it has a move.
   void CheckUseHintAni() const;
   // A waste card that can move now or in a later pass, with the card that would take it; empty when there is none.
-  CardViews GetHintCards() const;
 
  private:
   void OnHidenClick();

@@ -23,23 +23,6 @@ using namespace GameUtils;
 // Auto-collection follows the hints for so many steps without a gain: enough for one pass through a full stock.
 constexpr int PATIENCE_STEPS = 26;
 
-bool Continues(const CardBehaviour& child, const CardBehaviour& parent) {
-  return parent.IsUnlocked() && CanSetChild(child.GetCardValue(), parent.GetCardValue());
-}
-
-// Whether a king that is not the column's first card heads a descending run to its top.
-bool HasKingToMove(const CardPile& column) {
-  const CardViews& cards = column.Cards();
-  if (cards.empty()) return false;
-  const auto king = std::find_if(cards.begin() + 1, cards.end(), [](const CardBehaviour* card) {
-    return card->IsUnlocked() && card->CardValue() == KING;
-  });
-  const auto is_break = [](const CardBehaviour* a, const CardBehaviour* b) {
-    return a->CardValue() != b->CardValue() + 1;
-  };
-  return king != cards.end() && std::adjacent_find(king, cards.end(), is_break) == cards.end();
-}
-
 bool PlayAidedMove(CardBehaviour& card, GamePos target, bool isMagic) {
   return IsFoundationPos(target) ? card.DoUpdateResultRegions(FoundationIndex(target), isMagic)
                                  : card.DoUpdatePlayingRegions(TableIndex(target), isMagic);
@@ -93,39 +76,6 @@ void PlayingCardsController::UnlockLastCards() {
     IQManager::Instance().ChangeScore(AddScoreType::FlipCard);
     top->CheckEureka();
   }
-}
-
-CardBehaviour* PlayingCardsController::GetCardResult(const CardPile* except, const CardBehaviour& cardCompare,
-                                                     const CardBehaviour* cardBefore) const {
-  for (const CardPile& column : columns_) {
-    CardBehaviour* top = column.Top();
-    if (&column == except || !top || !Continues(cardCompare, *top)) continue;
-    if (!cardBefore || !cardBefore->IsUnlocked() || cardBefore->CardValue() != top->CardValue()) return top;
-  }
-  return nullptr;
-}
-
-CardViews PlayingCardsController::GetHintCards() const {
-  for (const CardPile& column : columns_) {
-    CardBehaviour* top = column.FaceUpTop();
-    if (!top) continue;
-    if (CardBehaviour* target = ResultCardsController::Instance().GetCardResult(*top)) return {top, target};
-    if (top->CardValue() == ACE) return {top};
-
-    const CardViews& cards = column.Cards();
-    std::size_t index = cards.size() - 1;
-    while (index > 0 && Continues(*cards[index], *cards[index - 1])) --index;
-    for (; index < cards.size(); ++index) {
-      const CardBehaviour* under = index > 0 ? cards[index - 1] : nullptr;
-      if (CardBehaviour* target = GetCardResult(&column, *cards[index], under)) return {cards[index], target};
-    }
-  }
-  return {};
-}
-
-bool PlayingCardsController::IsHaveEmptySpace(bool isThinkKing) const {
-  return std::ranges::any_of(columns_, &CardPile::IsEmpty) &&
-         (!isThinkKing || std::ranges::any_of(columns_, HasKingToMove));
 }
 
 // The hints may go round in circles, so a long run of steps without a new record on the foundations gives way to plain

@@ -30,15 +30,6 @@ class PlayingCardsController final : public Component, public SceneSingleton<Pla
   // Turns up every face-down top card, and scores it.
   void UnlockLastCards();
 
-  // The first top card outside `except` that takes `cardCompare`, unless that would only trade `cardBefore`, the card
-  // under it, for its twin.
-  CardBehaviour* GetCardResult(const CardPile* except, const CardBehaviour& cardCompare,
-                               const CardBehaviour* cardBefore) const;
-  // A column card that can move, with the card that would take it; empty when there is none.
-  CardViews GetHintCards() const;
-  // `isThinkKing`: and a king that would gain by moving there.
-  bool IsHaveEmptySpace(bool isThinkKing) const;
-
   // One step of auto-collection. False when it moved no card, though it may have used the stock.
   bool CollectCardsToResultHolder();
   // Plays one magic move; `times` counts them from 1 within one use.

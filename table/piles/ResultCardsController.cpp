@@ -37,15 +37,6 @@ int ResultCardsController::CardCount() const {
   return count;
 }
 
-CardBehaviour* ResultCardsController::GetCardResult(const CardBehaviour& cardCompare) const {
-  using namespace GameUtils;
-  for (const CardPile& foundation : foundations_) {
-    CardBehaviour* top = foundation.FaceUpTop();
-    if (top && CanMove(cardCompare.GetCardValue(), top->GetCardValue(), MoveType::ToFoundation)) return top;
-  }
-  return nullptr;
-}
-
 void ResultCardsController::OnCardLanded() {
   chain_ = GameManager::Instance().CurrentDeal().After(CHAIN_PAUSE_SECONDS,
                                                        [] { Events().Send(GEvent::NewCardToResultHolder, false); });

@@ -26,8 +26,6 @@ class ResultCardsController final : public Component, public SceneSingleton<Resu
   // An index out of range is logged and answers the origin.
   Vec2 GetHolderPos(int index) const;
   int CardCount() const;
-  // The top card that `cardCompare` continues. An ace continues none.
-  CardBehaviour* GetCardResult(const CardBehaviour& cardCompare) const;
 
   // Continues the chain after a moment.
   void OnCardLanded();

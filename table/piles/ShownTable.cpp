@@ -58,13 +58,6 @@ bool ShownTable::IsAllFaceUp() const { return PlayingCardsController::Instance()
 
 bool ShownTable::HasStockOrWaste() const { return HidenCardsController::Instance().IsExistAnyCards(); }
 
-bool ShownTable::IsStuck() const {
-  const PlayingCardsController& columns = PlayingCardsController::Instance();
-  const HidenCardsController& stock = HidenCardsController::Instance();
-  return columns.GetHintCards().empty() && stock.GetHintCards().empty() && !stock.IsHaveLockedCards() &&
-         !columns.IsHaveEmptySpace(/*isThinkKing=*/true);
-}
-
 bool ShownTable::IsCarryingCard() const { return HelperCardsController::Instance().IsHoldingCard(); }
 
 Vec2 ShownTable::NextPosition(GamePos pile) const { return Table::Pile(pile).NextPosition(); }

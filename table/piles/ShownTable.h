@@ -19,7 +19,6 @@ class ShownTable final : public CardTable {
   bool IsCleared() const override;
   bool IsAllFaceUp() const override;
   bool HasStockOrWaste() const override;
-  bool IsStuck() const override;
   bool IsCarryingCard() const override;
   Vec2 NextPosition(GamePos pile) const override;
 

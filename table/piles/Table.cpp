@@ -67,9 +67,8 @@ void Table::UpdataCardMoveDistance(bool isRightHand) {
   const auto place = [](GamePos pos) { return Pile(pos).Anchor().Position(); };
   const Vec2 outer_foundation = place(isRightHand ? GamePos::FoundA : GamePos::FoundD);
   const Vec2 farthest_column = place(isRightHand ? GamePos::TableG : GamePos::TableA);
-  GameManager& game = GameManager::Instance();
-  game.MinMoveDistance = Distance(place(GamePos::FoundA), place(GamePos::FoundB));
-  game.MaxMoveDistance = Distance(outer_foundation, farthest_column - Vec2{0, LONGEST_MOVE_DEPTH});
+  GameManager::Instance().SetMoveDistances(Distance(place(GamePos::FoundA), place(GamePos::FoundB)),
+                                           Distance(outer_foundation, farthest_column - Vec2{0, LONGEST_MOVE_DEPTH}));
 }
 
 void Table::ResortCards() {

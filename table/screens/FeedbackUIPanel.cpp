@@ -12,7 +12,7 @@
 namespace solitaire {
 namespace {
 
-constexpr int PAGE_COUNT = 4;
+constexpr int PAGE_COUNT = FeedbackManager::PAGE_COUNT;
 constexpr double STAY_SECONDS = 5;
 constexpr double SLIDE_SECONDS = 0.3;
 

@@ -1,4 +1,4 @@
-// The banner of rule tips: four pages, of which FeedbackManager shows the fitting one. It leaves by itself.
+// The banner of rule tips: a page for each, of which FeedbackManager shows the fitting one. It leaves by itself.
 #pragma once
 
 #include "engine/scene/Widgets.h"
@@ -9,7 +9,7 @@ class FeedbackUIPanel final : public Component {
  public:
   explicit FeedbackUIPanel(const Node& node);
 
-  // Shows page 1 to 4, and starts the wait before leaving anew.
+  // Shows a page, from 1, and starts the wait before leaving anew.
   void showContent(int index);
 
  private:

@@ -2,16 +2,18 @@
 
 #include <array>
 
+#include "game/rules/Board.h"
+
 namespace solitaire {
 namespace {
 
 using enum Lesson::Gesture;
 using enum Lesson::PileKind;
+using GameUtils::ACE;
+using GameUtils::KING;
 
-constexpr int ACE = 1;
-constexpr int JACK = 11;
-constexpr int QUEEN = 12;
-constexpr int KING = 13;
+constexpr int JACK = static_cast<int>(GEnum::CardVariables::Jack);
+constexpr int QUEEN = static_cast<int>(GEnum::CardVariables::Queen);
 
 constexpr Lesson::Card Hearts(int rank) { return {rank, GEnum::CardType::Heart}; }
 constexpr Lesson::Card Clubs(int rank) { return {rank, GEnum::CardType::Club}; }
@@ -75,7 +77,17 @@ Lesson DrawFromTheStock() {
           {{Tap, 0, 1}, {Tap, 0, 1}, {Drag, 1, 3}, {Tap, 0, 1}, {Drag, 1, 4}}};
 }
 
+int Code(Lesson::Card card) { return GameUtils::GetCard(card.rank, static_cast<int>(card.suit)); }
+
 }  // namespace
+
+bool Lesson::Allows(const Pile& pile, const std::vector<Card>& run) {
+  if (pile.kind == Waste) return true;
+  if (pile.kind == Stock || run.empty()) return false;
+  const GamePos target = pile.kind == Foundation ? GamePos::FoundA : GamePos::TableA;
+  const int top = pile.cards.empty() ? NO_CARD : Code(pile.cards.back());
+  return Board::Judge(target, top, Code(run.front()), run.size()) == BrokenRule::None;
+}
 
 Lesson LessonOfPage(int page) {
   constexpr std::array<Lesson (*)(), LESSON_COUNT> LESSONS = {BuildFoundations, AlternateColours, MoveARun,

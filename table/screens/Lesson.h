@@ -38,6 +38,9 @@ struct Lesson {
     int count = 1;
   };
 
+  // Whether the game's rules let a run (bottom first) go onto the pile. The waste takes what the stock draws.
+  static bool Allows(const Pile& pile, const std::vector<Card>& run);
+
   std::vector<Pile> piles;
   std::vector<Step> steps;
 };

@@ -211,14 +211,14 @@ void PanelGame::OnHowToPlayIconUpdata() {
   bool& is_guide_finished = Contains::Transient::Instance().IsFinishedNewerGuide;
   const GameData* data = Game().GetGameData();
   const bool is_shown =
-      data && data->GetCurLevelId() == 0 && Game().PokerType == GEnum::PokerType::Random && !is_guide_finished;
+      data && data->GetCurLevelId() == 0 && Game().GetPokerType() == GEnum::PokerType::Random && !is_guide_finished;
   BtnHowToPlay.SetActive(is_shown);
   node().Set("showsRules", is_shown);
   if (is_shown && Contains::AppLaunchTimes.Get() != 1) is_guide_finished = true;
 }
 
 void PanelGame::OnGameModeChangeBg() {
-  const GEnum::GameType type = Game().GameType;
+  const GEnum::GameType type = Game().GetGameType();
   ImgGroundBg.SetActive(type != GEnum::GameType::Normal);
   if (type == GEnum::GameType::Normal) return;
   ImgGroundBg.SetSprite(

@@ -30,8 +30,9 @@ void PanelPopCheat::OnInit() {
 void PanelPopCheat::OnOpen() {
   log_switch_.SetStatus(Contains::IsLog2File.Get());
   Find<Text>("TextCurrentDeal")
-      .SetText(Format("当前模式 ： {0}",
-                      GameManager::Instance().PokerType == GEnum::PokerType::Random ? "Random Deal" : "Winning Deal"));
+      .SetText(Format("当前模式 ： {0}", GameManager::Instance().GetPokerType() == GEnum::PokerType::Random
+                                             ? "Random Deal"
+                                             : "Winning Deal"));
 }
 
 std::optional<int> PanelPopCheat::NumberIn(std::string_view field) const {

@@ -39,11 +39,11 @@ void OnToggleLeftHandModeClick(bool is_on) {
 
 void OnShareClick() {
   // Coming back from the share sheet is no reason to pause.
-  GameManager::Instance().IsAppPauseByUser = true;
+  GameManager::Instance().SetAppPauseByUser(true);
   const bool is_copied = PlatformUtil::ShareWithText(
       Format("A classic solitaire card game， let's play together！\"{0}\"", GameConfig::Instance().URL_STORE));
   if (!is_copied) return;
-  GameManager::Instance().IsAppPauseByUser = false;
+  GameManager::Instance().SetAppPauseByUser(false);
   ToastSystem::Instance().ShowToast(Localize(GLanguageKey::TOAST_LINK_COPIED));
 }
 

@@ -266,7 +266,7 @@ Vec2 EnduranceTest::AnyCard() {
 }
 
 bool EnduranceTest::IsTableFree() {
-  if (!Game().IsInited || !Game().GetGameData() || Panels().IsPopOpen()) return false;
+  if (!Game().IsInited() || !Game().GetGameData() || Panels().IsPopOpen()) return false;
   // Ads and sign-in sheets are no panels.
   return std::ranges::any_of(Targets(),
                              [](const Target& target) { return target.root == "PanelGame" && target.at.y > 0; });
@@ -302,7 +302,7 @@ void EnduranceTest::ReturnToTable() {
   Note("back at the table");
   ExpectSoundTable();
 
-  if (Record().Stock.empty()) return;
+  if (Record().Stock().empty()) return;
   const int moves = GStaticDefine::Instance().GameMoves;
   table().TapStock();
   // A tap during the display of hints only ends it.

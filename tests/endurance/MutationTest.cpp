@@ -276,7 +276,7 @@ TEST_F(MutationTest, ServerReplies) {
     Saves().RequestRemoteData(caller, nullptr);
     if (OneIn(10)) Saves().DeleteAccount(caller, nullptr);
     AwaitReplies();
-    if (Game().IsInited && Game().IsGameReady()) {
+    if (Game().IsInited() && Game().IsGameReady()) {
       EXPECT_EQ(Saves().GetLocalSyncData().ToJson(), progress) << "only the player's choice may change it";
     }
     if (OneIn(10)) ForgetFestivalPictures();

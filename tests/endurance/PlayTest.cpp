@@ -82,7 +82,7 @@ TEST_F(EnduranceTest, WonDeals) {
     table().Start(id);
     UncoverTable();
     ASSERT_EQ(Game().GetCurLevelId(), id);
-    ASSERT_EQ(Game().GameMode, draws_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy);
+    ASSERT_EQ(Game().GetGameMode(), draws_three ? GEnum::GameMode::Hard : GEnum::GameMode::Easy);
 
     const int wins = Contains::GetToalCompleteLevelCount();
     const int experience = Contains::PlayerTotalExp.Get();

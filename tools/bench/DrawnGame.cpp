@@ -23,7 +23,7 @@ DrawnGame::DrawnGame() : pilot({.settings = {.data_dir = data_.Path()}, .seed = 
   // It draws every frame, as a real window does.
   Resources().Pictures().SetMakingAhead(true);
   // The loading screen takes its real time, since the engine uses it to work ahead.
-  for (auto next = std::chrono::steady_clock::now(); !GameManager::Instance().IsInited; pilot.Frame()) {
+  for (auto next = std::chrono::steady_clock::now(); !GameManager::Instance().IsInited(); pilot.Frame()) {
     Draw();
     next += std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(Pilot::FRAME));
     std::this_thread::sleep_until(next);

@@ -36,7 +36,7 @@ void PlayBestHint(DrawnGame& game) {
 // As a player wins: every move by hand, the whole celebration, and a press on each panel that waits for one. The solver
 // works in a program of its own, since its tables would count as the game's memory.
 Figures FirstWin(DrawnGame& game) {
-  const std::string deal = FormatDeal(GameManager::Instance().GetGameData()->CardSource);
+  const std::string deal = FormatDeal(GameManager::Instance().GetGameData()->CardSource());
   const Child solver({ProgramFolder() / "dealgen", "solve", "--draw", "1", deal});
   std::string moves;
   for (std::string more; !(more = solver.Read()).empty();) moves += more;

@@ -25,12 +25,24 @@ uint8_t Byte(int value) { return static_cast<uint8_t>(value); }
 
 }  // namespace
 
+Position::Card Position::FromCode(int code) {
+  return Card{Byte(GameUtils::GetCardPoint(code)), Byte(GameUtils::GetCardColor(code) - 1)};
+}
+
+bool Position::ColumnTakes(int card, int top) {
+  Column column{};
+  if (top != NO_CARD) column.cards[column.size++] = FromCode(top);
+  return Fits(FromCode(card), column);
+}
+
+bool Position::FoundationTakes(int card, int top) {
+  if (top == NO_CARD) return Follows(FromCode(card), 0);
+  return FromCode(top).suit == FromCode(card).suit && Follows(FromCode(card), FromCode(top).rank);
+}
+
 Position::Position(CardSpan deal, int drawCount) : drawCount_(Byte(drawCount)) {
   size_t dealt = 0;
-  const auto next = [&] {
-    const int code = deal[dealt++];
-    return Card{Byte(GameUtils::GetCardPoint(code)), Byte(GameUtils::GetCardColor(code) - 1)};
-  };
+  const auto next = [&] { return FromCode(deal[dealt++]); };
   for (int index = 0; index < COLUMNS; ++index) {
     Column& column = columns_[index];
     column.hidden = Byte(index);
@@ -159,14 +171,11 @@ void Position::AppendTalonMoves(std::vector<Move>& moves) const {
 
 void Position::AppendOntoColumns(Move move, std::vector<Move>& moves) const {
   const Card card = MovedCard(move);
-  if (card.rank == KING) {
-    move.target = Byte(FirstEmptyColumn());
-    if (move.target < COLUMNS) moves.push_back(move);
-    return;
-  }
+  const int firstEmpty = FirstEmptyColumn();
   for (move.target = 0; move.target < COLUMNS; ++move.target) {
+    // Empty columns are all alike, so the first stands for them all.
     const Column& column = columns_[move.target];
-    if (column.size > 0 && card.FitsOn(column.Top())) moves.push_back(move);
+    if ((column.size > 0 || move.target == firstEmpty) && Fits(card, column)) moves.push_back(move);
   }
 }
 

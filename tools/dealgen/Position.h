@@ -40,6 +40,11 @@ class Position {
 
   bool IsWon() const;
 
+  // The solver's own rules of what may lie on a column or a foundation whose top card is `top` (NO_CARD when it is
+  // empty), on the game's card codes, for the tests to hold against the board record's.
+  static bool ColumnTakes(int card, int top);
+  static bool FoundationTakes(int card, int top);
+
   // Equal for positions that differ only in the order of their open columns, or in taps that bring no new card in
   // reach.
   uint64_t Key() const;
@@ -66,9 +71,15 @@ class Position {
     Card Top() const { return cards[size - 1]; }
   };
 
+  static Card FromCode(int code);
+  static bool Fits(Card card, const Column& column) {
+    return column.size == 0 ? card.rank == KING : card.FitsOn(column.Top());
+  }
+
   Card MovedCard(const Move& move) const;
   Card FoundationTop(int suit) const;
-  bool FitsFoundation(Card card) const { return foundation_[card.suit] + 1 == card.rank; }
+  static bool Follows(Card card, int foundationRank) { return foundationRank + 1 == card.rank; }
+  bool FitsFoundation(Card card) const { return Follows(card, foundation_[card.suit]); }
   bool IsNeededOnTable(Card card) const;
   int FirstEmptyColumn() const;
 

@@ -34,7 +34,7 @@ bool Referee::TapStock() {
   const MovePath tap = board_.TapStock(drawCount_);
   if (tap.Empty()) return false;
   Count(tap);
-  if (board_.Stock.empty()) ++hints_.flipBottomCardCount;
+  if (board_.Stock().empty()) ++hints_.flipBottomCardCount;
   return true;
 }
 

@@ -26,7 +26,7 @@ void State(Pilot& /*pilot*/, Words& /*words*/, Json& answer) {
   const GameData* data = game.GetGameData();
   answer["state"] = STATE_NAMES.at(static_cast<std::size_t>(game.GetGameState()));
   answer["deal"] = data ? Json(data->GetCurLevelId()) : Json();
-  answer["codes"] = data ? FormatDeal(data->CardSource) : "";
+  answer["codes"] = data ? FormatDeal(data->CardSource()) : "";
   for (int id = 0; id <= PosId(GamePos::WasteA); ++id) {
     answer["piles"].push_back(data ? data->Pile(static_cast<GamePos>(id)) : CardList());
   }

@@ -30,10 +30,10 @@ void RequireTable() {
 bool IsAnyCardInTheAir() { return std::ranges::any_of(CardDeck::Instance().GetAllCards(), &CardBehaviour::IsMoving); }
 
 bool IsBusy() {
-  if (!Game().IsInited || !Table::Exists()) return true;
+  if (!Game().IsInited() || !Table::Exists()) return true;
   const bool is_dealing =
       Game().GetGameState() == GEnum::GameState::Waiting && Table::Pile(GamePos::StockA).Cards().size() > DEALT_STOCK;
-  return is_dealing || Game().IsUsingMagic || Game().IsAutoCollecting() || UndoManager::Instance().IsUndoing() ||
+  return is_dealing || Game().IsUsingMagic() || Game().IsAutoCollecting() || UndoManager::Instance().IsUndoing() ||
          IsAnyCardInTheAir();
 }
 
@@ -97,35 +97,33 @@ void TablePilot::Drag(int card, GamePos pile) {
 void TablePilot::Deal(std::string_view codes) {
   const std::optional<CardList> deck = ParseDeal(codes);
   if (!deck) throw PilotError("a deal names each of the 52 cards once");
-  pilot_.WaitUntil([] { return Game().IsInited; });
+  pilot_.WaitUntil([] { return Game().IsInited(); });
   GStaticDefine::Instance().RandomDeck = *deck;
   Contains::Transient::Instance().IsFinishedNewerGuide = true;
   Contains::Transient::Instance().IsTotalRandomReplay = true;
-  Game().PokerType = GEnum::PokerType::Random;
-  Game().GameType = GEnum::GameType::Normal;
+  Game().SetPokerType(GEnum::PokerType::Random);
   // Any id but those of the new player's deals now gives the shuffled deck.
-  Game().StartGame(GConstDefine::FIRST_DEAL_ID);
+  Game().StartGame(GEnum::GameType::Normal, GConstDefine::FIRST_DEAL_ID);
   Settle();
 }
 
 void TablePilot::Start(int id) {
   const bool is_listed = id >= GConstDefine::FIRST_DEAL_ID && id <= GConstDefine::LAST_DEAL_ID;
   if (!is_listed && id != GUIDE_DEAL_ID && id != ANY_DEAL_ID) throw PilotError(Format("there is no deal {0}", id));
-  pilot_.WaitUntil([] { return Game().IsInited; });
+  pilot_.WaitUntil([] { return Game().IsInited(); });
   // To the game an id of 0 means a replay; it deals the guide deal only as the first game.
   if (id == GUIDE_DEAL_ID) Contains::IsShowStartTutorial.Set(false);
   if (id != ANY_DEAL_ID && Contains::Transient::Instance().IsFinishedNewerGuide) {
-    Game().PokerType = GEnum::PokerType::Database;
+    Game().SetPokerType(GEnum::PokerType::Database);
   }
-  Game().GameType = GEnum::GameType::Normal;
-  Game().StartGame(id);
+  Game().StartGame(GEnum::GameType::Normal, id);
   Settle();
 }
 
 void TablePilot::Win(Finish finish) {
   Settle();
-  const int draw = Game().GameMode == GEnum::GameMode::Hard ? dealgen::DRAW_THREE : dealgen::DRAW_ONE;
-  const auto solution = dealgen::Solve(Game().GetGameData()->CardSource, draw, dealgen::THOROUGH_SEARCH);
+  const int draw = Game().GetGameMode() == GEnum::GameMode::Hard ? dealgen::DRAW_THREE : dealgen::DRAW_ONE;
+  const auto solution = dealgen::Solve(Game().GetGameData()->CardSource(), draw, dealgen::THOROUGH_SEARCH);
   if (!solution) throw PilotError("the solver finds no win");
 
   const Node collect_button = Panels().Get("PanelGame")->node().Find("BtnAutoCollect");

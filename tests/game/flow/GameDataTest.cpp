@@ -26,7 +26,7 @@ class GameDataTest : public GameTest {
     GameData game(setup);
     game.PlayGameWithId(DealChoice::CheckGameLevel(levelId, currentId_));
     currentId_ = game.GetCurLevelId();
-    EXPECT_THAT(game.CardSource, testing::UnorderedElementsAreArray(SortedDeck()));
+    EXPECT_THAT(game.CardSource(), testing::UnorderedElementsAreArray(SortedDeck()));
     return game;
   }
 
@@ -36,17 +36,17 @@ class GameDataTest : public GameTest {
 };
 
 TEST_F(GameDataTest, ANewPlayerGetsTheGuideDealThenNineFixedOnesThenShuffledDecks) {
-  EXPECT_EQ(FormatDeal(Start(500001).CardSource), GUIDE_DEAL);
+  EXPECT_EQ(FormatDeal(Start(500001).CardSource()), GUIDE_DEAL);
   for (const int id : GConstDefine::NewPlayerGameDataLevel) EXPECT_EQ(Start(NEXT_DEAL).GetCurLevelId(), id);
   EXPECT_EQ(Start(REPLAY).GetCurLevelId(), 567718) << "a new-player deal is replayed from the database";
 
   const GameData shuffled = Start(NEXT_DEAL);
   EXPECT_EQ(shuffled.GetCurLevelId(), 0);
-  EXPECT_NE(FormatDeal(shuffled.CardSource), GUIDE_DEAL);
+  EXPECT_NE(FormatDeal(shuffled.CardSource()), GUIDE_DEAL);
 
   Contains::Transient::Instance().IsTotalRandomReplay = true;
-  EXPECT_EQ(Start(REPLAY).CardSource, shuffled.CardSource);
-  EXPECT_NE(Start(NEXT_DEAL).CardSource, shuffled.CardSource);
+  EXPECT_EQ(Start(REPLAY).CardSource(), shuffled.CardSource());
+  EXPECT_NE(Start(NEXT_DEAL).CardSource(), shuffled.CardSource());
 
   EXPECT_EQ(Start(500777, {.gameType = GameType::Daily}).GetCurLevelId(), 500777);
   const int winnable = Start(NEXT_DEAL, {.gameMode = GameMode::Hard, .pokerType = PokerType::Database}).GetCurLevelId();
@@ -55,16 +55,16 @@ TEST_F(GameDataTest, ANewPlayerGetsTheGuideDealThenNineFixedOnesThenShuffledDeck
 
 TEST_F(GameDataTest, ABadRowIsLoggedAndAShuffledDeckStandsIn) {
   Contains::IsShowStartTutorial.Set(true);
-  const CardList good = Start(500002).CardSource;
-  EXPECT_EQ(Start(42).CardSource, good) << "an id without a row deals the previous deal again";
+  const CardList good = Start(500002).CardSource();
+  EXPECT_EQ(Start(42).CardSource(), good) << "an id without a row deals the previous deal again";
 
   Sqlite(PersistentDataPath() / "Data/games_v1", Sqlite::Access::ReadWrite)
       .Run("UPDATE decks SET deck = '11;11' WHERE id = 500003");
-  const CardList standIn = Start(500003).CardSource;
+  const CardList standIn = Start(500003).CardSource();
   EXPECT_NE(standIn, good);
   EXPECT_THAT(Logged(), testing::HasSubstr("in place of deal 500003"));
-  EXPECT_EQ(Start(REPLAY).CardSource, standIn);
-  EXPECT_EQ(Start(500002).CardSource, good);
+  EXPECT_EQ(Start(REPLAY).CardSource(), standIn);
+  EXPECT_EQ(Start(500002).CardSource(), good);
 }
 
 TEST_F(GameDataTest, OnlyConsecutiveCumulativeGamesCarryTheVegasScoreOver) {

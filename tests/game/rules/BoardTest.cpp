@@ -52,9 +52,9 @@ TEST(Board, DealsColumnsAndStockAndGathersThemInDealingOrder) {
   Board board;
   board.DealCards(deal);
 
-  EXPECT_EQ(board.Tables[0], Cards("AH"));
-  EXPECT_EQ(board.Tables[6], Cards("#9C #TC #JC #QC #KC #AD 2D"));
-  EXPECT_EQ(board.Stock, CardList(deal.rbegin(), deal.rbegin() + 24));
+  EXPECT_EQ(board.Tables()[0], Cards("AH"));
+  EXPECT_EQ(board.Tables()[6], Cards("#9C #TC #JC #QC #KC #AD 2D"));
+  EXPECT_EQ(board.Stock(), CardList(deal.rbegin(), deal.rbegin() + 24));
 
   const CardList stack = board.GetTotalStockCard();
   ASSERT_EQ(stack.size(), 52u);
@@ -77,16 +77,25 @@ TEST(Board, OffersFoundationsBeforeColumnsAndLeftBeforeRight) {
   EXPECT_THAT(Targets(board, WasteA, ""), IsEmpty());
 }
 
+// A pile whose top card lies face down is not empty, and takes no card by its rank and suit either.
+TEST(Board, APileWhoseTopLiesFaceDownTakesNothing) {
+  const Board board = BoardText{.tables = {"#KS", "QH", "KD", "#QC"}, .founds = {"#AH"}}.ToBoard();
+  EXPECT_EQ(board.CheckMove(Cards("QH"), TableA), BrokenRule::FaceDownTop);
+  EXPECT_EQ(board.CheckMove(Cards("KD"), TableD), BrokenRule::FaceDownTop);
+  EXPECT_EQ(board.CheckMove(Cards("2H"), FoundA), BrokenRule::FaceDownTop);
+  EXPECT_THAT(Targets(board, TableB, "QH"), IsEmpty());
+  EXPECT_THAT(Targets(board, TableC, "KD"), ElementsAre(TableE, TableF, TableG));
+}
+
 TEST(Board, ChainTakesColumnsBeforeTheWasteAndLeavesAces) {
-  Board board =
-      BoardText{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"}.ToBoard();
-  EXPECT_EQ(board.NextChainMove(), (MovePath{.source = TableD, .target = FoundC, .cards = Cards("3D")}));
+  BoardText text{.tables = {"AC", "6H 5S", "#4S", "3D"}, .founds = {"5H", "3S", "2D"}, .waste = "3D"};
+  EXPECT_EQ(text.ToBoard().NextChainMove(), (MovePath{.source = TableD, .target = FoundC, .cards = Cards("3D")}));
 
-  board.UpdateList(TableD, {});
-  EXPECT_EQ(board.NextChainMove().value().source, WasteA);
+  text.tables[3] = "";
+  EXPECT_EQ(text.ToBoard().NextChainMove().value().source, WasteA);
 
-  board.UpdateList(WasteA, {});
-  EXPECT_FALSE(board.NextChainMove());
+  text.waste = "";
+  EXPECT_FALSE(text.ToBoard().NextChainMove());
 }
 
 TEST(Board, PlayingAMoveTurnsUpOnlyTheColumnCardThatItUncovers) {
@@ -120,15 +129,15 @@ TEST(Board, TappingTheStockDrawsInTurnAndTurnsTheWasteOver) {
 
   EXPECT_EQ(board.TapStock(3), (MovePath{.source = StockA, .target = WasteA, .cards = Cards("5H 4H 3H")}));
   EXPECT_EQ(board.TapStock(3), (MovePath{.source = StockA, .target = WasteA, .cards = Cards("2H")}));
-  EXPECT_EQ(board.Waste, Cards("5H 4H 3H 2H"));
-  EXPECT_THAT(board.Stock, IsEmpty());
+  EXPECT_EQ(board.Waste(), Cards("5H 4H 3H 2H"));
+  EXPECT_THAT(board.Stock(), IsEmpty());
 
   // The waste goes back as it lies, bottom first, so that its bottom card is drawn first again.
   EXPECT_EQ(board.TapStock(3), (MovePath{.source = WasteA, .target = StockA, .cards = Cards("#5H #4H #3H #2H")}));
-  EXPECT_EQ(board.Stock, Cards("#2H #3H #4H #5H"));
-  EXPECT_THAT(board.Waste, IsEmpty());
+  EXPECT_EQ(board.Stock(), Cards("#2H #3H #4H #5H"));
+  EXPECT_THAT(board.Waste(), IsEmpty());
 
-  board.Stock.clear();
+  board = Board();
   EXPECT_TRUE(board.TapStock(1).Empty());
 }
 
@@ -158,13 +167,13 @@ TEST(Board, TakingBackAMoveOrATapLeavesTheBoardAsItWas) {
 TEST(Board, AMagicMoveTakesABuriedCardAndTurnsUpWhatItUncoversUnscored) {
   Board board = BoardText{.tables = {"#KH #9C 6H", "7C"}, .stock = "#6D #2H"}.ToBoard();
   const MovePath buried = board.PlayMagicMove(StockA, TableB, Cards("#6D").front());
-  EXPECT_EQ(board.Stock, Cards("#2H"));
-  EXPECT_EQ(board.Tables[1], Cards("7C 6D"));
+  EXPECT_EQ(board.Stock(), Cards("#2H"));
+  EXPECT_EQ(board.Tables()[1], Cards("7C 6D"));
   EXPECT_EQ(buried.flipCard, NO_FLIP);
 
   const MovePath top = board.PlayMagicMove(TableA, FoundA, Cards("6H").front());
-  EXPECT_EQ(board.Tables[0], Cards("#KH 9C")) << "the card under it is turned up";
-  EXPECT_EQ(board.Founds[0], Cards("6H"));
+  EXPECT_EQ(board.Tables()[0], Cards("#KH 9C")) << "the card under it is turned up";
+  EXPECT_EQ(board.Founds()[0], Cards("6H"));
   EXPECT_EQ(Scoring::ForMove(top), Scoring::ForMove(TableA, FoundA)) << "a magic uncover earns nothing";
 }
 

@@ -35,12 +35,19 @@ struct BoardText {
   std::string waste;
   std::string stock;
 
-  Board ToBoard() const {
-    Board board{.Stock = Cards(stock), .Waste = Cards(waste)};
-    for (size_t index = 0; index < tables.size(); ++index) board.Tables[index] = Cards(tables[index]);
-    for (size_t index = 0; index < founds.size(); ++index) board.Founds[index] = Cards(founds[index]);
-    return board;
+  Board::Piles ToPiles() const {
+    Board::Piles piles;
+    piles[GameUtils::PosId(GamePos::StockA)] = Cards(stock);
+    piles[GameUtils::PosId(GamePos::WasteA)] = Cards(waste);
+    for (size_t index = 0; index < tables.size(); ++index) {
+      piles[GameUtils::PosId(GameUtils::TablePos(static_cast<int>(index)))] = Cards(tables[index]);
+    }
+    for (size_t index = 0; index < founds.size(); ++index) {
+      piles[GameUtils::PosId(GameUtils::FoundationPos(static_cast<int>(index)))] = Cards(founds[index]);
+    }
+    return piles;
   }
+  Board ToBoard() const { return Board(ToPiles()); }
 };
 
 }  // namespace solitaire::test

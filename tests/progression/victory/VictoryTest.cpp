@@ -159,7 +159,7 @@ TEST_F(VictoryTest, ANewPlayerPlaysForDaysAndKeepsAllThatItBrought) {
   Do("wait 5");
   Do("tap PanelPopDailyChallenge/BtnClose");
   AwaitDeal();
-  EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Normal);
+  EXPECT_EQ(GameManager::Instance().GetGameType(), GEnum::GameType::Normal);
 
   // The third day keeps the streak and the fifth begins a new one. Both bring the bonus for the first win.
   for (const auto& [days, gift] : {std::pair(1, 200), {2, 100}}) {

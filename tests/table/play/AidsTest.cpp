@@ -123,7 +123,7 @@ TEST_F(AidsTest, NoMoveIsLeftOnlyWhenNothingUsefulCanBePlayed) {
   for (auto [what, board, is_stuck] : cases) {
     board.founds = {"7H", "8C", "KD", "8S"};
     Arrange(board);
-    ASSERT_TRUE(Record().Stock.empty()) << what;
+    ASSERT_TRUE(Record().Stock().empty()) << what;
     EXPECT_EQ(Game().IsCanotMove(), is_stuck) << what;
   }
 }
@@ -132,7 +132,7 @@ TEST_F(AidsTest, MagicFetchesTwoCardsClosesTheGapsAndEmptiesTheHistory) {
   Arrange({.tables = {"#QH #2C #3C KS", "#JC 2D"}});
   table().TapStock();
   Press("BtnMagic");
-  EXPECT_EQ(Record().Tables[0], Cards("#2C #3C KS QH JC"));
+  EXPECT_EQ(Record().Tables()[0], Cards("#2C #3C KS QH JC"));
   EXPECT_EQ(State("score"), 0);
   ExpectSoundTable();
 
@@ -149,8 +149,8 @@ TEST_F(AidsTest, TheStockWaitsForTheWand) {
     table().TapStock();
   }
   Settle();
-  EXPECT_EQ(Record().Tables[0], Cards("#2C #3C KS QH JC"));
-  EXPECT_TRUE(Record().Waste.empty());
+  EXPECT_EQ(Record().Tables()[0], Cards("#2C #3C KS QH JC"));
+  EXPECT_TRUE(Record().Waste().empty());
   EXPECT_EQ(State("moves"), 2);
   ExpectSoundTable();
 }
@@ -159,11 +159,11 @@ TEST_F(AidsTest, ARefusedMagicMoveLeavesTheTableAlive) {
   Arrange({.tables = {"KS", "#QH 2D"}});
   pilot().Tap("PanelGame/BtnMagic");
   // While the wand is on its way, the king stops taking the queen, and so it stays for the second try.
-  View("KS").UnlockCard(false);
+  TurnOver("KS", false);
   pilot().Wait(5);
   EXPECT_EQ(View("QH").CardPos, TableB);
-  EXPECT_FALSE(Game().IsUsingMagic);
-  View("KS").UnlockCard(true);
+  EXPECT_FALSE(Game().IsUsingMagic());
+  TurnOver("KS", true);
   Settle();
   ExpectSoundTable();
 }

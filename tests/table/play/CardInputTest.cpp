@@ -89,6 +89,18 @@ TEST_F(CardInputTest, ARefusedDropNamesTheBrokenRuleAndChangesNothing) {
   ExpectSoundTable();
 }
 
+// The table judges a drop on the board record, where a face-down top card is no empty pile.
+TEST_F(CardInputTest, NoCardIsLaidOnAFaceDownCard) {
+  Arrange({.tables = {"#QH", "KS", "#KC", "QD"}});
+  const Board before = Record();
+  const std::tuple<const char*, GamePos, GamePos> cases[] = {{"KS", TableA, TableB}, {"QD", TableC, TableD}};
+  for (const auto& [card, pile, home] : cases) {
+    Drag(card, pile);
+    EXPECT_EQ(Record(), before) << card;
+    EXPECT_EQ(View(card).CardPos, home) << card;
+  }
+}
+
 TEST_F(CardInputTest, ADragThatIsCutShortPutsItsCardsBack) {
   Arrange({.tables = {"#2C 9S 8H", "TD"}});
   const Board before = Record();
@@ -115,7 +127,7 @@ TEST_F(CardInputTest, ADragThatIsCutShortPutsItsCardsBack) {
 TEST_F(CardInputTest, TheChainPlaysColumnsThenTheWasteButNoAce) {
   Arrange({.tables = {"5H", "6H", "AS", "8H 2C"}, .founds = {"4H"}, .waste = "7H"});
   Tap("5H");
-  EXPECT_EQ(Record().Founds[0].back(), Cards("7H")[0]);
+  EXPECT_EQ(Record().Founds()[0].back(), Cards("7H")[0]);
   EXPECT_EQ(View("AS").CardPos, TableC);
   EXPECT_EQ(State("moves"), 3);
   EXPECT_EQ(State("score"), 30);
@@ -126,7 +138,7 @@ TEST_F(CardInputTest, AVegasStockIsGoneThroughOnlyOnce) {
   Do("pref IsThreeCardMode 0");
   table().Start(500001);
   for (int tap = 0; tap < 9; ++tap) table().TapStock();
-  EXPECT_EQ(Record().Waste.size(), 24);
+  EXPECT_EQ(Record().Waste().size(), 24);
   EXPECT_EQ(State("moves"), 8);
   EXPECT_EQ(Do("state")["panels"].back(), "PanelPopVegasScoreRemind");
 }

@@ -26,7 +26,7 @@ class TableTest : public GameTest {
   }
 
   static GameManager& Game() { return GameManager::Instance(); }
-  static Board Record() { return *Game().GetGameData(); }
+  static Board Record() { return Game().GetGameData()->GetBoard(); }
   static int Code(const std::string& card) { return GameUtils::RemoveVisible(test::Cards(card).at(0)); }
   static CardBehaviour& View(const std::string& card) { return TablePilot::View(Code(card)); }
   static Vec2 Grip(const std::string& card) { return TablePilot::VisiblePartOf(Code(card)); }
@@ -58,18 +58,21 @@ class TableTest : public GameTest {
   // A foundation is filled up to its top card. The cards that are named nowhere go under the stock.
   void Arrange(const test::BoardText& text) {
     using namespace GameUtils;
-    Board board = text.ToBoard();
-    for (CardList& pile : board.Founds) {
+    Board::Piles piles = text.ToPiles();
+    for (int index = 0; index < GConstDefine::MAX_FOUND_NUM; ++index) {
+      CardList& pile = piles[PosId(FoundationPos(index))];
       while (!pile.empty() && GetCardPoint(pile.front()) > ACE) pile.insert(pile.begin(), pile.front() - RANK_STEP);
     }
     CardList rest = SortedDeck();
-    for (const GamePos pos : AllPiles()) {
-      for (const int card : board.Pile(pos)) RemoveCard(rest, RemoveVisible(card));
+    for (const CardList& pile : piles) {
+      for (const int card : pile) RemoveCard(rest, RemoveVisible(card));
     }
-    board.Stock.insert(board.Stock.begin(), rest.begin(), rest.end());
+    CardList& stock = piles[PosId(StockA)];
+    stock.insert(stock.begin(), rest.begin(), rest.end());
 
     // The board record holds the position, and the table shows it.
-    static_cast<Board&>(*Game().GetGameData()) = board;
+    const Board board(piles);
+    Game().SetPosition(board);
     for (const GamePos pos : AllPiles()) {
       CardPile& pile = Table::Pile(pos);
       pile.Clear();
@@ -81,6 +84,18 @@ class TableTest : public GameTest {
     }
     Table::Instance().UpdatePortrait(Table::Instance().IsRightHanded());
     Settle();
+  }
+
+  // Turns a card on the board record and on the table, as no move would.
+  static void TurnOver(const std::string& card, bool faceUp) {
+    Board::Piles piles = Record().AllPiles();
+    for (CardList& pile : piles) {
+      for (int& code : pile) {
+        if (GameUtils::RemoveVisible(code) == Code(card)) code = GameUtils::AddVisible(code, faceUp);
+      }
+    }
+    Game().SetPosition(Board(piles));
+    View(card).UnlockCard(faceUp);
   }
 
   // What must hold whenever the table is at rest.

@@ -57,7 +57,7 @@ TEST_F(UndoTest, DrawsOfThreeAndTurningTheWasteOverAreTakenBackInTheirOrder) {
     boards.push_back(Record());
     table().TapStock();
   }
-  ASSERT_EQ(Record().Waste.size(), 3);
+  ASSERT_EQ(Record().Waste().size(), 3);
   for (; !boards.empty(); boards.pop_back()) {
     Press("BtnUndo");
     ASSERT_EQ(Record(), boards.back());

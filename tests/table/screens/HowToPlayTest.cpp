@@ -10,16 +10,7 @@ namespace {
 
 using HowToPlayTest = ScreenTest;
 
-bool IsRed(Lesson::Card card) { return card.suit == GEnum::CardType::Heart || card.suit == GEnum::CardType::Diamond; }
-
-bool Accepts(const Lesson::Pile& pile, Lesson::Card card) {
-  if (pile.kind == Lesson::PileKind::Waste) return true;
-  const bool is_foundation = pile.kind == Lesson::PileKind::Foundation;
-  if (pile.cards.empty()) return card.rank == (is_foundation ? 1 : 13);
-  const Lesson::Card top = pile.cards.back();
-  return is_foundation ? card.suit == top.suit && card.rank == top.rank + 1
-                       : IsRed(card) != IsRed(top) && card.rank == top.rank - 1;
-}
+bool Accepts(const Lesson::Pile& pile, Lesson::Card card) { return Lesson::Allows(pile, {card}); }
 
 TEST(Lessons, ShowOnlyLegalMovesAndRefuseOnlyIllegalOnes) {
   for (int page = 0; page < LESSON_COUNT; ++page) {

@@ -46,19 +46,19 @@ TEST_F(MenuTest, AChallengeClosesTheMenuSurvivesAReplayAndEndsWithANewGame) {
   Do("settle");
   EXPECT_EQ(State()["panels"], Json({"PanelGame"}));
   Choose("BtnReplay");
-  EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Daily);
+  EXPECT_EQ(GameManager::Instance().GetGameType(), GEnum::GameType::Daily);
   Choose("BtnWiningDeal");
-  EXPECT_EQ(GameManager::Instance().GameType, GEnum::GameType::Normal);
+  EXPECT_EQ(GameManager::Instance().GetGameType(), GEnum::GameType::Normal);
 }
 
 TEST_F(MenuTest, TheThemeShopWaitsForAMagicMoveToEnd) {
   Do("tap PanelGame/BtnMagic");
   Tap("PanelGame/BtnMenu");
-  ASSERT_TRUE(GameManager::Instance().IsUsingMagic);
+  ASSERT_TRUE(GameManager::Instance().IsUsingMagic());
   Tap("PanelPopMenu/BtnTheme");
   ASSERT_FALSE(Panels().IsOpen("PanelPopSkin"));
 
-  pilot().WaitUntil([] { return !GameManager::Instance().IsUsingMagic; }, 10);
+  pilot().WaitUntil([] { return !GameManager::Instance().IsUsingMagic(); }, 10);
   Tap("PanelPopMenu/BtnTheme");
   EXPECT_TRUE(Panels().IsOpen("PanelPopSkin"));
 }

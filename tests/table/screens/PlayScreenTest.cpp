@@ -244,10 +244,10 @@ TEST_F(PlayScreenTest, OnlyAVideoWatchedToItsEndPaysForMagic) {
   Do("tap HouseVideo/BtnClose");
   Do("wait 3");
   EXPECT_EQ(TopPanel(), "PanelPopStuck");
-  EXPECT_FALSE(GameManager::Instance().IsUsingMagic);
+  EXPECT_FALSE(GameManager::Instance().IsUsingMagic());
 
   Do("tap PanelPopStuck/BtnWatchAds");
-  pilot().WaitUntil([] { return GameManager::Instance().IsUsingMagic; }, 10);
+  pilot().WaitUntil([] { return GameManager::Instance().IsUsingMagic(); }, 10);
   EXPECT_EQ(TopPanel(), "PanelGame");
   EXPECT_EQ(Do("state")["magic"], 0);
 }

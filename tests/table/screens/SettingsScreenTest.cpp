@@ -222,7 +222,7 @@ TEST_F(SettingsScreenTest, SharesTheStoreLinkAndSaysWhereItWent) {
   Tap("PanelPopSetting/SettingItemShare");
   EXPECT_THAT(shared, testing::EndsWith("！\"" + GameConfig::Instance().URL_STORE + "\""));
   EXPECT_THAT(ShownTexts(Stage().Canvas()).dump(), testing::HasSubstr("Link copied"));
-  EXPECT_FALSE(GameManager::Instance().IsAppPauseByUser) << "no share sheet opened, so the next pause is a real one";
+  EXPECT_FALSE(GameManager::Instance().IsAppPauseByUser()) << "no share sheet opened, so the next pause is a real one";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "tools/dealgen/DealMaker.h"
+#include "tools/dealgen/Position.h"
 #include "tools/dealgen/Solver.h"
+#include "tools/dealgen/SplitMix.h"
 
 namespace solitaire::dealgen {
 namespace {
@@ -26,6 +30,56 @@ TEST(Solver, ItsWinsHoldUnderTheRulesOfTheGame) {
   }
 }
 
+// The solver keeps a compact move generator of its own. Along random games, every move that it offers is one that the
+// board record's judge allows, and playing it leaves the two agreeing on whether the game is won.
+TEST(Solver, OffersOnlyMovesThatTheBoardRecordAllows) {
+  constexpr int GAMES = 40;
+  constexpr int MOVES_PER_GAME = 150;
+  int checked = 0;
+  for (const int drawCount : {DRAW_ONE, DRAW_THREE}) {
+    for (uint32_t seed = 0; seed < GAMES; ++seed) {
+      const CardList deal = DealFromSeed(seed);
+      Position position(deal, drawCount);
+      Referee referee(deal, drawCount);
+      SplitMix random(seed);
+      for (int step = 0; step < MOVES_PER_GAME && !position.IsWon(); ++step) {
+        std::vector<Position::Move> moves;
+        position.AppendMoves(moves);
+        if (moves.empty()) break;
+        std::optional<Referee> played;
+        const size_t chosen = random.Next() % moves.size();
+        for (size_t index = 0; index < moves.size(); ++index) {
+          Solution actions;
+          position.Describe(moves[index], actions);
+          Referee tried = referee;
+          const bool isLegal = std::ranges::all_of(actions, [&](const Action& action) { return tried.Play(action); });
+          ASSERT_TRUE(isLegal) << "seed " << seed << ", draw " << drawCount << ", step " << step << ", move " << index;
+          if (index == chosen) played = tried;
+          ++checked;
+        }
+        position.Play(moves[chosen]);
+        referee = *played;
+        ASSERT_EQ(referee.GetBoard().IsAllCollected(), position.IsWon()) << "seed " << seed << ", step " << step;
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
+}
+
+// Card by card, the solver's rules are the board record's.
+TEST(Solver, KeepsTheRulesOfTheBoardRecord) {
+  CardList tops = SortedDeck();
+  tops.push_back(NO_CARD);
+  for (const int card : SortedDeck()) {
+    for (const int top : tops) {
+      EXPECT_EQ(Position::ColumnTakes(card, top), Board::Judge(GamePos::TableA, top, card, 1) == BrokenRule::None)
+          << card << " onto the column of " << top;
+      EXPECT_EQ(Position::FoundationTakes(card, top), Board::Judge(GamePos::FoundA, top, card, 1) == BrokenRule::None)
+          << card << " onto the foundation of " << top;
+    }
+  }
+}
+
 TEST(Referee, RefusesWhatTheTableWould) {
   Referee referee(GUIDE_CARDS, DRAW_THREE);
   EXPECT_FALSE(referee.Play({12, GamePos::TableA})) << "an ace onto a king";
@@ -37,7 +91,7 @@ TEST(Referee, RefusesWhatTheTableWould) {
 
   // The ace uncovers the two of clubs, which follows by itself, and so do the three and the four.
   EXPECT_TRUE(referee.Play({12, GamePos::FoundC}));
-  EXPECT_EQ(referee.GetBoard().Founds[2].size(), 4u);
+  EXPECT_EQ(referee.GetBoard().Founds()[2].size(), 4u);
   EXPECT_EQ(referee.GetTally().moves, 9);
   EXPECT_EQ(referee.GetTally().score, 55);
 
