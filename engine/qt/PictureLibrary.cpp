@@ -177,9 +177,7 @@ std::shared_ptr<QSGTexture> PictureLibrary::Texture(const Variant& variant, QQui
 
 bool PictureLibrary::Hold(const Variant& variant, QQuickWindow& window) {
   if (held_.contains(variant)) return true;
-  qsizetype bytes = BytesOf(variant);
-  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
-  if (bytes > HELD_BYTES_LIMIT) return false;
+  if (HeldBytes() + BytesOf(variant) > HELD_BYTES_LIMIT) return false;
   Load({variant}, window);
   held_[variant] = textures_.at(variant).texture;
   return true;
@@ -311,11 +309,18 @@ void PictureLibrary::UnloadUnused() {
     if (entry->second.texture.use_count() == 1) unused.push_back(entry);
   }
   std::ranges::sort(unused, std::greater(), [](const auto& entry) { return entry->second.last_use; });
-  qsizetype bytes = 0;
+  // What is held for its first showing counts within the budget, so a closed panel's pictures go before those.
+  qsizetype bytes = HeldBytes();
   for (const auto& entry : unused) {
     bytes += BytesOf(entry->first);
     if (bytes > UNUSED_BYTES_LIMIT) textures_.erase(entry);
   }
+}
+
+qsizetype PictureLibrary::HeldBytes() const {
+  qsizetype bytes = 0;
+  for (const auto& [held, texture] : held_) bytes += BytesOf(held);
+  return bytes;
 }
 
 qsizetype PictureLibrary::KeptPixelBytes() const {

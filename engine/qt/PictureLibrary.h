@@ -85,7 +85,8 @@ class PictureLibrary {
   void Prefetch(const std::string& id);
   // Ends that, and lets go of what no frame has taken.
   void EndPrefetch();
-  // Drops the textures that nothing shows, but for a few megabytes of those last asked for and those held.
+  // Drops the textures that nothing shows, but for those held and, within a budget of a few megabytes for all that
+  // are kept unshown, those last asked for.
   void UnloadUnused();
   // How many textures it has made or begun to make so far.
   std::uint64_t MadeCount() const { return made_; }
@@ -129,6 +130,7 @@ class PictureLibrary {
   void TakeUpAwaited();
   // Stops waiting for it: the pictures that waited draw again and ask anew.
   void LetGo(Awaited awaited);
+  qsizetype HeldBytes() const;
   qsizetype KeptPixelBytes() const;
   QString FileOf(const std::string& id) const;
   QString LightFileOf(const std::string& id) const;
