@@ -7,10 +7,10 @@ target_link_libraries(sqlite_wrapper PRIVATE SQLite::SQLite3)
 # the start-up, which knows everything, beside app/.
 
 # The rules of the game: standard library only. Optimised in every preset, because making the deals leans on it.
-sources_in(rules_sources game/rules)
+sources_in(rules_sources rules)
 add_library(rules STATIC ${rules_sources})
 target_compile_options(rules PRIVATE -O2)
-floor_root(rules game/rules)
+floor_root(rules rules)
 
 # The solver is optimised in every preset too: the build expands the deal list with it, and the tests play its wins.
 sources_in(dealgen_sources tools/dealgen)
@@ -55,48 +55,46 @@ add_library(platform STATIC ${platform_sources})
 target_link_libraries(platform PUBLIC engine local_server PRIVATE nlohmann_json::nlohmann_json)
 
 # The game. It is not given Qt's or SDL's include paths, so it cannot use them.
-folders_of(foundation_folders foundation startup)
-sources_in(foundation_sources ${foundation_folders})
+sources_in(foundation_sources foundation)
 add_library(foundation STATIC ${foundation_sources})
 target_precompile_headers(foundation PRIVATE ${COMMON_HEADERS})
 target_link_libraries(foundation PUBLIC engine rules nlohmann_json::nlohmann_json)
-floor_root(foundation engine game/rules ${foundation_folders})
+floor_root(foundation engine rules foundation)
 
 sources_in(services_sources services)
 add_library(services STATIC ${services_sources})
 target_precompile_headers(services PRIVATE ${COMMON_HEADERS})
 target_link_libraries(services PUBLIC foundation)
-floor_root(services engine game/rules ${foundation_folders} services)
+floor_root(services engine rules foundation services)
 
 sources_in(ads_sources ads)
 add_library(ads STATIC ${ads_sources})
 target_precompile_headers(ads PRIVATE ${COMMON_HEADERS})
 target_link_libraries(ads PUBLIC services)
-floor_root(ads engine game/rules ${foundation_folders} services ads)
+floor_root(ads engine rules foundation services ads)
 
 set(GAME_FOLDERS game progression table)
 
 # The game: deals, the game controller, clock, undo, hints, statistics and its own dialogs, over the rules.
 sources_in(game_sources game)
-list(REMOVE_ITEM game_sources ${rules_sources})
 add_library(game STATIC ${game_sources})
 target_precompile_headers(game PRIVATE ${COMMON_HEADERS})
 target_link_libraries(game PUBLIC ads)
-floor_root(game engine ${foundation_folders} services ads game)
+floor_root(game engine rules foundation services ads game)
 
 sources_in(progression_sources progression)
 add_library(progression STATIC ${progression_sources})
 target_precompile_headers(progression PRIVATE ${COMMON_HEADERS})
 target_link_libraries(progression PUBLIC game)
-floor_root(progression engine ${foundation_folders} services ads game progression)
+floor_root(progression engine rules foundation services ads game progression)
 
 sources_in(table_sources table)
 add_library(table STATIC ${table_sources})
 target_precompile_headers(table PRIVATE ${COMMON_HEADERS})
 target_link_libraries(table PUBLIC progression)
-floor_root(table engine ${foundation_folders} services ads game progression table)
+floor_root(table engine rules foundation services ads game progression table)
 
-sources_in(startup_sources foundation/startup)
+sources_in(startup_sources startup)
 add_library(startup STATIC ${startup_sources})
 target_link_libraries(startup PUBLIC table)
 

@@ -54,13 +54,3 @@ function(floor_root target)
   endforeach()
   set_property(TARGET ${target} PROPERTY INCLUDE_DIRECTORIES ${root})
 endfunction()
-
-# Sets `variable` to the sub-folders of `folder` but those given.
-function(folders_of variable folder)
-  file(GLOB found LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
-  list(FILTER found EXCLUDE REGEX "\\.[a-z]+$")
-  foreach(left_out IN LISTS ARGN)
-    list(REMOVE_ITEM found ${folder}/${left_out})
-  endforeach()
-  set(${variable} ${found} PARENT_SCOPE)
-endfunction()

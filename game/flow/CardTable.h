@@ -8,9 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Owner.h"
 #include "engine/time/Routine.h"
-#include "game/rules/GameUtils.h"
-#include "game/rules/HintPath.h"
-#include "game/rules/MovePath.h"
+#include "rules/GameUtils.h"
+#include "rules/HintPath.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 

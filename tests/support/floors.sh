@@ -19,21 +19,21 @@ expect() {
   fi
 }
 
-expect builds rules game/rules/Board.h
+expect builds rules rules/Board.h
 expect fails rules foundation/config/GEnum.h
-expect builds foundation game/rules/Board.h
+expect builds foundation rules/Board.h
 expect builds foundation foundation/config/GEnum.h
 expect fails foundation game/flow/GameManager.h
 expect fails foundation table/piles/Table.h
-expect fails foundation foundation/startup/EnterManager.h
+expect fails foundation startup/EnterManager.h
 expect builds services foundation/config/GEnum.h
 expect fails services ads/policy/AdLinks.h
-expect fails services foundation/startup/EnterManager.h
+expect fails services startup/EnterManager.h
 expect builds ads services/analytics/AnalyticsLinks.h
 expect fails ads game/flow/GStaticDefine.h
 expect builds game ads/policy/AdLinks.h
 expect builds game foundation/config/GEnum.h
-expect fails game foundation/startup/EnterManager.h
+expect fails game startup/EnterManager.h
 expect fails game progression/levels/LevelUpManager.h
 expect builds progression game/flow/GameManager.h
 expect fails progression table/piles/Table.h

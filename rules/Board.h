@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/rules/GameUtils.h"
-#include "game/rules/MovePath.h"
+#include "rules/GameUtils.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 
