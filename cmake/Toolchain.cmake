@@ -44,9 +44,9 @@ endfunction()
 # The game's folders are floors: each sees only itself and the floors below it (docs/map.md gives the order). A floor's
 # include root is a tree of links to those folders, so that an include of a folder above it fails to build.
 #   floor_root(TARGET FOLDER...)
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/floors)
 function(floor_root target)
   set(root ${PROJECT_BINARY_DIR}/floors/${target})
-  file(REMOVE_RECURSE ${root})
   foreach(folder IN LISTS ARGN)
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
