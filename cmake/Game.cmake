@@ -104,14 +104,16 @@ add_library(startup STATIC ${startup_sources})
 target_link_libraries(startup PUBLIC table)
 floor_root(startup engine rules foundation services ads game progression table startup)
 
+# The program sees every floor but the tools and the tests.
+set(app_floors engine platform rules foundation services ads game progression table startup app)
 configure_file(app/Version.h.in generated/app/Version.h)
 add_library(app STATIC app/Application.cpp app/Renderer.cpp app/RunningGame.cpp app/Settings.cpp
             app/WindowLoop.cpp app/WindowPlace.cpp)
-floor_root(app engine platform rules foundation services ads game progression table startup app)
+floor_root(app ${app_floors})
 target_include_directories(app PUBLIC ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(app PUBLIC startup platform Qt6::Quick PRIVATE Qt6::Concurrent Qt6::Network PkgConfig::Toml)
 
 add_executable(solitaire app/main.cpp)
 target_link_libraries(solitaire PRIVATE app)
-floor_root(solitaire engine platform rules foundation services ads game progression table startup app)
+floor_root(solitaire ${app_floors})
 add_dependencies(solitaire assets)

@@ -41,8 +41,8 @@ function(sources_in variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# The game's folders are floors: each sees only itself and the floors below it (docs/map.md gives the order). A floor's
-# include root is a tree of links to those folders, so that an include of a folder above it fails to build.
+# The top-level folders of code are floors: each sees only itself and the floors below it (docs/map.md gives the order).
+# A floor's include root is a tree of links to those folders, so that an include of a folder above it fails to build.
 #   floor_root(TARGET FOLDER...)
 file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/floors)
 function(floor_root target)
