@@ -10,13 +10,13 @@
 #include "foundation/config/TestManager.h"
 #include "foundation/l10n/GLanguageKey.h"
 #include "foundation/l10n/LanguageManager.h"
-#include "foundation/startup/EnterManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "platform/ads/AdPlugin.h"
 #include "platform/native/ObrinHelper.h"
 #include "platform/sdk/LocalSdks.h"
 #include "platform/server/LocalServer.h"
 #include "services/analytics/AnalyticManager.h"
+#include "startup/EnterManager.h"
 
 namespace solitaire {
 namespace {

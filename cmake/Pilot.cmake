@@ -1,7 +1,7 @@
 # The test driver, as a library and as a program.
 
 # Every Panel*.h of the game joins the pilot's catalogue, and with it the tests that open all panels.
-set(panel_folders foundation services ads ${GAME_FOLDERS})
+set(panel_folders foundation services ads ${GAME_FOLDERS} startup)
 list(TRANSFORM panel_folders APPEND /Panel*.h OUTPUT_VARIABLE panel_patterns)
 file(GLOB_RECURSE panel_headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${panel_patterns})
 list(TRANSFORM panel_headers REPLACE "(.+)" "#include \"\\1\"" OUTPUT_VARIABLE PANEL_INCLUDES)

@@ -41,26 +41,16 @@ function(sources_in variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# The game's folders are floors: each sees only itself and the floors below it (docs/map.md gives the order). A floor's
-# include root is a tree of links to those folders, so that an include of a folder above it fails to build.
+# The top-level folders of code are floors: each sees only itself and the floors below it (docs/map.md gives the order).
+# A floor's include root is a tree of links to those folders, so that an include of a folder above it fails to build.
 #   floor_root(TARGET FOLDER...)
+file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/floors)
 function(floor_root target)
   set(root ${PROJECT_BINARY_DIR}/floors/${target})
-  file(REMOVE_RECURSE ${root})
   foreach(folder IN LISTS ARGN)
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   endforeach()
   set_property(TARGET ${target} PROPERTY INCLUDE_DIRECTORIES ${root})
-endfunction()
-
-# Sets `variable` to the sub-folders of `folder` but those given.
-function(folders_of variable folder)
-  file(GLOB found LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*)
-  list(FILTER found EXCLUDE REGEX "\\.[a-z]+$")
-  foreach(left_out IN LISTS ARGN)
-    list(REMOVE_ITEM found ${folder}/${left_out})
-  endforeach()
-  set(${variable} ${found} PARENT_SCOPE)
 endfunction()

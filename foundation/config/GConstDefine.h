@@ -1,7 +1,7 @@
 // The game's named constants that belong to no one part: prices, prompts, timings and distances.
 //
 // The others live with their owners, in the same namespace: the shape of the table and the deal ids with the rules
-// (game/rules/GameUtils.h, Deal.h), the scores beside Scoring (game/rules/Scoring.h), undo's with undo, the
+// (rules/GameUtils.h, Deal.h), the scores beside Scoring (rules/Scoring.h), undo's with undo, the
 // preferences' defaults beside their keys (foundation/prefs/Contains.h), the remote configuration's defaults beside
 // its keys (services/remoteconfig/FirebaseKey.h) and the shop's with the shop.
 #pragma once

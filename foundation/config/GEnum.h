@@ -1,7 +1,7 @@
 // The game's core enumerations. Their values are stored in preferences, tables and saves, so they never change.
 #pragma once
 
-#include "game/rules/CardEnums.h"  // the cards' and the piles', which the rules own
+#include "rules/CardEnums.h"  // the cards' and the piles', which the rules own
 
 namespace solitaire::GEnum {
 

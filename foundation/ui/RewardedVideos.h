@@ -1,5 +1,5 @@
 // Rewarded videos as the standard button needs them. The ad policy answers for them; start-up routes them there
-// (foundation/startup/GameLinks.cpp):
+// (startup/GameLinks.cpp):
 //
 //   if (RewardedVideos* videos = Instances().FindOrMake<RewardedVideos>()) ...
 #pragma once

@@ -1,5 +1,5 @@
 // What the wallet hands on to the game above it: the themes that it gives, the reward pop-up that shows a bundle, and
-// the coin shop that a coin badge opens. Start-up provides them (foundation/startup/GameLinks.cpp), so that the
+// the coin shop that a coin badge opens. Start-up provides them (startup/GameLinks.cpp), so that the
 // wallet knows none of the managers and panels that answer.
 #pragma once
 

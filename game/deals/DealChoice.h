@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/flow/GameSetup.h"
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 
 namespace solitaire {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 
 namespace solitaire {
 

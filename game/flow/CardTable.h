@@ -1,6 +1,6 @@
 // What the game controller asks of the table that shows the game: its piles and cards, the hint and collection effects,
 // and the buttons of the collection. The table answers it (table/piles/ShownTable.h); start-up hands it in
-// (foundation/startup/GameLinks.cpp), so that the game knows none of the views.
+// (startup/GameLinks.cpp), so that the game knows none of the views.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Owner.h"
 #include "engine/time/Routine.h"
-#include "game/rules/GameUtils.h"
-#include "game/rules/HintPath.h"
-#include "game/rules/MovePath.h"
+#include "rules/GameUtils.h"
+#include "rules/HintPath.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 

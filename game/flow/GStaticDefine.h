@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 
 namespace solitaire {
 

@@ -5,7 +5,7 @@
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
 #include "game/deals/DealChoice.h"
-#include "game/rules/HintManager.h"
+#include "rules/HintManager.h"
 
 namespace solitaire {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/flow/GameSetup.h"
-#include "game/rules/Board.h"
-#include "game/rules/Deal.h"
-#include "game/rules/HintPath.h"
+#include "rules/Board.h"
+#include "rules/Deal.h"
+#include "rules/HintPath.h"
 
 namespace solitaire {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GStaticDefine.h"
-#include "game/rules/Scoring.h"
+#include "rules/Scoring.h"
 
 namespace solitaire::Helper {
 

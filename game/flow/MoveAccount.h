@@ -1,7 +1,7 @@
 // The bookkeeping that moves and undos share.
 #pragma once
 
-#include "game/rules/Scoring.h"
+#include "rules/Scoring.h"
 
 namespace solitaire::MoveAccount {
 

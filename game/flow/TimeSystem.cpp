@@ -10,8 +10,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/IQManager.h"
-#include "game/rules/Scoring.h"
 #include "game/screens/PanelPopCountDown.h"
+#include "rules/Scoring.h"
 
 namespace solitaire {
 namespace {

@@ -1,6 +1,6 @@
 // What a won game hands on to the progression above the game: the challenges and the reward centre that count it,
 // the experience that it earns, and the panels that show them. The progression answers it
-// (progression/victory/ProgressOfWins.h); start-up hands it in (foundation/startup/GameLinks.cpp).
+// (progression/victory/ProgressOfWins.h); start-up hands it in (startup/GameLinks.cpp).
 #pragma once
 
 #include "engine/time/Routine.h"

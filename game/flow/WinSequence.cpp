@@ -17,8 +17,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
 #include "game/flow/WinProgress.h"
-#include "game/rules/Scoring.h"
 #include "game/stats/Statistics.h"
+#include "rules/Scoring.h"
 
 namespace solitaire {
 namespace {

@@ -2,7 +2,7 @@
 #include "foundation/log/RuvoLog.h"
 #include "game/flow/CardTable.h"
 #include "game/flow/GameManager.h"
-#include "game/rules/MagicSearch.h"
+#include "rules/MagicSearch.h"
 
 namespace solitaire {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/time/Routine.h"
-#include "game/rules/MovePath.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/scene/Widgets.h"
-#include "game/rules/Deal.h"
 #include "progression/festival/FestivalChallengeManager.h"
+#include "rules/Deal.h"
 
 namespace solitaire {
 

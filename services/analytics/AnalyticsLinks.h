@@ -1,5 +1,5 @@
 // What the analytics events tell of the game in play that only the floors above know: the deal, how it is played, and
-// the player's level. Start-up provides it (foundation/startup/GameLinks.cpp), so that analytics knows none of the
+// the player's level. Start-up provides it (startup/GameLinks.cpp), so that analytics knows none of the
 // managers that answer. The draw mode and the deck come from `Contains::CurrentGame`.
 #pragma once
 

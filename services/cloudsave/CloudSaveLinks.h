@@ -1,6 +1,6 @@
 // What the save holds that the floors above the cloud save keep: the level, which the experience reaches; the themes,
 // in the catalogue's own stored form; and the bounds of the top ten and of the daily challenge's calendar. Start-up
-// provides it (foundation/startup/GameLinks.cpp), so that the cloud save knows none of the managers that answer.
+// provides it (startup/GameLinks.cpp), so that the cloud save knows none of the managers that answer.
 #pragma once
 
 #include <cstddef>

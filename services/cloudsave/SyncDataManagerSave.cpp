@@ -4,7 +4,7 @@
 #include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 #include "services/cloudsave/CloudSaveLinks.h"
 #include "services/cloudsave/SyncDataManager.h"
 

@@ -6,8 +6,8 @@
 #include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
-#include "game/rules/Deal.h"
 #include "progression/themes/ThemeManager.h"
+#include "rules/Deal.h"
 #include "table/cards/CardBehaviour.h"
 #include "table/piles/HidenCardsController.h"
 

@@ -1,7 +1,7 @@
 // The rule that a drop broke, as the board record names it: the argument of Show_Feedback_Index.
 #pragma once
 
-#include "game/rules/Board.h"
+#include "rules/Board.h"
 
 namespace solitaire {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Component.h"
-#include "game/rules/HintPath.h"
+#include "rules/HintPath.h"
 #include "table/piles/CardPile.h"
 
 namespace solitaire {

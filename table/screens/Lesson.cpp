@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/rules/Board.h"
+#include "rules/Board.h"
 
 namespace solitaire {
 namespace {

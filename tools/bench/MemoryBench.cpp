@@ -5,8 +5,8 @@
 
 #include "engine/panels/PanelKit.h"
 #include "game/flow/GameManager.h"
-#include "game/rules/Deal.h"
 #include "progression/victory/PanelPopComplete.h"
+#include "rules/Deal.h"
 #include "tools/bench/Child.h"
 #include "tools/bench/DrawnGame.h"
 #include "tools/bench/Scenarios.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "foundation/startup/PanelPreload.h"
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
+#include "startup/PanelPreload.h"
 #include "table/screens/PanelGame.h"
 #include "tools/bench/DrawnGame.h"
 #include "tools/bench/Scenarios.h"

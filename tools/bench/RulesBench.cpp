@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/deals/DealDatabase.h"
-#include "game/rules/HintManager.h"
+#include "rules/HintManager.h"
 #include "tools/bench/Scenarios.h"
 #include "tools/dealgen/DealList.h"
 #include "tools/dealgen/Solver.h"

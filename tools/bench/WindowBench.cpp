@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "engine/storage/PreferenceStore.h"
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 #include "tools/bench/Scenarios.h"
 #include "tools/bench/WatchedProgram.h"
 #include "tools/dealgen/Solver.h"

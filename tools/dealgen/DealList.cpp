@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/rules/Scoring.h"
+#include "rules/Scoring.h"
 #include "tools/dealgen/SplitMix.h"
 
 namespace solitaire::dealgen {

@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 #include "tools/dealgen/Referee.h"
 
 namespace solitaire::dealgen {

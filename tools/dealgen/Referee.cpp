@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/rules/HintManager.h"
-#include "game/rules/Scoring.h"
+#include "rules/HintManager.h"
+#include "rules/Scoring.h"
 
 namespace solitaire::dealgen {
 

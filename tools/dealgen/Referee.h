@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "game/rules/Board.h"
-#include "game/rules/HintPath.h"
+#include "rules/Board.h"
+#include "rules/HintPath.h"
 #include "tools/dealgen/Solution.h"
 
 namespace solitaire::dealgen {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 
 namespace solitaire::dealgen {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 #include "tools/pilot/Pilot.h"
 
 namespace solitaire {

@@ -10,7 +10,7 @@
 #include "table/cards/CardBehaviour.h"
 #include "table/piles/HelperCardsController.h"
 #include "table/piles/Table.h"
-#include "tests/game/rules/BoardText.h"
+#include "tests/rules/BoardText.h"
 #include "tests/support/GameTest.h"
 
 namespace solitaire {

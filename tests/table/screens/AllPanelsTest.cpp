@@ -4,8 +4,8 @@
 #include "foundation/config/Templates.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/PanelPreload.h"
 #include "services/cloudsave/PanelPopNoNetwork.h"
+#include "startup/PanelPreload.h"
 #include "table/cards/FeedType.h"
 #include "tests/support/GameTest.h"
 

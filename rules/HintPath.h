@@ -1,7 +1,7 @@
 // A move as the hint and magic searches describe it, and what the hint search remembers of the moves already made.
 #pragma once
 
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 
 namespace solitaire {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/EnterManager.h"
+#include "startup/EnterManager.h"
 
 #include "ads/policy/AdManager.h"
 #include "engine/scene/ResourceKit.h"
@@ -12,10 +12,6 @@
 #include "foundation/native/ObrinNativeInterface.h"
 #include "foundation/native/RuvoManager.h"
 #include "foundation/prefs/Contains.h"
-#include "foundation/startup/GameLinks.h"
-#include "foundation/startup/LaunchManager.h"
-#include "foundation/startup/PanelPreload.h"
-#include "foundation/startup/SuperGM.h"
 #include "foundation/wallet/OwedReward.h"
 #include "game/deals/DataUtiles.h"
 #include "game/stats/BestRecordManager.h"
@@ -23,6 +19,10 @@
 #include "progression/levels/LevelUpManager.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/cloudsave/SyncDataManager.h"
+#include "startup/GameLinks.h"
+#include "startup/LaunchManager.h"
+#include "startup/PanelPreload.h"
+#include "startup/SuperGM.h"
 
 namespace solitaire::EnterManager {
 

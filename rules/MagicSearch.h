@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/Board.h"
-#include "game/rules/HintPath.h"
+#include "rules/Board.h"
+#include "rules/HintPath.h"
 
 namespace solitaire {
 

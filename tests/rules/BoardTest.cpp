@@ -1,12 +1,12 @@
-#include "game/rules/Board.h"
+#include "rules/Board.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
 
-#include "game/rules/Deal.h"
-#include "game/rules/Scoring.h"
-#include "tests/game/rules/BoardText.h"
+#include "rules/Deal.h"
+#include "rules/Scoring.h"
+#include "tests/rules/BoardText.h"
 
 namespace solitaire::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/rules/HintPath.h"
+#include "rules/HintPath.h"
 
 namespace solitaire {
 

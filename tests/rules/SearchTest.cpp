@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "game/rules/HintManager.h"
-#include "game/rules/MagicSearch.h"
-#include "tests/game/rules/BoardText.h"
+#include "rules/HintManager.h"
+#include "rules/MagicSearch.h"
+#include "tests/rules/BoardText.h"
 
 namespace solitaire::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "game/rules/Board.h"
-#include "game/rules/HintPath.h"
+#include "rules/Board.h"
+#include "rules/HintPath.h"
 
 namespace solitaire {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/SuperGM.h"
+#include "startup/SuperGM.h"
 
 #include <algorithm>
 #include <array>

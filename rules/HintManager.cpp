@@ -1,4 +1,4 @@
-#include "game/rules/HintManager.h"
+#include "rules/HintManager.h"
 
 #include <algorithm>
 #include <tuple>

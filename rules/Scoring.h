@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/rules/GameUtils.h"
-#include "game/rules/MovePath.h"
+#include "rules/GameUtils.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 

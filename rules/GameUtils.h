@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/CardEnums.h"
+#include "rules/CardEnums.h"
 
 namespace solitaire {
 

@@ -1,7 +1,7 @@
 // The records of one move: as the rules offer it, and as the undo history keeps it.
 #pragma once
 
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 
 namespace solitaire {
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/PanelPreload.h"
+#include "startup/PanelPreload.h"
 
 #include "foundation/native/PlatformUtil.h"
 #include "foundation/prefs/Contains.h"

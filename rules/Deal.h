@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/rules/GameUtils.h"
+#include "rules/GameUtils.h"
 
 namespace solitaire {
 

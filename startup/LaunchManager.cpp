@@ -1,4 +1,4 @@
-#include "foundation/startup/LaunchManager.h"
+#include "startup/LaunchManager.h"
 
 #include "engine/native/SystemShell.h"
 #include "foundation/prefs/Contains.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/rules/Board.h"
+#include "rules/Board.h"
 
 namespace solitaire::test {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/GameUtils.h"
-#include "game/rules/MovePath.h"
+#include "rules/GameUtils.h"
+#include "rules/MovePath.h"
 
 namespace solitaire {
 

@@ -1,4 +1,4 @@
-#include "game/rules/MagicSearch.h"
+#include "rules/MagicSearch.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/rules/Board.h"
+#include "rules/Board.h"
 
 #include <algorithm>
 #include <cassert>

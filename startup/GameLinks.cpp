@@ -1,4 +1,4 @@
-#include "foundation/startup/GameLinks.h"
+#include "startup/GameLinks.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/rules/Deal.h"
+#include "rules/Deal.h"
 
 #include <algorithm>
 #include <charconv>
