@@ -35,11 +35,11 @@ Routine PanelPreload::CheckDataMigration() {
 // Early versions stored owned themes under names that no longer exist; such a player keeps as many as before.
 void PanelPreload::CheckLocalSkinData() {
   if (Contains::InstallVersionToCode() >= Contains::CheckedLocalSkinVersion) return;
-  if (Contains::GetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, false)) return;
+  if (Contains::CheckedLocalSkinData_172.Get()) return;
   const ThemeManager& themes = ThemeManager::Instance();
   themes.CheckLocalSkinData(static_cast<int>(themes.GetAllGotBoardImg().size()),
                             static_cast<int>(themes.GetAllGotCardBackImgs().size()));
-  Contains::SetPlayerPrefsBool(Contains::CheckedLocalSkinData_172, true);
+  Contains::CheckedLocalSkinData_172.Set(true);
 }
 
 }  // namespace solitaire

@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 
+#include <fmt/args.h>
 #include <fmt/format.h>
 
 #include <QCryptographicHash>
@@ -15,6 +16,12 @@ std::optional<std::string> TryFormat(std::string_view pattern, fmt::format_args 
   } catch (const fmt::format_error&) {
     return std::nullopt;
   }
+}
+
+std::optional<std::string> TryFormat(std::string_view pattern, const std::vector<std::string>& arguments) {
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const std::string& argument : arguments) store.push_back(argument);
+  return TryFormat(pattern, store);
 }
 
 std::string Excerpt(std::string_view text, std::size_t most) {

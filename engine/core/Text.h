@@ -13,6 +13,8 @@ namespace solitaire {
 
 // Fills {0}, {1} ... in a pattern known only at run time; nothing when it is malformed or lacks an argument.
 std::optional<std::string> TryFormat(std::string_view pattern, fmt::format_args arguments);
+// The same with arguments that are known only at run time.
+std::optional<std::string> TryFormat(std::string_view pattern, const std::vector<std::string>& arguments);
 
 // The same for texts that are shown: a bad pattern is answered as it is.
 template <typename... Arguments>

@@ -1,7 +1,6 @@
 #include "foundation/log/RuvoLog.h"
 
 #include <cxxabi.h>
-#include <fmt/args.h>
 
 #include <cstdlib>
 #include <memory>
@@ -25,9 +24,7 @@ void Write(Log::Level level, const std::type_info* caller, std::string_view tag,
   if (caller) text += Format("[{0}] ", SimpleName(*caller));
   text += message;
 
-  fmt::dynamic_format_arg_store<fmt::format_context> store;
-  for (const std::string& argument : arguments) store.push_back(argument);
-  const std::optional<std::string> line = TryFormat(text, store);
+  const std::optional<std::string> line = TryFormat(text, arguments);
   Log::Write(level, line ? *line
                          : "Format exception while logging message { " + text + " } with arguments { " +
                                JoinText(arguments, ",") + " }");

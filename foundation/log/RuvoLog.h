@@ -18,22 +18,22 @@ void Write(Log::Level level, const std::type_info* caller, std::string_view tag,
 
 template <typename Caller, typename... Arguments>
 void Log(const Caller& obj, std::string_view tag, std::string_view message, const Arguments&... args) {
-  Write(Log::Level::Info, &typeid(obj), tag, message, {fmt::format("{}", args)...});
+  Write(Log::Level::Info, &typeid(obj), tag, message, {Format("{0}", args)...});
 }
 
 template <typename Caller, typename... Arguments>
 void LogError(const Caller& obj, std::string_view tag, std::string_view message, const Arguments&... args) {
-  Write(Log::Level::Error, &typeid(obj), tag, message, {fmt::format("{}", args)...});
+  Write(Log::Level::Error, &typeid(obj), tag, message, {Format("{0}", args)...});
 }
 
 template <typename... Arguments>
 void StaticLog(std::string_view tag, std::string_view message, const Arguments&... args) {
-  Write(Log::Level::Info, nullptr, tag, message, {fmt::format("{}", args)...});
+  Write(Log::Level::Info, nullptr, tag, message, {Format("{0}", args)...});
 }
 
 template <typename... Arguments>
 void StaticLogError(std::string_view tag, std::string_view message, const Arguments&... args) {
-  Write(Log::Level::Error, nullptr, tag, message, {fmt::format("{}", args)...});
+  Write(Log::Level::Error, nullptr, tag, message, {Format("{0}", args)...});
 }
 
 }  // namespace solitaire::RuvoLog

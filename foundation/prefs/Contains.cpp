@@ -142,8 +142,7 @@ int LetGoOfPastDays(const DateTime& today) {
 }
 
 int GetToalCompleteLevelCount() {
-  return Util::SaturatingAdd(GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Easy),
-                             GetPlayerPrefsIntByMode(CompleteLevelCount, GameMode::Hard));
+  return Util::SaturatingAdd(CompleteLevelCount.Get(GameMode::Easy), CompleteLevelCount.Get(GameMode::Hard));
 }
 
 int InstallVersionToCode() {

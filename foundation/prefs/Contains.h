@@ -2,7 +2,7 @@
 //
 //   if (Contains::IsSoundOn.Get()) ...
 //   Contains::CoinCount.Set(coins);
-//   Contains::GetPlayerPrefsIntByMode(Contains::CompleteLevelCount);
+//   Contains::CompleteLevelCount.Get(GEnum::GameMode::Hard);
 //
 // A generic boolean is stored inverted, 0 for true. A "by day" key ends in today's date, a "by mode" key in "HARD"
 // for draw three. Lists are joined by ",", histories by "|".
@@ -27,6 +27,7 @@ namespace GConstDefine {
 // What a new player's wallet holds.
 inline constexpr int DefaultCoinCount = 480;
 inline constexpr int DefaultMagicCount = 2;
+inline constexpr int DefaultHintCount = 5;
 // The Vegas score that a game starts from, also the default of its preference.
 inline constexpr int DefaultVegasScore = -52;
 
@@ -90,9 +91,9 @@ struct CurrentGame final : Singleton<CurrentGame> {
 // Has an effect only while the deals come from a shuffled deck.
 void TrySetTotalRandomReply(bool isReplay);
 
-// A key with its default and its stored form. A key that is read in more than one place is one of these, so that its
-// default is stated once, here. A generic operation that wants the bare key is handed `key` by name, so that no read
-// passes the default by.
+// A key with its default and its stored form. Every fixed key is one of these, or of the kinds below, so that its
+// default and its form are stated once, here. A generic operation that wants the bare key is handed `key` by name, so
+// that no read passes the default by.
 template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
           void (*Write)(std::string_view, Given)>
 struct Property {
@@ -134,6 +135,59 @@ inline constexpr int MOST_COUNTED = 999'999'999;
 // A balance may be a debt, but never one whose negation would not fit in an int.
 inline constexpr int MOST_BALANCE = std::numeric_limits<int>::max();
 
+// A key kept for each draw mode, which reads 0 while unset. GameMode::None stands for the mode of the running game.
+struct ModeIntProperty {
+  int Get(GEnum::GameMode mode = GEnum::GameMode::None) const { return GetPlayerPrefsIntByMode(key, mode); }
+  void Set(int value, GEnum::GameMode mode = GEnum::GameMode::None) const { SetPlayerPrefsIntByMode(key, value, mode); }
+  // Adds without passing an int's end.
+  void Add(int value, GEnum::GameMode mode = GEnum::GameMode::None) const { AddPlayerPrefsIntByMode(key, value, mode); }
+
+  std::string_view key;
+};
+// A "|"-joined history kept for each draw mode, empty while unset.
+struct ModeHistoryProperty {
+  std::string Get(GEnum::GameMode mode = GEnum::GameMode::None) const { return GetPlayerPrefsStringByMode(key, mode); }
+  void Set(std::string_view value, GEnum::GameMode mode = GEnum::GameMode::None) const {
+    SetPlayerPrefsStringByMode(key, value, mode);
+  }
+  // `entry` brings its own "|"; the last ten entries stay.
+  void Append(std::string_view entry, GEnum::GameMode mode = GEnum::GameMode::None) const {
+    AppendPlayerPrefsStringByMode(key, entry, mode);
+  }
+
+  std::string_view key;
+};
+// A ","-joined list, empty while unset.
+struct IntListProperty {
+  std::vector<int> Get() const { return GetPlayerPrefsArrayInt(key); }
+  void Set(const std::vector<int>& list) const { SetPlayerPrefsArrayInt(key, list); }
+
+  std::string_view key;
+};
+struct StringListProperty {
+  std::vector<std::string> Get() const { return GetPlayerPrefsArrayString(key); }
+  void Set(const std::vector<std::string>& list) const { SetPlayerPrefsArrayString(key, list); }
+
+  std::string_view key;
+};
+using StampProperty = Property<std::int64_t, std::int64_t, GetPlayerPrefsTimeStamp, SetPlayerPrefsTimeStamp>;
+
+// Keys that share a beginning and one default, each of them the beginning followed by an end that names the one, as
+// "BEST_RECORD_SCORE_VALUE_Week".
+template <typename Value, typename Given, Value (*Read)(std::string_view, Given),
+          void (*Write)(std::string_view, Given)>
+struct PropertyFamily {
+  std::string Key(std::string_view end) const { return std::string(beginning).append(end); }
+  Value Get(std::string_view end) const { return Read(Key(end), fallback); }
+  void Set(std::string_view end, Given value) const { Write(Key(end), value); }
+
+  std::string_view beginning;
+  Given fallback{};
+};
+using IntFamily = PropertyFamily<int, int, GetPlayerPrefsInt, SetPlayerPrefsInt>;
+using BoolFamily = PropertyFamily<bool, bool, GetPlayerPrefsBool, SetPlayerPrefsBool>;
+using StringFamily = PropertyFamily<std::string, std::string_view, GetPlayerPrefsString, SetPlayerPrefsString>;
+
 // Launch
 inline constexpr IntProperty AppLaunchTimes{"AppLaunchTimes"};
 inline constexpr UtcSecondsProperty FirstLaunchTime{"FirstLaunchTime"};
@@ -162,7 +216,7 @@ inline constexpr IntProperty ScoreMode{"ScoreMode", static_cast<int>(GEnum::Scor
 // Wallet and play
 inline constexpr CountProperty CoinCount{"CoinCount", GConstDefine::DefaultCoinCount, -MOST_BALANCE, MOST_BALANCE};
 inline constexpr CountProperty MagicCount{"MagicCount", GConstDefine::DefaultMagicCount, -MOST_BALANCE, MOST_BALANCE};
-inline constexpr CountProperty HintCount{"HintCount", 5, -MOST_BALANCE, MOST_BALANCE};
+inline constexpr CountProperty HintCount{"HintCount", GConstDefine::DefaultHintCount, -MOST_BALANCE, MOST_BALANCE};
 inline constexpr IntProperty VegasScore{"CurVegasScore", GConstDefine::DefaultVegasScore};
 inline constexpr DayIntProperty WinGameCntToday{"WinGameByDay"};
 inline constexpr DayBoolProperty IsFirstVictory{"IsFirstVictory", true};
@@ -203,50 +257,63 @@ inline constexpr UtcSecondsProperty PREF_IAA_LAST_TIME{"PREF_IAA_LAST_TIME", -1}
 inline constexpr StringProperty PREF_IAA_LTV_VALUE{"PREF_IAA_LTV_VALUE"};
 inline constexpr IntProperty PREF_IAA_VALUE{"pref_iaa_value"};
 
-// Keys for the generic operations.
-#define PREFERENCE_KEY(name) inline constexpr std::string_view name = #name
-PREFERENCE_KEY(CheckedLocalSkinData_172);
-PREFERENCE_KEY(IsThisLevelVegasCumulateMode);
-PREFERENCE_KEY(CompleteNewPlayerLevelId);
-PREFERENCE_KEY(GetTrophyNum);
-PREFERENCE_KEY(ShowedNotificationDialogFirst);
-PREFERENCE_KEY(IsShowedDialogFastivalChallengeByDay);
-PREFERENCE_KEY(StartLevelCount);
-PREFERENCE_KEY(CompleteLevelCount);
-PREFERENCE_KEY(StataticsCompleteLevelCount);
-PREFERENCE_KEY(FEWESTMOVES);
-PREFERENCE_KEY(SHORTESTTIME);
-PREFERENCE_KEY(HIGHESTSCORE);
-PREFERENCE_KEY(WITHOUTUNDO);
-PREFERENCE_KEY(AVERAGETIME);
-PREFERENCE_KEY(AVERAGESCORE);
-PREFERENCE_KEY(PlayerCompleteLevelHistory);
-PREFERENCE_KEY(BEST_RECORD_TIME_STAMP);
-PREFERENCE_KEY(BEST_RECORD_VERSION_UPDATE_SYMBOL);
-PREFERENCE_KEY(BEST_RECORD_SCORE_VALUE);
-PREFERENCE_KEY(BEST_RECORD_MOVES_VALUE);
-PREFERENCE_KEY(BEST_RECORD_TIME_VALUE);
-PREFERENCE_KEY(AccountToken);
-PREFERENCE_KEY(AccountUserId);
-PREFERENCE_KEY(IsNormalDailyGiftRewardByDay);
-PREFERENCE_KEY(MoreGameClickedToday);
-PREFERENCE_KEY(DailyChanllengeCompleteDate);
-PREFERENCE_KEY(DailyChanllengeCompleteDataOnTime);
-PREFERENCE_KEY(ClickedBoardItems);
-PREFERENCE_KEY(ClickedCardBackItems);
-PREFERENCE_KEY(ClickedCardFrontItems);
-PREFERENCE_KEY(GotFastivalChallengeAchieve);
-PREFERENCE_KEY(CompleteFastivalChanllengeLevel);
-PREFERENCE_KEY(PlayerPlayDialTimesByDay);
-#undef PREFERENCE_KEY
-inline constexpr std::string_view IsShowedDialogDailyGift = "IsShowedDialogDailyGiftByDay";
+// Launch bookkeeping: the owned themes of an older save have been renamed.
+inline constexpr BoolProperty CheckedLocalSkinData_172{"CheckedLocalSkinData_172"};
+
+// The running game and its statistics. The statistics are kept for each draw mode.
+inline constexpr BoolProperty IsThisLevelVegasCumulateMode{"IsThisLevelVegasCumulateMode"};
+inline constexpr IntListProperty CompleteNewPlayerLevelId{"CompleteNewPlayerLevelId"};  // the guide's deals handed out
+inline constexpr IntProperty GetTrophyNum{"GetTrophyNum"};
+inline constexpr ModeIntProperty StartLevelCount{"StartLevelCount"};
+inline constexpr ModeIntProperty CompleteLevelCount{"CompleteLevelCount"};
+inline constexpr ModeIntProperty StataticsCompleteLevelCount{"StataticsCompleteLevelCount"};  // reset with the screen
+inline constexpr ModeIntProperty FEWESTMOVES{"FEWESTMOVES"};
+inline constexpr ModeIntProperty SHORTESTTIME{"SHORTESTTIME"};
+inline constexpr ModeIntProperty HIGHESTSCORE{"HIGHESTSCORE"};
+inline constexpr ModeIntProperty WITHOUTUNDO{"WITHOUTUNDO"};
+inline constexpr ModeHistoryProperty AVERAGETIME{"AVERAGETIME"};
+inline constexpr ModeHistoryProperty AVERAGESCORE{"AVERAGESCORE"};
+inline constexpr StringListProperty PlayerCompleteLevelHistory{"PlayerCompleteLevelHistory"};  // the top ten
+
+// Best records, each under its key, "_" and the period's name.
+inline constexpr StampProperty BEST_RECORD_TIME_STAMP{"BEST_RECORD_TIME_STAMP"};
+inline constexpr BoolProperty BEST_RECORD_VERSION_UPDATE_SYMBOL{"BEST_RECORD_VERSION_UPDATE_SYMBOL", true};
+inline constexpr IntFamily BEST_RECORD_SCORE_VALUE{"BEST_RECORD_SCORE_VALUE"};
+inline constexpr IntFamily BEST_RECORD_MOVES_VALUE{"BEST_RECORD_MOVES_VALUE"};
+inline constexpr IntFamily BEST_RECORD_TIME_VALUE{"BEST_RECORD_TIME_VALUE"};
+
+// Pop-ups shown once, or once a day. The first is an int, 1 once shown; any other value but 0 counts as shown too.
+inline constexpr IntProperty ShowedNotificationDialogFirst{"ShowedNotificationDialogFirst"};
+inline constexpr DayBoolProperty IsShowedDialogFastivalChallengeByDay{"IsShowedDialogFastivalChallengeByDay"};
+inline constexpr DayBoolProperty IsShowedDialogDailyGift{"IsShowedDialogDailyGiftByDay"};
+
+// The account, whose user id is kept under its key and the account type's name
+inline constexpr StringProperty AccountToken{"AccountToken"};
+inline constexpr StringFamily AccountUserId{"AccountUserId"};
+
+// Daily gift, lucky wheel and daily challenge
+inline constexpr DayBoolProperty IsNormalDailyGiftRewardByDay{"IsNormalDailyGiftRewardByDay"};
+inline constexpr DayBoolProperty MoreGameClickedToday{"MoreGameClickedToday"};
+inline constexpr DayCountProperty PlayerPlayDialTimesByDay{"PlayerPlayDialTimesByDay", 0, 0, MOST_COUNTED};
+inline constexpr IntListProperty DailyChanllengeCompleteDate{"DailyChanllengeCompleteDate"};
+inline constexpr IntListProperty DailyChanllengeCompleteDataOnTime{"DailyChanllengeCompleteDataOnTime"};
+
+// Themes that have been looked at
+inline constexpr StringListProperty ClickedBoardItems{"ClickedBoardItems"};
+inline constexpr StringListProperty ClickedCardBackItems{"ClickedCardBackItems"};
+inline constexpr IntListProperty ClickedCardFrontItems{"ClickedCardFrontItems"};
+
+// The festival: its badges, and each level and section won, under its key and "_" with the ids joined by "_"
+inline constexpr StringListProperty GotFastivalChallengeAchieve{"GotFastivalChallengeAchieve"};
+inline constexpr BoolFamily CompleteFastivalChanllengeLevel{"CompleteFastivalChanllengeLevel"};
 
 // Every key that is kept by day. Each is read for today only, so the keys of the days before are let go at launch.
 // A key kept by day that is missing here is never let go.
-inline constexpr std::array DAY_KEYS = {
-    WinGameCntToday.key,     IsFirstVictory.key,           FlipCardCountsByDay.key,
-    IsOpeningFlipCard.key,   PlayerPlayDialTimesByDay,     IsShowedDialogFastivalChallengeByDay,
-    IsShowedDialogDailyGift, IsNormalDailyGiftRewardByDay, MoreGameClickedToday};
+inline constexpr std::array DAY_KEYS = {WinGameCntToday.key,          IsFirstVictory.key,
+                                        FlipCardCountsByDay.key,      IsOpeningFlipCard.key,
+                                        PlayerPlayDialTimesByDay.key, IsShowedDialogFastivalChallengeByDay.key,
+                                        IsShowedDialogDailyGift.key,  IsNormalDailyGiftRewardByDay.key,
+                                        MoreGameClickedToday.key};
 
 // Deletes the by-day keys of the days before yesterday; they reach the disk with the frame's other changes, in one
 // transaction. Yesterday's stay for a clock that is set back an hour or a day, and those of days after today for one

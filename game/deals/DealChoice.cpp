@@ -47,7 +47,7 @@ int CheckGameLevel(int levelId, int currentId) {
 }
 
 int GetGameLevelId() {
-  std::vector<int> handedOut = Contains::GetPlayerPrefsArrayInt(Contains::CompleteNewPlayerLevelId);
+  std::vector<int> handedOut = Contains::CompleteNewPlayerLevelId.Get();
   std::vector<int> left(GConstDefine::NewPlayerGameDataLevel.begin(), GConstDefine::NewPlayerGameDataLevel.end());
   std::erase_if(left, [&](int id) { return std::ranges::count(handedOut, id) > 0; });
 
@@ -57,7 +57,7 @@ int GetGameLevelId() {
     return ANY_DEAL_ID;
   }
   handedOut.push_back(left.front());
-  Contains::SetPlayerPrefsArrayInt(Contains::CompleteNewPlayerLevelId, handedOut);
+  Contains::CompleteNewPlayerLevelId.Set(handedOut);
   RuvoLog::StaticLog(LOG_TAG, "检查ID，ID返回：{0}", left.front());
   return left.front();
 }

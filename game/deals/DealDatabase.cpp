@@ -1,7 +1,5 @@
 #include "game/deals/DealDatabase.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -34,13 +32,13 @@ LevelData ReadFromSQLite(const SqlRow& row) {
 
 DealDatabase::DealDatabase(fs::path packed, fs::path copy) : packed_(std::move(packed)), copy_(std::move(copy)) {}
 
-std::string DealDatabase::QueryById(int id) { return fmt::format("{}where games.id == {}", SQL_SelectGame, id); }
+std::string DealDatabase::QueryById(int id) { return Format("{0}where games.id == {1}", SQL_SelectGame, id); }
 
 std::string DealDatabase::QueryAtRandom(int cardsNum, bool isVegas) {
   // The lot is drawn among the ids alone, so that only one deck is read instead of 40,000.
-  return fmt::format(
-      "{}where games.id == (SELECT id FROM games "
-      "where mode == '{}' and cards == {} and win == '1' order by RANDOM() LIMIT 1)",
+  return Format(
+      "{0}where games.id == (SELECT id FROM games "
+      "where mode == '{1}' and cards == {2} and win == '1' order by RANDOM() LIMIT 1)",
       SQL_SelectGame, isVegas ? "vegas" : "normal", cardsNum);
 }
 

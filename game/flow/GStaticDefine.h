@@ -1,4 +1,6 @@
-// The counters and flags of the running game that every part of the application may read.
+// The counters and flags of the running game. The game and the floors above it (progression, the table, the start-up)
+// read them; the floors below never see them: analytics and the ad policy are handed what they need through their
+// links, which the start-up answers from here.
 #pragma once
 
 #include "engine/core/Singleton.h"

@@ -52,8 +52,7 @@ void GameData::UpdateScoreMode() {
   if (!isVegasMode_) return;
 
   // The preference still describes the previous normal game: the controller rewrites it after the deal.
-  const bool carriesOver =
-      mode == ScoreMode::VegasCumulate && Contains::GetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, false);
+  const bool carriesOver = mode == ScoreMode::VegasCumulate && Contains::IsThisLevelVegasCumulateMode.Get();
   SetVegasScore((carriesOver ? VegasScore() : 0) + GConstDefine::DefaultVegasScore);
 }
 

@@ -75,7 +75,7 @@ void GameManager::PrepareGame(int levelId) {
   Events().Send(GEvent::LOADED_GAME_LEVEL_DATA);
   if (game_type_ == GEnum::GameType::Normal) {
     const auto score_mode = static_cast<GEnum::ScoreMode>(Contains::ScoreMode.Get());
-    Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, score_mode == GEnum::ScoreMode::VegasCumulate);
+    Contains::IsThisLevelVegasCumulateMode.Set(score_mode == GEnum::ScoreMode::VegasCumulate);
   }
 
   TheTable().StackDeck(game_data_->GetTotalStockCard());

@@ -6,7 +6,6 @@
 #include "ads/policy/AdManager.h"
 #include "engine/core/Text.h"
 #include "engine/storage/PreferenceStore.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/log/RuvoLog.h"
 #include "foundation/prefs/Contains.h"
@@ -27,6 +26,7 @@ using GEnum::GameState;
 
 constexpr double SECONDS_BEFORE_PANELS = 0.3;
 constexpr double FRAME_SECONDS = 1.0 / 60;
+constexpr float DURATION_AUTO_COLLECT = 0.15f;  // from one collected card to the next
 // Far more than a collection ever takes: each step lays a card, takes one back or turns the stock.
 constexpr int MOST_COLLECTION_STEPS = 1000;
 
@@ -86,7 +86,7 @@ Routine GameManager::AutoCollect() {
   co_await at_rest;
   while (!IsTableCleared()) {
     if (TheTable().CollectOneStep()) {
-      co_await Seconds(GConstDefine::DURATION_AUTO_COLLECT);
+      co_await Seconds(DURATION_AUTO_COLLECT);
     } else {
       co_await NextFrame();
     }
@@ -138,7 +138,7 @@ void GameManager::FinishCollection() {
   // The clock would have run on while AutoCollect took its steps: a wait after each card, a frame after each miss.
   double seconds = TimeSystem::Instance().GameTime;
   for (int step = 0; step < MOST_COLLECTION_STEPS && !IsTableCleared(); ++step) {
-    seconds += TheTable().CollectOneStep() ? GConstDefine::DURATION_AUTO_COLLECT : FRAME_SECONDS;
+    seconds += TheTable().CollectOneStep() ? DURATION_AUTO_COLLECT : FRAME_SECONDS;
   }
   if (!IsTableCleared()) return;
   SetGameState(GameState::GameOver);

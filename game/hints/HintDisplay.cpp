@@ -2,7 +2,6 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/l10n/LanguageManager.h"
 #include "foundation/ui/ToastSystem.h"
 #include "game/flow/CardTable.h"
@@ -10,6 +9,11 @@
 #include "game/flow/IQManager.h"
 
 namespace solitaire {
+namespace {
+
+constexpr float DURATION_PREVIEW = 1.0f;  // seconds that each hint shows
+
+}  // namespace
 
 bool GameManager::IsCanotMove() const { return !game_data_ || game_data_->IsStuck(CardsPerDraw()); }
 
@@ -32,7 +36,7 @@ Routine GameManager::ShowHints(std::vector<HintPath> hintPaths) {
       TheTable().BlinkStock(true);
     }
     // A pop-up ends the show: it would play on behind it, unseen, and keep the table drawing.
-    const double until = Clock().Time() + GConstDefine::DURATION_PREVIEW;
+    const double until = Clock().Time() + DURATION_PREVIEW;
     QWaitUntil shown([until] { return IsDue(until, TimeBase::Scaled) || Panels().IsPopOpen(); });
     co_await shown;
     if (Panels().IsPopOpen()) {

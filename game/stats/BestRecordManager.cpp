@@ -16,8 +16,8 @@ constexpr std::string_view PERIOD_NAMES[] = {"Today", "Week", "Month", "Year", "
 
 struct ContentKeys {
   Content content;
-  std::string_view record;
-  std::string_view statistic;  // the same best, for each draw mode
+  Contains::IntFamily record;           // of each period
+  Contains::ModeIntProperty statistic;  // the same best, for each draw mode
 };
 constexpr ContentKeys CONTENTS[] = {
     {Content::Score, Contains::BEST_RECORD_SCORE_VALUE, Contains::HIGHESTSCORE},
@@ -25,16 +25,19 @@ constexpr ContentKeys CONTENTS[] = {
     {Content::Time, Contains::BEST_RECORD_TIME_VALUE, Contains::SHORTESTTIME},
 };
 
-void SetValue(Period period, Content content, int value) {
-  Contains::SetPlayerPrefsInt(BestRecordManager::KeyHandle(period, content), value);
-}
+// In the order of Content.
+const ContentKeys& KeysOf(Content content) { return CONTENTS[static_cast<int>(content)]; }
+
+std::string PeriodEnd(Period period) { return std::string("_").append(PERIOD_NAMES[static_cast<int>(period)]); }
+
+void SetValue(Period period, Content content, int value) { KeysOf(content).record.Set(PeriodEnd(period), value); }
 
 void Clear(Period period) {
   for (const ContentKeys& keys : CONTENTS) SetValue(period, keys.content, 0);
 }
 
 void ClearPassedPeriods() {
-  const std::int64_t stamp = Contains::GetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, 0);
+  const std::int64_t stamp = Contains::BEST_RECORD_TIME_STAMP.Get();
   for (const Period period : PERIODS) {
     if (!TimeSystem::IsSameTimeZone(stamp, period)) Clear(period);
   }
@@ -55,7 +58,7 @@ void SeedAllTimeRecords() {
   for (const ContentKeys& keys : CONTENTS) {
     int best = 0;
     for (const GEnum::GameMode mode : {GEnum::GameMode::Easy, GEnum::GameMode::Hard}) {
-      const int value = Contains::GetPlayerPrefsIntByMode(keys.statistic, mode);
+      const int value = keys.statistic.Get(mode);
       if (value > 0 && BeatsRecord(keys.content, value, best)) best = value;
     }
     SetValue(Period::AllTime, keys.content, best);
@@ -69,7 +72,7 @@ void BestRecordManager::BestRecord(const BestRecordInfoStruct& info) {
   RecrodScoreSymbol = Enter(Content::Score, info.Score);
   RecordMovesSymbol = Enter(Content::Moves, info.Moves);
   RecordTimeSymbol = Enter(Content::Time, info.Time);
-  Contains::SetPlayerPrefsTimeStamp(Contains::BEST_RECORD_TIME_STAMP, TimeSystem::GetTimeStamp());
+  Contains::BEST_RECORD_TIME_STAMP.Set(TimeSystem::GetTimeStamp());
 }
 
 bool BestRecordManager::IsBreakRecord() const {
@@ -77,23 +80,19 @@ bool BestRecordManager::IsBreakRecord() const {
 }
 
 void BestRecordManager::CheckBestRecord() {
-  if (Contains::GetPlayerPrefsBool(Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL, true)) {
-    Contains::SetPlayerPrefsBool(Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL, false);
+  if (Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL.Get()) {
+    Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL.Set(false);
     SeedAllTimeRecords();
   }
   ClearPassedPeriods();
 }
 
-int BestRecordManager::GetValue(Period type, Content content) {
-  return Contains::GetPlayerPrefsInt(KeyHandle(type, content), 0);
-}
+int BestRecordManager::GetValue(Period type, Content content) { return KeysOf(content).record.Get(PeriodEnd(type)); }
 
 void BestRecordManager::ResetData() { std::ranges::for_each(PERIODS, Clear); }
 
 std::string BestRecordManager::KeyHandle(Period type, Content content) {
-  const auto keys = std::ranges::find(CONTENTS, content, &ContentKeys::content);
-  if (keys == std::end(CONTENTS)) return {};
-  return std::string(keys->record).append("_").append(PERIOD_NAMES[static_cast<int>(type)]);
+  return KeysOf(content).record.Key(PeriodEnd(type));
 }
 
 }  // namespace solitaire

@@ -26,48 +26,53 @@ int CalculateAverage(std::string_view history) {
                     : static_cast<int>(std::accumulate(values.end() - count, values.end(), std::int64_t{0}) / count);
 }
 
-int AverageOf(std::string_view key, GameMode mode) {
-  return CalculateAverage(Contains::GetPlayerPrefsStringByMode(key, mode));
-}
+using Count = const Contains::ModeIntProperty&;
+using History = const Contains::ModeHistoryProperty&;
 
-std::string AsNumber(std::string_view key, GameMode mode) {
-  return std::to_string(Contains::GetPlayerPrefsIntByMode(key, mode));
+template <History history>
+std::string AsAverage(GameMode mode) {
+  return std::to_string(CalculateAverage(history.Get(mode)));
 }
-std::string AsTime(std::string_view key, GameMode mode) {
-  return TimeTool::FormatSecondToMMSS(Contains::GetPlayerPrefsIntByMode(key, mode));
+template <History history>
+std::string AsAverageTime(GameMode mode) {
+  return TimeTool::FormatSecondToMMSS(CalculateAverage(history.Get(mode)));
 }
-std::string AsAverage(std::string_view key, GameMode mode) { return std::to_string(AverageOf(key, mode)); }
-std::string AsAverageTime(std::string_view key, GameMode mode) {
-  return TimeTool::FormatSecondToMMSS(AverageOf(key, mode));
+template <Count count>
+std::string AsNumber(GameMode mode) {
+  return std::to_string(count.Get(mode));
+}
+template <Count count>
+std::string AsTime(GameMode mode) {
+  return TimeTool::FormatSecondToMMSS(count.Get(mode));
 }
 
 // With at most two decimals, written as the language writes a percentage: "33.33%", "50 %".
-std::string AsShareOfGames(std::string_view key, GameMode mode) {
-  const int total = Contains::GetPlayerPrefsIntByMode(Contains::StartLevelCount, mode);
-  const double percent = total == 0 ? 0 : 100.0 * Contains::GetPlayerPrefsIntByMode(key, mode) / total;
+template <Count count>
+std::string AsShareOfGames(GameMode mode) {
+  const int total = Contains::StartLevelCount.Get(mode);
+  const double percent = total == 0 ? 0 : 100.0 * count.Get(mode) / total;
   return Localize(GLanguageKey::COMMON_PERCENT, fmt::format("{}", std::round(percent * 100) / 100));
 }
 
 struct ModeRow {
   std::string_view name;
-  std::string_view preference;
-  std::string (*show)(std::string_view preference, GameMode mode);
+  std::string (*show)(GameMode mode);
   std::string_view title_key;
   std::string_view second_line_key{};
 };
 
 constexpr auto MODE_ROWS = std::to_array<ModeRow>({
-    {"StatistiicsItemTotalGame", Contains::StartLevelCount, AsNumber, GLanguageKey::STATISTICS_TOTAL_GAMES},
-    {"StatistiicsItemGameWon", Contains::StataticsCompleteLevelCount, AsNumber, GLanguageKey::STATISTICS_GAME_WON},
-    {"StatistiicsItemWinRate", Contains::StataticsCompleteLevelCount, AsShareOfGames,
+    {"StatistiicsItemTotalGame", AsNumber<Contains::StartLevelCount>, GLanguageKey::STATISTICS_TOTAL_GAMES},
+    {"StatistiicsItemGameWon", AsNumber<Contains::StataticsCompleteLevelCount>, GLanguageKey::STATISTICS_GAME_WON},
+    {"StatistiicsItemWinRate", AsShareOfGames<Contains::StataticsCompleteLevelCount>,
      GLanguageKey::STATISTICS_WIN_RATE},
-    {"StatistiicsItemFewestMove", Contains::FEWESTMOVES, AsNumber, GLanguageKey::STATISTICS_FEWEST_MOVES},
-    {"StatistiicsItemShortestTime", Contains::SHORTESTTIME, AsTime, GLanguageKey::STATISTICS_SHORTEST_TIME},
-    {"StatistiicsItemAverageTime", Contains::AVERAGETIME, AsAverageTime, GLanguageKey::STATISTICS_AVERAGE_TIME,
+    {"StatistiicsItemFewestMove", AsNumber<Contains::FEWESTMOVES>, GLanguageKey::STATISTICS_FEWEST_MOVES},
+    {"StatistiicsItemShortestTime", AsTime<Contains::SHORTESTTIME>, GLanguageKey::STATISTICS_SHORTEST_TIME},
+    {"StatistiicsItemAverageTime", AsAverageTime<Contains::AVERAGETIME>, GLanguageKey::STATISTICS_AVERAGE_TIME,
      GLanguageKey::STATISTICS_LAST_TEN_GAMES},
-    {"StatistiicsItemWonWithOutUndo", Contains::WITHOUTUNDO, AsNumber, GLanguageKey::STATISTICS_WON_WITHOUT_UNDO},
-    {"StatistiicsItemHighestScore", Contains::HIGHESTSCORE, AsNumber, GLanguageKey::STATISTICS_HIGHTEST_SCORE},
-    {"StatistiicsItemAverageScore", Contains::AVERAGESCORE, AsAverage, GLanguageKey::STATISTICS_AVERAGE_SCORE,
+    {"StatistiicsItemWonWithOutUndo", AsNumber<Contains::WITHOUTUNDO>, GLanguageKey::STATISTICS_WON_WITHOUT_UNDO},
+    {"StatistiicsItemHighestScore", AsNumber<Contains::HIGHESTSCORE>, GLanguageKey::STATISTICS_HIGHTEST_SCORE},
+    {"StatistiicsItemAverageScore", AsAverage<Contains::AVERAGESCORE>, GLanguageKey::STATISTICS_AVERAGE_SCORE,
      GLanguageKey::STATISTICS_LAST_TEN_GAMES},
 });
 
@@ -138,7 +143,7 @@ void PanelPopStatistics::RefreshData() const {
   }
   const GameMode mode = _curTag == Tag::MultiCard ? GameMode::Hard : GameMode::Easy;
   for (std::size_t i = 0; i < MODE_ROWS.size(); ++i) {
-    mode_rows_[i]->TextItemFiled.SetText(MODE_ROWS.at(i).show(MODE_ROWS.at(i).preference, mode));
+    mode_rows_[i]->TextItemFiled.SetText(MODE_ROWS.at(i).show(mode));
   }
 }
 

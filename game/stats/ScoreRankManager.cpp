@@ -17,7 +17,7 @@ int ScoreOf(std::string_view entry) { return ParseNumber(entry.substr(0, entry.f
 
 std::vector<Win> BestWins() {
   std::vector<Win> wins;
-  for (const std::string& entry : Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory)) {
+  for (const std::string& entry : Contains::PlayerCompleteLevelHistory.Get()) {
     const std::vector<std::string> fields = SplitText(entry, "-");
     if (fields.size() != 2) continue;
     const auto score = ParseNumber(fields[0]);
@@ -30,12 +30,12 @@ std::vector<Win> BestWins() {
 }
 
 void CompareScore(int score) {
-  std::vector<std::string> entries = Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory);
+  std::vector<std::string> entries = Contains::PlayerCompleteLevelHistory.Get();
   // A clock before 1970 dates the win at its first second, since a minus sign would split the entry.
   entries.push_back(fmt::format("{}-{}", score, std::max<std::int64_t>(0, TimeTool::GetUtcSecond())));
   std::ranges::stable_sort(entries, std::greater(), ScoreOf);
   entries.resize(std::min(entries.size(), PLACES));
-  Contains::SetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory, entries);
+  Contains::PlayerCompleteLevelHistory.Set(entries);
 }
 
 }  // namespace solitaire::ScoreRankManager

@@ -16,22 +16,20 @@ namespace {
 using GEnum::BestRecordContent;
 using GEnum::GameMode;
 
-void AppendToHistory(std::string_view key, int value, GameMode mode) {
-  const bool isFirst = Contains::GetPlayerPrefsStringByMode(key, mode).empty();
-  Contains::AppendPlayerPrefsStringByMode(key, (isFirst ? "" : "|") + std::to_string(value), mode);
+void AppendToHistory(const Contains::ModeHistoryProperty& history, int value, GameMode mode) {
+  const bool isFirst = history.Get(mode).empty();
+  history.Append((isFirst ? "" : "|") + std::to_string(value), mode);
 }
 
-void KeepBest(std::string_view key, BestRecordContent content, int value, GameMode mode) {
-  if (BeatsRecord(content, value, Contains::GetPlayerPrefsIntByMode(key, mode))) {
-    Contains::SetPlayerPrefsIntByMode(key, value, mode);
-  }
+void KeepBest(const Contains::ModeIntProperty& best, BestRecordContent content, int value, GameMode mode) {
+  if (BeatsRecord(content, value, best.Get(mode))) best.Set(value, mode);
 }
 
 void RecordForStatisticsScreen(const GStaticDefine& game, GameMode mode) {
-  Contains::AddPlayerPrefsIntByMode(Contains::StataticsCompleteLevelCount, 1, mode);
+  Contains::StataticsCompleteLevelCount.Add(1, mode);
   AppendToHistory(Contains::AVERAGETIME, game.GameSpendTimes, mode);
   AppendToHistory(Contains::AVERAGESCORE, game.LevelTotalScore, mode);
-  if (!game.IsUsedUndoInThisLevel) Contains::AddPlayerPrefsIntByMode(Contains::WITHOUTUNDO, 1, mode);
+  if (!game.IsUsedUndoInThisLevel) Contains::WITHOUTUNDO.Add(1, mode);
   KeepBest(Contains::FEWESTMOVES, BestRecordContent::Moves, game.GameMoves, mode);
   KeepBest(Contains::SHORTESTTIME, BestRecordContent::Time, game.GameSpendTimes, mode);
   KeepBest(Contains::HIGHESTSCORE, BestRecordContent::Score, game.LevelTotalScore, mode);
@@ -39,12 +37,12 @@ void RecordForStatisticsScreen(const GStaticDefine& game, GameMode mode) {
 
 }  // namespace
 
-void CountStartedGame(GameMode mode) { Contains::AddPlayerPrefsIntByMode(Contains::StartLevelCount, 1, mode); }
+void CountStartedGame(GameMode mode) { Contains::StartLevelCount.Add(1, mode); }
 
 void RecordWin(GameMode mode, bool isVegas, int seconds) {
   GStaticDefine& game = GStaticDefine::Instance();
   game.GameSpendTimes = seconds;
-  if (!game.IsResetStatisticsInThisLevel) Contains::AddPlayerPrefsIntByMode(Contains::CompleteLevelCount, 1, mode);
+  if (!game.IsResetStatisticsInThisLevel) Contains::CompleteLevelCount.Add(1, mode);
   Events().Send(GEvent::Complete_Game_Count_Change);
   Contains::WinGameCntToday.Set(Contains::WinGameCntToday.Get() + 1);
   if (isVegas) return;
@@ -55,13 +53,13 @@ void RecordWin(GameMode mode, bool isVegas, int seconds) {
 
 void Reset() {
   for (const GameMode mode : {GameMode::Easy, GameMode::Hard}) {
-    for (const std::string_view key :
+    for (const Contains::ModeIntProperty& count :
          {Contains::StartLevelCount, Contains::StataticsCompleteLevelCount, Contains::FEWESTMOVES,
           Contains::SHORTESTTIME, Contains::WITHOUTUNDO, Contains::HIGHESTSCORE}) {
-      Contains::SetPlayerPrefsIntByMode(key, 0, mode);
+      count.Set(0, mode);
     }
-    for (const std::string_view key : {Contains::AVERAGESCORE, Contains::AVERAGETIME}) {
-      Contains::SetPlayerPrefsStringByMode(key, "", mode);
+    for (const Contains::ModeHistoryProperty& history : {Contains::AVERAGESCORE, Contains::AVERAGETIME}) {
+      history.Set("", mode);
     }
   }
   BestRecordManager::ResetData();

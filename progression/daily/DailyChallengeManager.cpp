@@ -20,7 +20,7 @@ constexpr std::string_view BUNDLE = "calendarchallenge";
 
 DateTime FromDateNumber(int number) { return {number / 10000, number / 100 % 100, number % 100}; }
 
-std::vector<int> WonDates() { return Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate); }
+std::vector<int> WonDates() { return Contains::DailyChanllengeCompleteDate.Get(); }
 
 // Goes by the month's days, so a stray or repeated entry in a restored list earns no cup.
 int CountWonDays(const std::vector<int>& won, CalendarMonth month) {
@@ -30,11 +30,11 @@ int CountWonDays(const std::vector<int>& won, CalendarMonth month) {
   return count;
 }
 
-void AddOnce(std::string_view key, int date) {
-  std::vector<int> dates = Contains::GetPlayerPrefsArrayInt(key);
+void AddOnce(const Contains::IntListProperty& list, int date) {
+  std::vector<int> dates = list.Get();
   if (Util::Has(dates, date)) return;
   dates.push_back(date);
-  Contains::SetPlayerPrefsArrayInt(key, dates);
+  list.Set(dates);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ std::vector<CalendarItemData> DailyChallengeManager::GetCalendarData(bool isRese
   }
   const CalendarMonth month = ShownMonth();
   const std::vector<int> won = WonDates();
-  const std::vector<int> on_time = Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime);
+  const std::vector<int> on_time = Contains::DailyChanllengeCompleteDataOnTime.Get();
 
   std::vector<CalendarItemData> cells(CalendarMonth::CELL_COUNT);
   for (int index = 0; index < CalendarMonth::CELL_COUNT; ++index) {

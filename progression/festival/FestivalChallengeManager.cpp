@@ -19,8 +19,12 @@ const FestivalChallengeNetImageManager& Pictures() { return FestivalChallengeNet
 // The ids are those of a challenge and a section and, for a level, the index of its piece.
 std::string GetSplitStringByFastivalChallengeInfo(std::initializer_list<int> ids) { return "_" + JoinText(ids, "_"); }
 
-std::string ProgressKey(std::initializer_list<int> ids) {
-  return std::string(Contains::CompleteFastivalChanllengeLevel) + GetSplitStringByFastivalChallengeInfo(ids);
+// Whether a level or a section is won.
+bool IsWon(std::initializer_list<int> ids) {
+  return Contains::CompleteFastivalChanllengeLevel.Get(GetSplitStringByFastivalChallengeInfo(ids));
+}
+void MarkWon(std::initializer_list<int> ids) {
+  Contains::CompleteFastivalChanllengeLevel.Set(GetSplitStringByFastivalChallengeInfo(ids), true);
 }
 
 std::string FormatCountdown(std::int64_t seconds) {
@@ -188,21 +192,17 @@ Sprite FestivalChallengeManager::GetSectionAchieve(int challengeId, int sectionI
 
 void FestivalChallengeManager::CompleteLevel(int sectionId, int pieceIndex) const {
   const FestivalPiece piece{CurChallengeId(), sectionId, pieceIndex};
-  Contains::SetPlayerPrefsBool(ProgressKey({piece.challengeId, piece.sectionId, piece.index}), true);
+  MarkWon({piece.challengeId, piece.sectionId, piece.index});
   if (piece == last_won_piece_) Debts::UnshownFestivalWin.Strike();
 }
 
 bool FestivalChallengeManager::IsCompleteLevel(int sectionId, int pieceIndex) const {
-  return Contains::GetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId, pieceIndex}), false);
+  return IsWon({CurChallengeId(), sectionId, pieceIndex});
 }
 
-void FestivalChallengeManager::CompleteSection(int sectionId) const {
-  Contains::SetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId}), true);
-}
+void FestivalChallengeManager::CompleteSection(int sectionId) const { MarkWon({CurChallengeId(), sectionId}); }
 
-bool FestivalChallengeManager::IsCompleteSection(int sectionId) const {
-  return Contains::GetPlayerPrefsBool(ProgressKey({CurChallengeId(), sectionId}), false);
-}
+bool FestivalChallengeManager::IsCompleteSection(int sectionId) const { return IsWon({CurChallengeId(), sectionId}); }
 
 bool FestivalChallengeManager::CompleteFinishedSections() const {
   if (!_levelResponseData) return false;
@@ -250,9 +250,8 @@ std::vector<int> FestivalChallengeManager::SectionsCompletedBy(const FestivalPie
 void FestivalChallengeManager::KeepUnshownWin() const {
   const FestivalPiece& piece = last_won_piece_;
   if (piece.index < 0) return;
-  const std::string level = ProgressKey({piece.challengeId, piece.sectionId, piece.index});
-  const bool was_kept = Contains::GetPlayerPrefsBool(level, false);
-  Contains::SetPlayerPrefsBool(level, true);
+  const bool was_kept = IsWon({piece.challengeId, piece.sectionId, piece.index});
+  MarkWon({piece.challengeId, piece.sectionId, piece.index});
   Debts::UnshownFestivalWin.Strike();
   if (was_kept) return;
   if (piece.challengeId == CurChallengeId() && _levelResponseData) {
@@ -261,9 +260,8 @@ void FestivalChallengeManager::KeepUnshownWin() const {
   }
   // Its festival has gone, or its levels have yet to come: the sections that it completed when it was won.
   for (const int section : won_sections_) {
-    const std::string key = ProgressKey({piece.challengeId, section});
-    if (Contains::GetPlayerPrefsBool(key, false)) continue;
-    Contains::SetPlayerPrefsBool(key, true);
+    if (IsWon({piece.challengeId, section})) continue;
+    MarkWon({piece.challengeId, section});
     GotFastivalChallengeAchieve(piece.challengeId, section);
   }
 }
@@ -272,11 +270,11 @@ void FestivalChallengeManager::GotFastivalChallengeAchieve(int challengeId, int 
   std::vector<std::string> badges = FastivalChallengeAchieves();
   const std::string badge = fmt::format("{}_{}", challengeId, sectionId);
   if (!Util::Has(badges, badge)) badges.push_back(badge);
-  Contains::SetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve, badges);
+  Contains::GotFastivalChallengeAchieve.Set(badges);
 }
 
 std::vector<std::string> FestivalChallengeManager::FastivalChallengeAchieves() {
-  return Contains::GetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve);
+  return Contains::GotFastivalChallengeAchieve.Get();
 }
 
 std::vector<AwardItemData> FestivalChallengeManager::GetCompletedChallengeAchieveSprite() {

@@ -60,7 +60,7 @@ void PanelPopFestivalChallenge::OnInit() {
 void PanelPopFestivalChallenge::OnOpen() {
   ImgAchieve.SetActive(false);
   LoadPages();
-  Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, true);
+  Contains::IsShowedDialogFastivalChallengeByDay.Set(true);
 }
 
 void PanelPopFestivalChallenge::OnClose() {

@@ -24,8 +24,7 @@ class DialSystem final : public Singleton<DialSystem> {
  public:
   static constexpr int SPINS_PER_DAY = 5;
   // Spins paid with a video; the free one does not count.
-  static constexpr Contains::DayCountProperty PlayerPlayDialTimesByDay{Contains::PlayerPlayDialTimesByDay, 0, 0,
-                                                                       Contains::MOST_COUNTED};
+  static constexpr const Contains::DayCountProperty& PlayerPlayDialTimesByDay = Contains::PlayerPlayDialTimesByDay;
   // The prize of the first, free spin has been granted.
   static constexpr Contains::BoolProperty IsCompleteTutorialDial{"IsCompleteTutorialDial"};
 

@@ -33,7 +33,7 @@ void PanelPopRewardCenter::OnInit() {
   OnButton(Find<Button>("BtnClose"), [this] {
     if (_state == State::Wait) CloseSelf();
   });
-  Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogDailyGift, true);
+  Contains::IsShowedDialogDailyGift.Set(true);
   CreateDays();
   ShowToday();
   CheckTime();

@@ -38,7 +38,7 @@ bool RewardCenterManager::AutoPopCondition() const {
   const bool is_install_day =
       TimeTool::IsSameDay(TimeTool::GetDatetimeFromUtcsecond(Contains::FirstLaunchTime.Get()), Clock().Now());
   if (is_install_day && !HasCompleteOneGame) return false;
-  if (Contains::GetPlayerPrefsBoolByDay(Contains::IsShowedDialogDailyGift, false) || !CanReward()) return false;
+  if (Contains::IsShowedDialogDailyGift.Get() || !CanReward()) return false;
   return Contains::LastDailySignTime.Get() < Clock().UnixSeconds();  // not while the clock is set back
 }
 
@@ -56,12 +56,10 @@ int RewardCenterManager::CurRewardIndex() const {
   return std::clamp(streak, 0, GetMaxCount() - 1);
 }
 
-bool RewardCenterManager::NormalRewardByDay() {
-  return Contains::GetPlayerPrefsBoolByDay(Contains::IsNormalDailyGiftRewardByDay, false);
-}
+bool RewardCenterManager::NormalRewardByDay() { return Contains::IsNormalDailyGiftRewardByDay.Get(); }
 
 void RewardCenterManager::SetNormalRewardByDay(bool claimed) {
-  Contains::SetPlayerPrefsBoolByDay(Contains::IsNormalDailyGiftRewardByDay, claimed);
+  Contains::IsNormalDailyGiftRewardByDay.Set(claimed);
   SaveRewardedTime();
 }
 
@@ -69,8 +67,6 @@ void RewardCenterManager::SaveSignTime() { Contains::LastDailySignTime.Set(NowSt
 
 void RewardCenterManager::SaveRewardedTime() { Contains::LastDailyGiftRewardTime.Set(NowStamp()); }
 
-void RewardCenterManager::SetClickMoreGameToday() {
-  Contains::SetPlayerPrefsBoolByDay(Contains::MoreGameClickedToday, true);
-}
+void RewardCenterManager::SetClickMoreGameToday() { Contains::MoreGameClickedToday.Set(true); }
 
 }  // namespace solitaire

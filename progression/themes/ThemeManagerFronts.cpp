@@ -168,14 +168,14 @@ void ThemeManager::PutInUse(const RewardItem& theme) const {
 }
 
 bool ThemeManager::IsClickedThisCardFrontItem(int id) const {
-  return Util::Has(Contains::GetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems), id);
+  return Util::Has(Contains::ClickedCardFrontItems.Get(), id);
 }
 
 void ThemeManager::SetClickedThisCardFrontItem(int id) const {
-  std::vector<int> seen = Contains::GetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems);
+  std::vector<int> seen = Contains::ClickedCardFrontItems.Get();
   if (Util::Has(seen, id)) return;
   seen.push_back(id);
-  Contains::SetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems, seen);
+  Contains::ClickedCardFrontItems.Set(seen);
   Events().Send(GEvent::Theme_Update_Info);
 }
 

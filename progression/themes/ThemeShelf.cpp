@@ -44,15 +44,13 @@ void ThemeShelf::Select(std::string_view name) const {
   }
 }
 
-bool ThemeShelf::IsSeen(std::string_view name) const {
-  return Util::Has(Contains::GetPlayerPrefsArrayString(keys_.seen), name);
-}
+bool ThemeShelf::IsSeen(std::string_view name) const { return Util::Has(keys_.seen.Get(), name); }
 
 void ThemeShelf::MarkSeen(const std::string& name) const {
-  std::vector<std::string> seen = Contains::GetPlayerPrefsArrayString(keys_.seen);
+  std::vector<std::string> seen = keys_.seen.Get();
   if (Util::Has(seen, name)) return;
   seen.push_back(name);
-  Contains::SetPlayerPrefsArrayString(keys_.seen, seen);
+  keys_.seen.Set(seen);
   Events().Send(GEvent::Theme_Update_Info);
 }
 
@@ -74,7 +72,7 @@ void ThemeShelf::ResetTo(int count) const {
     if (!row.IsDefault && std::ssize(names) < count) names.push_back(row.ImgName);
   }
   keys_.listed.Set(JoinText(names, LIST_SEPARATOR));
-  Contains::SetPlayerPrefsArrayString(keys_.seen, names);
+  keys_.seen.Set(names);
   keys_.current.Set(keys_.current.fallback);
 }
 

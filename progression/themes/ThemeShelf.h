@@ -25,7 +25,7 @@ class ThemeShelf {
   struct Keys {
     Contains::StringProperty current;
     Contains::StringProperty listed;
-    std::string_view seen;
+    Contains::StringListProperty seen;
     GEvent selected;
   };
 

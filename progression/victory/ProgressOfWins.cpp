@@ -23,7 +23,7 @@ void RecordDailyWin() {
   GStaticDefine::Instance().IsFirstCompleteDailyLevel = is_first;
   daily.SaveDailyChallengeProgress();
   if (is_first && daily.IsCompleteThisMonth()) {
-    Contains::SetPlayerPrefsInt(Contains::GetTrophyNum, Contains::GetPlayerPrefsInt(Contains::GetTrophyNum, 0) + 1);
+    Contains::GetTrophyNum.Set(Contains::GetTrophyNum.Get() + 1);
   }
 }
 

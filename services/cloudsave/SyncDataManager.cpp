@@ -13,28 +13,26 @@ using ActionExtension::SafeInvoke;
 
 constexpr std::string_view TAG = "SyncData";
 
-std::string UserIdKey(AccountType type) { return std::string(Contains::AccountUserId).append(NameOf(type)); }
-
 }  // namespace
 
 std::string SyncDataManager::GetLocalToken() const { return SyncDataNetWorkTool::StoredToken(); }
 
 void SyncDataManager::DropUnboundedToken() const {
   // Written by an older version, it would make every sync fail; without it the next one registers again.
-  if (Contains::GetPlayerPrefsString(Contains::AccountToken).size() > SyncDataNetWorkTool::MAX_TOKEN_LENGTH) {
+  if (Contains::AccountToken.Get().size() > SyncDataNetWorkTool::MAX_TOKEN_LENGTH) {
     RuvoLog::LogError(*this, TAG, "The stored token is too long, and is dropped");
     DeleteLocalToken();
   }
 }
 
-void SyncDataManager::DeleteLocalToken() const { Contains::SetPlayerPrefsString(Contains::AccountToken, ""); }
+void SyncDataManager::DeleteLocalToken() const { Contains::AccountToken.Set(""); }
 
 std::string SyncDataManager::GetAccountUserId(AccountType type) const {
-  return Contains::GetPlayerPrefsString(UserIdKey(type));
+  return Contains::AccountUserId.Get(NameOf(type));
 }
 
 void SyncDataManager::SetAccountUserId(const std::string& userId, AccountType type) const {
-  Contains::SetPlayerPrefsString(UserIdKey(type), userId);
+  Contains::AccountUserId.Set(NameOf(type), userId);
 }
 
 AccountType SyncDataManager::GetCurLoginedAccountType() const {
@@ -48,7 +46,7 @@ void SyncDataManager::RequestToken(const Owner& owner, Done callBack) const {
   SyncDataNetWorkTool::RequestToken(owner, [this, callBack](const std::optional<std::string>& token) {
     const bool has_token = token && !token->empty();
     if (has_token) {
-      Contains::SetPlayerPrefsString(Contains::AccountToken, *token);
+      Contains::AccountToken.Set(*token);
     } else {
       RuvoLog::Log(*this, "RequestToken", "token is null");
     }

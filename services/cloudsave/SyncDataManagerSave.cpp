@@ -18,7 +18,7 @@ constexpr int FIRST_LEVEL = 1;
 
 CloudSaveLinks& Game() { return Instances().Get<CloudSaveLinks>(); }
 
-constexpr std::pair<int Statistics::*, std::string_view> STATISTICS_NUMBERS[] = {
+constexpr std::pair<int Statistics::*, Contains::ModeIntProperty> STATISTICS_NUMBERS[] = {
     {&Statistics::TotalGamesCnt, Contains::StartLevelCount},
     {&Statistics::GameWonCnt, Contains::StataticsCompleteLevelCount},
     {&Statistics::FewestMoves, Contains::FEWESTMOVES},
@@ -29,16 +29,16 @@ constexpr std::pair<int Statistics::*, std::string_view> STATISTICS_NUMBERS[] = 
 
 Statistics ReadStatistics(GameMode mode) {
   Statistics statistics;
-  for (const auto& [field, key] : STATISTICS_NUMBERS) statistics.*field = Contains::GetPlayerPrefsIntByMode(key, mode);
-  statistics.AllCompleteTime = Contains::GetPlayerPrefsStringByMode(Contains::AVERAGETIME, mode);
-  statistics.AllCompleteScore = Contains::GetPlayerPrefsStringByMode(Contains::AVERAGESCORE, mode);
+  for (const auto& [field, count] : STATISTICS_NUMBERS) statistics.*field = count.Get(mode);
+  statistics.AllCompleteTime = Contains::AVERAGETIME.Get(mode);
+  statistics.AllCompleteScore = Contains::AVERAGESCORE.Get(mode);
   return statistics;
 }
 
 void WriteStatistics(const Statistics& statistics, GameMode mode) {
-  for (const auto& [field, key] : STATISTICS_NUMBERS) Contains::SetPlayerPrefsIntByMode(key, statistics.*field, mode);
-  Contains::SetPlayerPrefsStringByMode(Contains::AVERAGETIME, statistics.AllCompleteTime, mode);
-  Contains::SetPlayerPrefsStringByMode(Contains::AVERAGESCORE, statistics.AllCompleteScore, mode);
+  for (const auto& [field, count] : STATISTICS_NUMBERS) count.Set(statistics.*field, mode);
+  Contains::AVERAGETIME.Set(statistics.AllCompleteTime, mode);
+  Contains::AVERAGESCORE.Set(statistics.AllCompleteScore, mode);
 }
 
 // One entry for each skin of the catalogue.
@@ -52,14 +52,13 @@ std::string FrontHistory(const std::function<const char*(int id)>& flagOf) {
 SyncDataTheme ReadTheme() {
   const CloudSaveLinks& themes = Game();
   return {
-      .Board = {Contains::CurBoardImgName.Get(), Contains::PaidBoardImgName.Get(),
-                Contains::GetPlayerPrefsArrayString(Contains::ClickedBoardItems)},
+      .Board = {Contains::CurBoardImgName.Get(), Contains::PaidBoardImgName.Get(), Contains::ClickedBoardItems.Get()},
       .CardFront = {Contains::CurFrontImgId.Get(), themes.GetInCollectFrontProgress(SyncDataCardFront::GOLDEN_ID),
                     themes.GetInCollectFrontProgress(SyncDataCardFront::ROSE_ID),
                     FrontHistory([&themes](int id) { return themes.IsGotFrontImg(id) ? "True" : "False"; }),
-                    Contains::GetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems)},
+                    Contains::ClickedCardFrontItems.Get()},
       .CardBack = {Contains::CurCardImgName.Get(), Contains::PaidCardImgName.Get(),
-                   Contains::GetPlayerPrefsArrayString(Contains::ClickedCardBackItems)},
+                   Contains::ClickedCardBackItems.Get()},
   };
 }
 
@@ -69,11 +68,11 @@ void WriteTheme(const SyncDataTheme& theme, bool has_version) {
 
   Contains::CurBoardImgName.Set(board.CurUseBoard);
   Contains::PaidBoardImgName.Set(board.GotBoard);
-  Contains::SetPlayerPrefsArrayString(Contains::ClickedBoardItems, board.WasClickedBoard);
+  Contains::ClickedBoardItems.Set(board.WasClickedBoard);
 
   Contains::CurCardImgName.Set(back.CurUseCardBack);
   Contains::PaidCardImgName.Set(back.GotCardBack);
-  Contains::SetPlayerPrefsArrayString(Contains::ClickedCardBackItems, back.WasClickedCardBack);
+  Contains::ClickedCardBackItems.Set(back.WasClickedCardBack);
 
   // Before the first theme event, so that no listener meets a name from an old catalogue.
   if (!has_version) {
@@ -85,7 +84,7 @@ void WriteTheme(const SyncDataTheme& theme, bool has_version) {
   themes.SaveInCollectFrontProgress(SyncDataCardFront::ROSE_ID, front.RoseFrontProgress);
   const std::vector<FrontOwnership> fronts = GetGotCardFontTranslate(front.GotFrontHistory).value();
   for (const auto& [id, isGot] : fronts) Contains::SetPlayerPrefsBool(themes.GetFrontDataKeyById(id), isGot);
-  Contains::SetPlayerPrefsArrayInt(Contains::ClickedCardFrontItems, front.WasClickedCardFront);
+  Contains::ClickedCardFrontItems.Set(front.WasClickedCardFront);
   themes.SetCurFrontImg(front.CurUseCardFront);
 }
 
@@ -124,10 +123,10 @@ SyncDataInfo SyncDataManager::GetLocalSyncData() const {
       .LevelUp = {.TotalExp = Contains::PlayerTotalExp.Get(), .CurLevel = Contains::PlayerCurLevel.Get()},
       .Items = {Contains::CoinCount.Get(), Contains::MagicCount.Get()},
       .Games = {ReadStatistics(GameMode::Easy), ReadStatistics(GameMode::Hard),
-                Contains::GetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory)},
+                Contains::PlayerCompleteLevelHistory.Get()},
       .Theme = ReadTheme(),
-      .DailyChallenge = {Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime),
-                         Contains::GetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate)},
+      .DailyChallenge = {Contains::DailyChanllengeCompleteDataOnTime.Get(),
+                         Contains::DailyChanllengeCompleteDate.Get()},
       .Version = Contains::CurrentVersion.Get(),
   };
 }
@@ -143,11 +142,11 @@ bool SyncDataManager::SetLocalData(const SyncDataInfo& save) const {
 
   WriteStatistics(save.Games.OneCard, GameMode::Easy);
   WriteStatistics(save.Games.ThreeCard, GameMode::Hard);
-  Contains::SetPlayerPrefsArrayString(Contains::PlayerCompleteLevelHistory, save.Games.AllCompleteHistory);
+  Contains::PlayerCompleteLevelHistory.Set(save.Games.AllCompleteHistory);
 
   const auto& [on_time, all_won] = save.DailyChallenge;
-  Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDataOnTime, on_time);
-  Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate, all_won);
+  Contains::DailyChanllengeCompleteDataOnTime.Set(on_time);
+  Contains::DailyChanllengeCompleteDate.Set(all_won);
 
   WriteTheme(save.Theme, !save.Version.empty());
   Events().Send(GEvent::Update_Theme_Boards);

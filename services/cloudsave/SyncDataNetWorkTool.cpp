@@ -70,7 +70,7 @@ void PostForResult(const Owner& owner, const std::string& url, const HttpFields&
 }  // namespace
 
 std::string StoredToken() {
-  std::string token = Contains::GetPlayerPrefsString(Contains::AccountToken);
+  std::string token = Contains::AccountToken.Get();
   return token.size() <= MAX_TOKEN_LENGTH ? token : std::string();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "foundation/config/GConstDefine.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
@@ -17,6 +16,8 @@ namespace {
 constexpr double HALF_FLIP_SECONDS = 0.1;
 constexpr double HALF_DRAW_FLIP_SECONDS = 0.15;
 constexpr double DEAL_SECONDS = 0.25;
+constexpr float AUTO_SOLVE_MOVE_TIME = 0.15f;
+constexpr float DURATION_MOVING_TIME = 0.2f;   // the longest move
 constexpr double SHORTEST_MOVE_SAVING = 0.01;  // seconds, against the longest move
 constexpr double EUREKA_SECONDS = 0.6;
 constexpr double COLUMN_EFFECT_SECONDS = 1;
@@ -120,12 +121,11 @@ void CardBehaviour::ResetForDeal() {
 double CardBehaviour::MoveTime(Vec2 position, const MoveOptions& options) const {
   if (options.isDisCard) return DEAL_SECONDS;
   if (options.stockToWaste) return *options.stockToWaste;
-  if (options.isAutoSolve) return GConstDefine::AUTO_SOLVE_MOVE_TIME;
-  if (options.isDefaultMoveTime) return GConstDefine::DURATION_MOVING_TIME;
+  if (options.isAutoSolve) return AUTO_SOLVE_MOVE_TIME;
+  if (options.isDefaultMoveTime) return DURATION_MOVING_TIME;
   const GameManager& game = GameManager::Instance();
   const double short_by = game.MaxMoveDistance() - Distance(node().Position(), position);
-  return GConstDefine::DURATION_MOVING_TIME -
-         SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance() - game.MinMoveDistance());
+  return DURATION_MOVING_TIME - SHORTEST_MOVE_SAVING * short_by / (game.MaxMoveDistance() - game.MinMoveDistance());
 }
 
 void CardBehaviour::MovingToPosition(Vec2 position, Action OnCompletedMoving, const MoveOptions& options) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/RecordPool.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "progression/themes/ThemeManager.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "foundation/audio/SoundManager.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TimeSystem.h"
@@ -19,14 +18,19 @@ using namespace GameUtils;
 
 // Keeps a distance that is exactly a limit from falling short of it by a rounding error.
 constexpr double ROUNDING = 1e-6;
+// World units: the box around a pile that catches a dropped card.
+constexpr float DROG_END_OFFSET_WIDTH_CARD = 0.75f;
+constexpr float DROG_END_OFFSET_HEIGHT_CARD = 1.0f;
+// A drag shorter than this many screen units is a tap.
+constexpr float CLICK_CARD_OFFSET_DISTANCE = 20.0f;
 
 // The column or foundation that catches a card let go at `position`. The boxes do not overlap.
 CardPile* PileCatching(Vec2 position) {
   for (int id = PosId(GamePos::FoundA); id <= PosId(GamePos::TableG); ++id) {
     CardPile& pile = Table::Pile(static_cast<GamePos>(id));
     const Vec2 miss = position - pile.NextPosition();
-    if (std::abs(miss.x) + ROUNDING < GConstDefine::DROG_END_OFFSET_WIDTH_CARD / 2 &&
-        std::abs(miss.y) + ROUNDING < GConstDefine::DROG_END_OFFSET_HEIGHT_CARD / 2) {
+    if (std::abs(miss.x) + ROUNDING < DROG_END_OFFSET_WIDTH_CARD / 2 &&
+        std::abs(miss.y) + ROUNDING < DROG_END_OFFSET_HEIGHT_CARD / 2) {
       return &pile;
     }
   }
@@ -34,8 +38,7 @@ CardPile* PileCatching(Vec2 position) {
 }
 
 bool IsTap(const PointerEvent& event) {
-  return Distance(event.world, event.press_world) * PIXELS_PER_UNIT + ROUNDING <
-         GConstDefine::CLICK_CARD_OFFSET_DISTANCE;
+  return Distance(event.world, event.press_world) * PIXELS_PER_UNIT + ROUNDING < CLICK_CARD_OFFSET_DISTANCE;
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/pool/ObjectPoolManager.h"
 #include "foundation/prefs/Contains.h"
 #include "game/flow/GameManager.h"
 #include "progression/themes/CardFrontItem.h"
 #include "table/cards/CardBehaviour.h"
+#include "table/piles/PileLayout.h"
 
 namespace solitaire {
 namespace {
@@ -19,10 +19,11 @@ constexpr int POOLED_FACES = 6;
 constexpr double GLIDE_SECONDS = 1;
 constexpr double HIDDEN_SECONDS = 0.4;
 constexpr double GHOST_ALPHA = 0.5;
+constexpr float AUTO_HINT_INTERVEL = 20.0f;  // seconds without a move before the hint shows by itself
 // A soft, translucent ghost looks as smooth at half the screen's rate, and the window then draws half the frames: over
 // a still table those frames are all that the game draws.
 constexpr double GLIDE_STEP_SECONDS = 1.0 / 30;
-constexpr double FACE_STEP = GConstDefine::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS_PER_UNIT;
+constexpr double FACE_STEP = Helper::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS_PER_UNIT;
 
 }  // namespace
 
@@ -85,13 +86,13 @@ void HintCardsController::AddAutoHint() {
     const double now = Clock().Time();
     if (!Panels().IsPopOpen()) *waited += now - last;
     last = now;
-    if (*waited + TIME_TOLERANCE < GConstDefine::AUTO_HINT_INTERVEL) return;
+    if (*waited + TIME_TOLERANCE < AUTO_HINT_INTERVEL) return;
     *waited = 0;
     if (GameManager::Instance().IsTakingMoves()) GameManager::Instance().ShowHint();
   };
   auto need = [waited] {
     if (Panels().IsPopOpen()) return NEVER_DUE;
-    return SecondsUntil(Clock().Time() + GConstDefine::AUTO_HINT_INTERVEL - *waited, TimeBase::Scaled);
+    return SecondsUntil(Clock().Time() + AUTO_HINT_INTERVEL - *waited, TimeBase::Scaled);
   };
   auto_hint_ = EveryFrame(std::move(count), std::move(need));
 }

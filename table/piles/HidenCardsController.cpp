@@ -4,7 +4,6 @@
 
 #include "engine/scene/ResourceKit.h"
 #include "foundation/audio/SoundManager.h"
-#include "foundation/config/GConstDefine.h"
 #include "foundation/events/GEvent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MoveAccount.h"
@@ -25,6 +24,7 @@ namespace {
 constexpr double LUCKY_CARD_DELAY = 0.2;
 constexpr int CARDS_PER_RUSTLE = 4;
 constexpr double RUSTLE_SECONDS = 0.08;
+constexpr float DISTANCE_SORT_HINT_CARDS = 0.25f;  // world units between the fanned cards of the waste
 
 int CardsPerDraw() { return GameManager::Instance().CardsPerDraw(); }
 
@@ -58,7 +58,7 @@ void HidenCardsController::Reset(const CardViews& deck) {
 }
 
 void HidenCardsController::RefreshCards(bool isDelay) {
-  const double fan = (Table::Instance().IsRightHanded() ? 1 : -1) * GConstDefine::DISTANCE_SORT_HINT_CARDS;
+  const double fan = (Table::Instance().IsRightHanded() ? 1 : -1) * DISTANCE_SORT_HINT_CARDS;
   Helper::SortCards(stock_, {.IsUseAnimation = true, .isDelay = isDelay});
   Helper::SortCards(
       waste_,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/config/GConstDefine.h"
 #include "table/cards/CardBehaviour.h"
 
 namespace solitaire::Helper {
@@ -45,7 +44,6 @@ void SortUnlockedCards(const CardPile& pile) {
 }
 
 Vec2 PositionAfter(const CardBehaviour& card) {
-  using namespace GConstDefine;
   return card.TargetPositionCards -
          Vec2{0, card.IsUnlocked() ? DISTANCE_SORT_UNLOCKED_CARDS : DISTANCE_SORT_LOCKED_CARDS};
 }

@@ -5,6 +5,10 @@
 
 namespace solitaire::Helper {
 
+// From one card of a column to the next: face up, face down.
+inline constexpr float DISTANCE_SORT_UNLOCKED_CARDS = 0.35f;
+inline constexpr float DISTANCE_SORT_LOCKED_CARDS = 0.15f;
+
 struct StackLayout {
   int nubmerLastCard = 0;  // so many of the last cards fan out
   Vec2 step;               // from one fanned card to the next

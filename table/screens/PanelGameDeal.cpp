@@ -43,9 +43,9 @@ Routine AskForRating() {
 
 Routine AskForNotifications() {
   if (Contains::GetToalCompleteLevelCount() >= WINS_BEFORE_NOTIFICATIONS && !PlatformUtil::HaveNotificatoinLimits() &&
-      Contains::GetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 0) == 0) {
+      Contains::ShowedNotificationDialogFirst.Get() == 0) {
     Panels().Open<PanelPopNotification>();
-    Contains::SetPlayerPrefsInt(Contains::ShowedNotificationDialogFirst, 1);
+    Contains::ShowedNotificationDialogFirst.Set(1);
   }
   co_await Panels().UntilClosed<PanelPopNotification>();
 }
@@ -54,7 +54,7 @@ void ShowFestival() {
   auto& festival = FestivalChallengeManager::Instance();
   if (std::exchange(festival.IsCompletedFastivalChallenge, false)) {
     Panels().Open<PanelPopFestivalChallenge>({.IsCompletedLevel = true});
-  } else if (!Contains::GetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, false) &&
+  } else if (!Contains::IsShowedDialogFastivalChallengeByDay.Get() &&
              LevelUpManager::Instance().GetCurLevelId() >= GConstDefine::FestivalChallengeUnlockLevel &&
              festival.FestivalChallengeType() == FestivalChallengeManager::Type::Start &&
              !Panels().IsOpen<PanelPopFestivalChallenge>()) {

@@ -14,7 +14,7 @@ using enum InterstitialType;
 
 class AdPolicyTest : public AdTest {
  protected:
-  static void SetWins(int wins) { Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount, wins); }
+  static void SetWins(int wins) { Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount.key, wins); }
 
   // "shown" for an ad, which is closed again, or the reason reported to the plug-in.
   std::string Ask(InterstitialType type) {

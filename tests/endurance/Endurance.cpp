@@ -113,7 +113,7 @@ void EnduranceTest::LaunchAsAnyone() {
       CoinCount.Set(AnyOf(std::array{0, 150, 2000, 100'000}));
       LanguageUse.Set(dice.Range(0, LanguageTemplate::LANGUAGE_COUNT));
       PlayerTotalExp.Set(dice.Range(0, 30'000));
-      SetPlayerPrefsInt(CompleteLevelCount, dice.Range(0, 12));
+      SetPlayerPrefsInt(CompleteLevelCount.key, dice.Range(0, 12));
       ScoreMode.Set(dice.Range(0, 3));
       IsThreeCardMode.Set(OneIn(2));
     };

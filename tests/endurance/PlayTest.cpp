@@ -35,16 +35,16 @@ TEST_F(EnduranceTest, RandomInputOnAnyStoredNumbers) {
                                                  LastDailySignTime.key,
                                                  LastDailyGiftRewardTime.key,
                                                  CurFrontImgId.key,
-                                                 GetTrophyNum,
-                                                 ShowedNotificationDialogFirst,
+                                                 GetTrophyNum.key,
+                                                 ShowedNotificationDialogFirst.key,
                                                  IsThreeCardMode.key,
                                                  PREF_IAA_LAST_TIME.key,
                                                  PREF_IAA_VALUE.key};
   const std::array<std::string_view, 5> day_keys = {FlipCardCountsByDay.key, WinGameCntToday.key, IsOpeningFlipCard.key,
                                                     IsFirstVictory.key, "PlayerPlayDialTimesByDay"};
-  const std::array mode_keys = {StartLevelCount, CompleteLevelCount, StataticsCompleteLevelCount,
-                                FEWESTMOVES,     SHORTESTTIME,       HIGHESTSCORE,
-                                WITHOUTUNDO};
+  const std::array mode_keys = {StartLevelCount.key, CompleteLevelCount.key, StataticsCompleteLevelCount.key,
+                                FEWESTMOVES.key,     SHORTESTTIME.key,       HIGHESTSCORE.key,
+                                WITHOUTUNDO.key};
   Mutator numbers(static_cast<std::uint64_t>(EnduranceSeed()));
   options.seed = EnduranceSeed();
   options.before_start = [&] {

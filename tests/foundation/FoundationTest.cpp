@@ -1,8 +1,10 @@
 #include <array>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <type_traits>
+#include <variant>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceStore.h"
@@ -33,6 +35,8 @@ using FoundationTest = GameTest;
 static_assert(!std::is_convertible_v<Contains::IntProperty, std::string_view>);
 static_assert(!std::is_convertible_v<Contains::BoolProperty, std::string_view>);
 static_assert(!std::is_convertible_v<Contains::CountProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::ModeIntProperty, std::string_view>);
+static_assert(!std::is_convertible_v<Contains::IntFamily, std::string_view>);
 
 TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
   Launch();
@@ -50,6 +54,66 @@ TEST_F(FoundationTest, PreferencesKeepTheirStoredForms) {
 
   Prefs().SetString("list", "4,x,,99999999999,-2");
   EXPECT_THAT(Contains::GetPlayerPrefsArrayInt("list"), ElementsAre(4, -2));
+}
+
+// What an older version stored reads the same through the typed keys, and they store it in the same forms.
+TEST_F(FoundationTest, TheFixedKeysKeepTheKeysAndFormsOfOlderStores) {
+  Launch();
+  using namespace Contains;
+  using GEnum::GameMode;
+  EXPECT_FALSE(CheckedLocalSkinData_172.Get());
+  EXPECT_EQ(HintCount.Get(), 5);
+  EXPECT_EQ(BEST_RECORD_TIME_STAMP.Get(), 0);
+  EXPECT_THAT(PlayerCompleteLevelHistory.Get(), ElementsAre());
+
+  const std::tuple<std::string_view, std::variant<int, std::string>, std::function<std::string()>, std::string>
+      stored[] = {
+          {"CheckedLocalSkinData_172", 0, [] { return testing::PrintToString(CheckedLocalSkinData_172.Get()); },
+           "true"},
+          {"BEST_RECORD_VERSION_UPDATE_SYMBOL", 0,
+           [] { return testing::PrintToString(BEST_RECORD_VERSION_UPDATE_SYMBOL.Get()); }, "true"},
+          {"IsShowedDialogDailyGiftByDay20260310", 0,
+           [] { return testing::PrintToString(IsShowedDialogDailyGift.Get()); }, "true"},
+          {"ShowedNotificationDialogFirst", 1, [] { return std::to_string(ShowedNotificationDialogFirst.Get()); }, "1"},
+          {"StartLevelCountHARD", 4, [] { return std::to_string(StartLevelCount.Get(GameMode::Hard)); }, "4"},
+          {"AVERAGETIME", "60|70", [] { return AVERAGETIME.Get(GameMode::Easy); }, "60|70"},
+          {"DailyChanllengeCompleteDate", "20260301,20260228",
+           [] { return JoinText(DailyChanllengeCompleteDate.Get(), "+"); }, "20260301+20260228"},
+          {"ClickedBoardItems", "bg_05,,bg_02", [] { return JoinText(ClickedBoardItems.Get(), "+"); }, "bg_05++bg_02"},
+          {"BEST_RECORD_TIME_STAMP", "1773000000", [] { return std::to_string(BEST_RECORD_TIME_STAMP.Get()); },
+           "1773000000"},
+          {"BEST_RECORD_SCORE_VALUE_Week", 700, [] { return std::to_string(BEST_RECORD_SCORE_VALUE.Get("_Week")); },
+           "700"},
+          {"AccountUserIdFacebook", "u7", [] { return AccountUserId.Get("Facebook"); }, "u7"},
+          {"CompleteFastivalChanllengeLevel_3_2_1", 0,
+           [] { return testing::PrintToString(CompleteFastivalChanllengeLevel.Get("_3_2_1")); }, "true"},
+      };
+  for (const auto& [key, value, read, expected] : stored) {
+    SCOPED_TRACE(key);
+    if (const int* number = std::get_if<int>(&value)) {
+      Prefs().SetInt(key, *number);
+    } else {
+      Prefs().SetString(key, std::get<std::string>(value));
+    }
+    EXPECT_EQ(read(), expected);
+  }
+
+  CheckedLocalSkinData_172.Set(false);
+  IsShowedDialogDailyGift.Set(false);
+  StartLevelCount.Add(1, GameMode::Hard);
+  AVERAGETIME.Append("|80", GameMode::Easy);
+  DailyChanllengeCompleteDate.Set({20260310, 20260309});
+  BEST_RECORD_TIME_STAMP.Set(1'773'000'001);
+  BEST_RECORD_SCORE_VALUE.Set("_Week", 800);
+  CompleteFastivalChanllengeLevel.Set("_3_2", true);
+  EXPECT_EQ(Prefs().GetInt("CheckedLocalSkinData_172"), 1);
+  EXPECT_EQ(Prefs().GetInt("IsShowedDialogDailyGiftByDay20260310"), 1);
+  EXPECT_EQ(Prefs().GetInt("StartLevelCountHARD"), 5);
+  EXPECT_EQ(Prefs().GetString("AVERAGETIME"), "60|70|80");
+  EXPECT_EQ(Prefs().GetString("DailyChanllengeCompleteDate"), "20260310,20260309");
+  EXPECT_EQ(Prefs().GetString("BEST_RECORD_TIME_STAMP"), "1773000001");
+  EXPECT_EQ(Prefs().GetInt("BEST_RECORD_SCORE_VALUE_Week"), 800);
+  EXPECT_EQ(Prefs().GetInt("CompleteFastivalChanllengeLevel_3_2", 1), 0);
 }
 
 TEST_F(FoundationTest, LaunchesAndUpdatesAreRecordedAndTheDeviceStaysTheSame) {

@@ -1,12 +1,15 @@
 // Cards and boards written as text: "AH TS" is the ace of hearts and the ten of spades, "#KC" a face-down king of
-// clubs.
+// clubs. A failing check prints a board, a pile's place and a score change in the same words.
 #pragma once
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "rules/Board.h"
+#include "rules/GameUtils.h"
+#include "rules/Scoring.h"
 
 namespace solitaire::test {
 
@@ -26,6 +29,17 @@ inline CardList Cards(const std::string& text) {
 
 inline std::string CardText(int card) {
   return {RANK_LETTERS[GameUtils::GetCardPoint(card)], SUIT_LETTERS[GameUtils::GetCardColor(card)]};
+}
+
+// The text of a pile from its bottom card, which Cards reads back.
+inline std::string PileText(CardSpan pile) {
+  std::string text;
+  for (const int card : pile) {
+    if (!text.empty()) text += ' ';
+    if (!GameUtils::IsVisible(card)) text += '#';
+    text += CardText(card);
+  }
+  return text;
 }
 
 // Piles from left to right, each from its bottom card. A foundation may be given by its top card alone.
@@ -51,3 +65,31 @@ struct BoardText {
 };
 
 }  // namespace solitaire::test
+
+namespace solitaire {
+
+// As a BoardText is written, so that a failing board can be pasted into a test.
+inline void PrintTo(const Board& board, std::ostream* out) {
+  const auto piles = [&](GamePos first, GamePos last) {
+    std::string text;
+    for (int id = GameUtils::PosId(first); id <= GameUtils::PosId(last); ++id) {
+      text += (text.empty() ? "\"" : ", \"") + test::PileText(board.Pile(static_cast<GamePos>(id))) + "\"";
+    }
+    return text;
+  };
+  *out << "{.tables = {" << piles(GamePos::TableA, GamePos::TableG) << "}, .founds = {"
+       << piles(GamePos::FoundA, GamePos::FoundD) << "}, .waste = \"" << test::PileText(board.Pile(GamePos::WasteA))
+       << "\", .stock = \"" << test::PileText(board.Pile(GamePos::StockA)) << "\"}";
+}
+
+namespace GEnum {
+inline void PrintTo(GamePos pos, std::ostream* out) { *out << GameUtils::GetGamePosName(pos); }
+}  // namespace GEnum
+
+namespace Scoring {
+inline void PrintTo(const Change& change, std::ostream* out) {
+  *out << "{standard " << change.standard << ", vegas " << change.vegas << ", coins " << change.coins << "}";
+}
+}  // namespace Scoring
+
+}  // namespace solitaire

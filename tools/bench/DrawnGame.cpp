@@ -29,7 +29,7 @@ DrawnGame::DrawnGame() : pilot({.settings = {.data_dir = data_.Path()}, .seed = 
     std::this_thread::sleep_until(next);
   }
   // It would hold up the deal after a win.
-  Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogDailyGift, true);
+  Contains::IsShowedDialogDailyGift.Set(true);
   table.Settle();
   Draw();
 }

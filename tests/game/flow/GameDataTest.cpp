@@ -84,7 +84,7 @@ TEST_F(GameDataTest, OnlyConsecutiveCumulativeGamesCarryTheVegasScoreOver) {
   };
   for (const auto& [mode, wasCumulative, type, score, isVegas] : cases) {
     SetScoreMode(mode);
-    Contains::SetPlayerPrefsBool(Contains::IsThisLevelVegasCumulateMode, wasCumulative);
+    Contains::IsThisLevelVegasCumulateMode.Set(wasCumulative);
     Contains::VegasScore.Set(-30);
     const GameData game = Start(REPLAY, {.gameType = type});
     EXPECT_EQ(game.VegasScore(), score);

@@ -24,7 +24,7 @@ TEST_F(ProgressFileTest, AWinIsInTheFileAsItIsCounted) {
   LaunchToTable();
   WinCurrentDeal();
   pilot().WaitUntil([] { return Contains::GetToalCompleteLevelCount() == 1; });
-  EXPECT_EQ(FileAlone().GetInt(Contains::CompleteLevelCount), 1);
+  EXPECT_EQ(FileAlone().GetInt(Contains::CompleteLevelCount.key), 1);
 }
 
 TEST_F(ProgressFileTest, AClaimedGiftIsInTheFileOnceItsPanelHasClosed) {

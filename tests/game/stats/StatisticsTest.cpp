@@ -101,7 +101,7 @@ TEST_F(StatisticsTest, BestRecordsLastAsLongAsTheirPeriods) {
 }
 
 TEST_F(StatisticsTest, AllTimeRecordsAreSeededOnceFromBothDrawModes) {
-  Contains::SetPlayerPrefsBool(Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL, true);
+  Contains::BEST_RECORD_VERSION_UPDATE_SYMBOL.Set(true);
   for (const auto& [key, value] :
        {std::pair{"FEWESTMOVESHARD", 90}, {"SHORTESTTIME", 70}, {"HIGHESTSCORE", 5}, {"HIGHESTSCOREHARD", 8}}) {
     Contains::SetPlayerPrefsInt(key, value);

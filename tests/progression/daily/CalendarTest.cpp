@@ -58,7 +58,7 @@ TEST_F(CalendarTest, TheTrophyGrowsWithTheDaysWon) {
                                                {30, "img_daily_challenge_cup_silvery_big"},
                                                {31, "icon_cup_3_on"}};
   for (const auto& [days, picture] : cases) {
-    Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate, FirstDays({2026, 3}, days));
+    Contains::DailyChanllengeCompleteDate.Set(FirstDays({2026, 3}, days));
     const Node panel = Panels().Open<PanelPopDailyChallenge>().node();
     EXPECT_EQ(panel.Find<Image>("ImageTrophysBig").GetSprite().Name(), picture) << days << " days";
   }
@@ -68,7 +68,7 @@ TEST_F(CalendarTest, CupsRunFromTheFirstYearWonAndDamagedEntriesEarnNone) {
   std::vector<int> won = FirstDays({2024, 2}, 29);
   std::ranges::copy(FirstDays({2025, 4}, 29), std::back_inserter(won));
   won.insert(won.end(), {20250401, 7, -3});
-  Contains::SetPlayerPrefsArrayInt(Contains::DailyChanllengeCompleteDate, won);
+  Contains::DailyChanllengeCompleteDate.Set(won);
 
   const std::vector<AwardItemData> cups = calendar().GetChallengeAwardData();
   ASSERT_EQ(cups.size(), 36U);

@@ -32,7 +32,7 @@ class FestivalTest : public GameTest {
     options.before_start = [remind] {
       if (Contains::PlayerTotalExp.Get() > 0) return;
       Contains::PlayerTotalExp.Set(EXPERIENCE_OF_LEVEL_FIVE);
-      Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogFastivalChallengeByDay, !remind);
+      Contains::IsShowedDialogFastivalChallengeByDay.Set(!remind);
     };
     LaunchToTable();
   }
@@ -446,7 +446,7 @@ TEST_F(ScriptedFestivalTest, PicturesOfChallengesBeforeTheLastOneGoAsTheyEnd) {
     for (const std::string& name : names) Files::WriteAtomically(Cached(kind, name), Picture(8));
   }
   Files::WriteAtomically(Cached("TopImage", "1").replace_extension(".txt"), "mine");
-  options.before_start = [] { Contains::SetPlayerPrefsArrayString(Contains::GotFastivalChallengeAchieve, {"3_2"}); };
+  options.before_start = [] { Contains::GotFastivalChallengeAchieve.Set({"3_2"}); };
   const auto cached = [&] {
     std::map<std::string, std::vector<std::string>> left;
     for (const auto& [kind, names] : files) {

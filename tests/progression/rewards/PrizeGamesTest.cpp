@@ -120,7 +120,7 @@ TEST_F(PrizeGamesTest, ALuckyCardPaysTheCoinsOfOneCard) {
 
 TEST_F(PrizeGamesTest, TheFifteenthDrawOpensTheLuckyCardOfAPlayerWhoHasWon) {
   LaunchToTable();
-  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount, 1);
+  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount.key, 1);
   for (int draw = 1; draw <= 15; ++draw) {
     Do("tap-stock");
     Do("settle");
@@ -129,9 +129,9 @@ TEST_F(PrizeGamesTest, TheFifteenthDrawOpensTheLuckyCardOfAPlayerWhoHasWon) {
   LuckyCardManager& cards = LuckyCardManager::Instance();
   EXPECT_FALSE(cards.AddFlipUnuseCardTime());
   Do("clock 2026-03-11T09:00:00");
-  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount, 0);
+  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount.key, 0);
   EXPECT_FALSE(cards.AddFlipUnuseCardTime());
-  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount, 1);
+  Contains::SetPlayerPrefsInt(Contains::CompleteLevelCount.key, 1);
   EXPECT_TRUE(cards.AddFlipUnuseCardTime());
 }
 

@@ -22,7 +22,7 @@ class TableTest : public GameTest {
   void SetUp() override {
     LaunchToTable();
     // It would hold up the deal after a win.
-    Contains::SetPlayerPrefsBoolByDay(Contains::IsShowedDialogDailyGift, true);
+    Contains::IsShowedDialogDailyGift.Set(true);
   }
 
   static GameManager& Game() { return GameManager::Instance(); }
