@@ -26,7 +26,7 @@ class DesignTable {
     ForEachTableRow(file, text, [this](std::string_view line) {
       Row row;
       row.ReadData(line);
-      if (!index_.emplace(fmt::format("{}", row.id), rows_.size()).second) {
+      if (!index_.emplace(Format("{}", row.id), rows_.size()).second) {
         throw std::runtime_error(Format("the id {0} is used twice", row.id));
       }
       rows_.push_back(std::move(row));

@@ -27,7 +27,7 @@ const std::vector<Card>& AllCards() {
 }
 
 std::string Of(Card card) {
-  return fmt::format("{}_{}", VALUES.at(static_cast<int>(card.value) - 1), SUITS.at(static_cast<int>(card.suit) - 1));
+  return Format("{}_{}", VALUES.at(static_cast<int>(card.value) - 1), SUITS.at(static_cast<int>(card.suit) - 1));
 }
 
 std::optional<Card> Parse(std::string_view text) {

@@ -20,6 +20,6 @@ std::optional<SkinCard> SkinCard::FromParam(std::string_view param) {
   return SkinCard{*skin_id, fields[1]};
 }
 
-std::string SkinCard::ToParam() const { return fmt::format("{}|{}", skin_id, card_uid); }
+std::string SkinCard::ToParam() const { return Format("{}|{}", skin_id, card_uid); }
 
 }  // namespace solitaire

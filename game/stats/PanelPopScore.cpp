@@ -1,5 +1,6 @@
 #include "game/stats/PanelPopScore.h"
 
+#include "engine/core/Text.h"
 #include "foundation/time/TimeTool.h"
 #include "game/stats/ScoreRankManager.h"
 
@@ -11,7 +12,7 @@ void PanelPopScore::OnOpen() {
   for (const ScoreRankManager::Win& win : ScoreRankManager::BestWins()) {
     const DateTime day = TimeTool::GetDatetimeFromUtcsecond(win.utc_seconds);
     scores.push_back(std::to_string(win.score));
-    dates.push_back(fmt::format("{}-{:02}-{:02}", day.year, day.month, day.day));
+    dates.push_back(Format("{}-{:02}-{:02}", day.year, day.month, day.day));
   }
   node().Set("scores", scores);
   node().Set("dates", dates);

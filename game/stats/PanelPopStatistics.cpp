@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/core/Text.h"
 #include "foundation/prefs/Contains.h"
 #include "game/screens/PanelPopConfirmation.h"
 #include "game/stats/Statistics.h"
@@ -51,7 +52,7 @@ template <Count count>
 std::string AsShareOfGames(GameMode mode) {
   const int total = Contains::StartLevelCount.Get(mode);
   const double percent = total == 0 ? 0 : 100.0 * count.Get(mode) / total;
-  return Localize(GLanguageKey::COMMON_PERCENT, fmt::format("{}", std::round(percent * 100) / 100));
+  return Localize(GLanguageKey::COMMON_PERCENT, Format("{}", std::round(percent * 100) / 100));
 }
 
 struct ModeRow {

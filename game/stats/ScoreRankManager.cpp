@@ -32,7 +32,7 @@ std::vector<Win> BestWins() {
 void CompareScore(int score) {
   std::vector<std::string> entries = Contains::PlayerCompleteLevelHistory.Get();
   // A clock before 1970 dates the win at its first second, since a minus sign would split the entry.
-  entries.push_back(fmt::format("{}-{}", score, std::max<std::int64_t>(0, TimeTool::GetUtcSecond())));
+  entries.push_back(Format("{}-{}", score, std::max<std::int64_t>(0, TimeTool::GetUtcSecond())));
   std::ranges::stable_sort(entries, std::greater(), ScoreOf);
   entries.resize(std::min(entries.size(), PLACES));
   Contains::PlayerCompleteLevelHistory.Set(entries);

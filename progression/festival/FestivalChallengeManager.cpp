@@ -30,8 +30,8 @@ void MarkWon(std::initializer_list<int> ids) {
 std::string FormatCountdown(std::int64_t seconds) {
   using namespace TimeTool;
   const std::int64_t hours = seconds % DAY_SECOND / HOUR_SECOND;
-  if (seconds >= DAY_SECOND) return fmt::format("{}D {}h", seconds / DAY_SECOND, hours);
-  return fmt::format("{:02}:{:02}:{:02}", hours, seconds % HOUR_SECOND / MINUTE_SECOND, seconds % MINUTE_SECOND);
+  if (seconds >= DAY_SECOND) return Format("{}D {}h", seconds / DAY_SECOND, hours);
+  return Format("{:02}:{:02}:{:02}", hours, seconds % HOUR_SECOND / MINUTE_SECOND, seconds % MINUTE_SECOND);
 }
 
 }  // namespace
@@ -212,11 +212,11 @@ bool FestivalChallengeManager::CompleteFinishedSections() const {
     if (section.levelList.empty()) continue;
     for (int index = 0; index < std::ssize(section.levelList); ++index) {
       const bool is_done = IsCompleteLevel(section.sectionId, index);
-      Log::Warning(fmt::format("第 {} section的第 {}关{}完成", section.sectionId, index, logged(is_done)));
+      Log::Warning(Format("第 {} section的第 {}关{}完成", section.sectionId, index, logged(is_done)));
       if (!is_done) return completed_one;
     }
     const bool was_complete = IsCompleteSection(section.sectionId);
-    Log::Warning(fmt::format("===第 {} section{}完成", section.sectionId, logged(was_complete)));
+    Log::Warning(Format("===第 {} section{}完成", section.sectionId, logged(was_complete)));
     if (was_complete) continue;
     CompleteSection(section.sectionId);
     GotFastivalChallengeAchieve(CurChallengeId(), section.sectionId);
@@ -268,7 +268,7 @@ void FestivalChallengeManager::KeepUnshownWin() const {
 
 void FestivalChallengeManager::GotFastivalChallengeAchieve(int challengeId, int sectionId) {
   std::vector<std::string> badges = FastivalChallengeAchieves();
-  const std::string badge = fmt::format("{}_{}", challengeId, sectionId);
+  const std::string badge = Format("{}_{}", challengeId, sectionId);
   if (!Util::Has(badges, badge)) badges.push_back(badge);
   Contains::GotFastivalChallengeAchieve.Set(badges);
 }

@@ -37,11 +37,11 @@ const PictureFit& FitOf(const fs::path& file) {
 }
 
 fs::path FileOf(std::string_view folder, int challengeId) {
-  return PersistentDataPath() / folder / fmt::format("{}{}", challengeId, PNG);
+  return PersistentDataPath() / folder / Format("{}{}", challengeId, PNG);
 }
 
 fs::path FileOf(std::string_view folder, int challengeId, int sectionId) {
-  return PersistentDataPath() / folder / fmt::format("{}_{}{}", challengeId, sectionId, PNG);
+  return PersistentDataPath() / folder / Format("{}_{}{}", challengeId, sectionId, PNG);
 }
 
 // Empty for bytes that are no whole picture, or one that its place cannot use.

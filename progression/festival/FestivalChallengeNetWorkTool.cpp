@@ -93,7 +93,7 @@ void Request(const Owner& owner, std::string_view route, HttpFields fields,
              NetworkUtil::ReplyCallback<Reply> callback) {
   fields.emplace(fields.begin(), "uid", MobleInfoManager::Instance().UUID);
   const std::string_view path = TestManager::Instance().product ? PRODUCT_PATH : TEST_PATH;
-  const HttpRequest request = {.url = fmt::format("{}{}{}", NetworkUtil::requestHead(), path, route),
+  const HttpRequest request = {.url = Format("{}{}{}", NetworkUtil::requestHead(), path, route),
                                .body = NetworkUtil::SignedForm(fields),
                                .size_limit = MAX_REPLY_BYTES};
   NetworkUtil::SendRequest<Reply>(owner, request, [callback = std::move(callback)](const Reply* reply) {

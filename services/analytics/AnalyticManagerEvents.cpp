@@ -1,6 +1,7 @@
 // The events that AnalyticManager builds from the game's state.
 #include <array>
 
+#include "engine/core/Text.h"
 #include "foundation/prefs/Contains.h"
 #include "foundation/util/Util.h"
 #include "services/analytics/AnalyticManager.h"
@@ -20,7 +21,7 @@ const Contains::CurrentGame& Current() { return Contains::CurrentGame::Instance(
 
 void AnalyticManager::AnalyticLevelClear(bool isCreateNewRecord) const {
   const int wins = Contains::GetToalCompleteLevelCount();
-  if (Util::Has(analyticLevelClearCnt, wins)) LogEvent(fmt::format("{}{}", GAnalyticKey::level_clear_, wins));
+  if (Util::Has(analyticLevelClearCnt, wins)) LogEvent(Format("{}{}", GAnalyticKey::level_clear_, wins));
   if (wins == WINS_THAT_END_THE_TUTORIAL) LogEvent(GAnalyticKey::tutorail_finish);
 
   const AnalyticsLinks& game = Game();

@@ -1,6 +1,7 @@
 // SyncDataManager's work on the save itself: the snapshot of the preferences, the way back, and the summary.
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "foundation/config/TemplateManager.h"
 #include "foundation/events/GEvent.h"
 #include "foundation/prefs/Contains.h"
@@ -45,7 +46,7 @@ void WriteStatistics(const Statistics& statistics, GameMode mode) {
 std::string FrontHistory(const std::function<const char*(int id)>& flagOf) {
   std::string history;
   const auto count = std::ssize(TemplateManager::Instance().GetCardfrontskinTemplate().Rows());
-  for (int id = 0; id < count; ++id) history += fmt::format("{}:{}|", id, flagOf(id));
+  for (int id = 0; id < count; ++id) history += Format("{}:{}|", id, flagOf(id));
   return history;
 }
 

@@ -1,5 +1,6 @@
 #include "services/feedback/PanelPopFeedback.h"
 
+#include "engine/core/Text.h"
 #include "engine/time/Clock.h"
 #include "foundation/ui/ToastSystem.h"
 #include "foundation/util/Util.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr double SHAKE_SECONDS = 0.5;
 constexpr double SHAKE_PIXELS = 10;
 
-std::string IssueLabel(int row) { return Localize(fmt::format("{}{}", GLanguageKey::RATE_FEEDBACK_THEME, row)); }
+std::string IssueLabel(int row) { return Localize(Format("{}{}", GLanguageKey::RATE_FEEDBACK_THEME, row)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Text.h"
 #include "engine/native/SystemShell.h"
 #include "foundation/config/GameConfig.h"
 #include "foundation/net/NetworkUtil.h"
@@ -18,7 +19,7 @@ struct Response : NetworkUtil::ResponseData {
   void ReadFrom(const Json& json) {
     const int ret = json.value("ret", 0);
     result = ret == ACCEPTED;
-    message = fmt::format("ret {}, msg {}", ret, WriteJson(json.value("msg", Json())));
+    message = Format("ret {}, msg {}", ret, WriteJson(json.value("msg", Json())));
   }
 };
 

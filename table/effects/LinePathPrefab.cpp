@@ -18,7 +18,7 @@ int SlotsOnEach(const std::vector<WinFigure::Line>& lines) { return SLOT_COUNT /
 void LogPoints(const WinFigure::Line& line, int used) {
   Log::Info(Format("count {0}", line.size()));
   for (int i = 0; i < used; ++i) {
-    Log::Info(Format("_linePathArray[{0}],{1}", i, fmt::format("({:.2f}, {:.2f})", line.at(i).x, line.at(i).y)));
+    Log::Info(Format("_linePathArray[{0}],{1}", i, Format("({:.2f}, {:.2f})", line.at(i).x, line.at(i).y)));
   }
 }
 

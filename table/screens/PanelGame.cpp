@@ -1,6 +1,7 @@
 #include "table/screens/PanelGame.h"
 
 #include "ads/policy/AdManager.h"
+#include "engine/core/Text.h"
 #include "engine/native/SystemShell.h"
 #include "engine/scene/ResourceKit.h"
 #include "foundation/config/TestManager.h"
@@ -186,12 +187,12 @@ void PanelGame::SetPureMode(bool value) {
 void PanelGame::UpdataTime() {
   if (std::exchange(shown_second_, TimeSystem::Instance().GetTimeSecond()) == shown_second_) return;
   const auto [hour, minute, second] = TimeSystem::Instance().GetTimeData();
-  TimeValueTxt.SetText(hour > 0 ? fmt::format("{:02}:{:02}:{:02}", hour, minute, second)
-                                : fmt::format("{:02}:{:02}", minute, second));
+  TimeValueTxt.SetText(hour > 0 ? Format("{:02}:{:02}:{:02}", hour, minute, second)
+                                : Format("{:02}:{:02}", minute, second));
 }
 
 void PanelGame::OnUpdateScore() {
-  ScoreValueTxt.SetText(Game().IsVegasMode() ? fmt::format("${}", Contains::VegasScore.Get())
+  ScoreValueTxt.SetText(Game().IsVegasMode() ? Format("${}", Contains::VegasScore.Get())
                                              : std::to_string(GStaticDefine::Instance().GameScore));
 }
 
