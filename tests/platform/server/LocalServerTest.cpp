@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -321,9 +323,19 @@ TEST_F(LocalServerTest, ARequestWithoutABodyIsServedWhileTheBodiesBudgetIsSpent)
   std::vector<int> uploading(17);
   for (int& one : uploading) {
     const bool is_last = &one == &uploading.back();
-    // The last, which goes past the budget, sends a little when the others are in. It is refused, but stays counted
-    // while the server waits for it to finish sending.
-    if (is_last) std::this_thread::sleep_for(200ms);
+    // The last, which goes past the budget, sends a little when the others are in: their bytes have all left and the
+    // server has had a moment to take them. It is refused, but stays counted while the server waits for it to finish
+    // sending.
+    if (is_last) {
+      for (const int other : uploading) {
+        int unsent = 1;
+        for (int tries = 0; other != 0 && tries < 500 && ::ioctl(other, SIOCOUTQ, &unsent) == 0 && unsent > 0;
+             ++tries) {
+          std::this_thread::sleep_for(10ms);
+        }
+      }
+      std::this_thread::sleep_for(200ms);
+    }
     one = Connect("127.0.0.1");
     const timeval limit = {5, 0};
     setsockopt(one, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
