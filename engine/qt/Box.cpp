@@ -5,7 +5,12 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QtConcurrentRun>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,8 +25,57 @@ constexpr int LEAST_BANDED = 64 * 1024;
 
 // Keeps the texture alive for as long as the image node below shows it.
 struct TextureHolder final : QSGNode {
-  std::unique_ptr<QSGTexture> texture;
+  std::shared_ptr<QSGTexture> texture;
 };
+
+// Boxes that look alike, such as the rows of a list or the tiles of a grid, show one texture: a window's Boxes find
+// here the textures that others show. A texture lives as long as a Box shows it. The render thread keeps them while
+// the window's own thread asks, hence the lock.
+class SharedTextures {
+ public:
+  std::shared_ptr<QSGTexture> Find(const QQuickWindow* window, const Box::Look& look) {
+    const std::scoped_lock lock(mutex_);
+    const auto [first, last] = entries_.equal_range(HashOf(look));
+    for (auto entry = first; entry != last; ++entry) {
+      if (entry->second.window == window && entry->second.look == look) {
+        if (std::shared_ptr<QSGTexture> texture = entry->second.texture.lock()) return texture;
+      }
+    }
+    return nullptr;
+  }
+
+  void Keep(const QQuickWindow* window, const Box::Look& look, const std::shared_ptr<QSGTexture>& texture) {
+    const std::scoped_lock lock(mutex_);
+    if (entries_.size() >= sweep_at_) {
+      std::erase_if(entries_, [](const auto& entry) { return entry.second.texture.expired(); });
+      sweep_at_ = std::max(LEAST_SWEPT, 2 * entries_.size());
+    }
+    entries_.emplace(HashOf(look), Entry{window, look, texture});
+  }
+
+ private:
+  static constexpr std::size_t LEAST_SWEPT = 64;
+
+  struct Entry {
+    const QQuickWindow* window;
+    Box::Look look;
+    std::weak_ptr<QSGTexture> texture;
+  };
+
+  static std::size_t HashOf(const Box::Look& look) {
+    return qHashMulti(0, look.pixels.width(), look.pixels.height(), look.color.rgba(), look.radius, look.border,
+                      look.stops.size());
+  }
+
+  std::mutex mutex_;
+  std::unordered_multimap<std::size_t, Entry> entries_;
+  std::size_t sweep_at_ = LEAST_SWEPT;
+};
+
+SharedTextures& Shared() {
+  static SharedTextures textures;
+  return textures;
+}
 
 QPainterPath RoundedRect(const QRectF& rect, double radius) {
   QPainterPath path;
@@ -110,12 +164,18 @@ QImage Box::Paint(const Look& look, const Bands& bands) {
 }
 
 void Box::PaintChanged(QQuickWindow& window) {
+  std::vector<Painting> begun;  // Boxes that change alike take one painting
   for (Box* box : ChangedItems<Box>(window)) {
     if (!box->isVisible()) continue;
     Look look = box->WhatToShow();
     if (look.pixels.isEmpty() || look == box->shown_ || (box->painting_ && box->painting_->look == look)) continue;
-    QFuture<QImage> image = QtConcurrent::run([look] { return Paint(look); });
-    box->painting_ = Painting{std::move(look), std::move(image)};
+    if (Shared().Find(&window, look)) continue;
+    auto alike = std::ranges::find(begun, look, &Painting::look);
+    if (alike == begun.end()) {
+      begun.push_back({look, QtConcurrent::run([look] { return Paint(look); })});
+      alike = std::prev(begun.end());
+    }
+    box->painting_ = *alike;
   }
 }
 
@@ -127,13 +187,18 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
   if (holder && look == shown_) return holder.release();
 
   if (!holder) holder = std::make_unique<TextureHolder>();
-  const QImage painted = painting && painting->look == look ? painting->image.result() : Paint(look);
-  std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(painted));
+  std::shared_ptr<QSGTexture> texture = Shared().Find(window(), look);
+  if (!texture) {
+    const QImage painted = painting && painting->look == look ? painting->image.result() : Paint(look);
+    texture.reset(window()->createTextureFromImage(painted));
+    Shared().Keep(window(), look, texture);
+  }
+  const QRect painted(QPoint(0, 0), texture->textureSize());
   // The picture covers whole device pixels, so that one of them maps to one of the screen's; a shape painted in
   // bands is drawn in three, which meet on whole device pixels too.
   std::vector<std::pair<QRect, QRect>> parts;  // each part of the picture and where it goes, in device pixels
   if (const Bands bands = BandsOf(look); bands.end == 0 || painted.size() == look.pixels) {
-    parts.emplace_back(painted.rect(), QRect(QPoint(0, 0), look.pixels));
+    parts.emplace_back(painted, QRect(QPoint(0, 0), look.pixels));
   } else {
     const int length = bands.is_in_rows ? look.pixels.height() : look.pixels.width();
     const auto add = [&](int from, int count, int to, int drawn) {

@@ -3,8 +3,8 @@
 // Qt's software renderer draws a rounded Rectangle in pieces (four corners, three strips of fill, the border's
 // sides), and rounds each piece to whole pixels on its own. At any scale of the canvas but 1 the pieces part or
 // overlap by a pixel, and hairlines cross the shape where they meet. A Box paints its whole shape, smoothed, at the
-// size it takes on the screen and shows it as one texture, so both renderers draw it alike. It takes the
-// properties of Rectangle: color, gradient, border, radius.
+// size it takes on the screen and shows it as one texture, so both renderers draw it alike; Boxes that look alike
+// show the same one. It takes the properties of Rectangle: color, gradient, border, radius.
 #pragma once
 
 #include <QtQuick/private/qquickrectangle_p.h>

@@ -58,9 +58,10 @@ std::string Unescape(std::string_view text) {
 }  // namespace
 
 void LanguageManager::Init() {
-  // The language panel shows every language in its own font.
-  for (const Language& language : LANGUAGES) Stage().AddFontFamily(std::string(language.font));
   SwitchLanguage();
+  // The fonts that the language panel shows.
+  for (int language = 0; language < LanguageTemplate::LANGUAGE_COUNT; ++language)
+    Stage().AddFontFamily(std::string(NameFontFamily(language, language_)));
 }
 
 void LanguageManager::SwitchLanguage() {
@@ -73,6 +74,13 @@ void LanguageManager::SwitchLanguage() {
 }
 
 std::string_view LanguageManager::FontFamily(int language) { return LANGUAGES.at(language).font; }
+
+std::string_view LanguageManager::NameFontFamily(int language, int in_use) {
+  const std::string_view own = FontFamily(language);
+  if (own == LANGUAGES.front().font) return own;
+  const std::string_view of_use = FontFamily(in_use);
+  return of_use != LANGUAGES.front().font ? of_use : FontFamily(static_cast<int>(GEnum::LanguageKey::Japanese));
+}
 
 std::string LanguageManager::GetText(std::string_view key) const {
   const LanguageTemplate* row = TemplateManager::Instance().GetLanguageTemplate().Find(key);

@@ -19,6 +19,10 @@ class LanguageManager final : public Singleton<LanguageManager> {
   // The index of the language in use, 0 to 12.
   int CurrentLanguage() const { return language_; }
   static std::string_view FontFamily(int language);
+  // The font of a language's name, written in its own script, while another is in use. The names in the CJK
+  // scripts share one face of that font, the one in use if it is one of them: each face of the font's collection
+  // maps the whole file anew, and some 2 MB of it are read in as soon as it draws.
+  static std::string_view NameFontFamily(int language, int in_use);
 
   // A missing translation gives the key itself.
   std::string GetText(std::string_view key) const;

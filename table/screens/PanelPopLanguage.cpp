@@ -12,7 +12,8 @@ void PanelPopLanguage::OnInit() {
   for (const Node& item : Find("Content").Children()) {
     const int language = static_cast<int>(_languageItemTogglesList.size());
     item.Set("flag", LanguageFlag(language));
-    item.Set("fontFamily", std::string(LanguageManager::FontFamily(language)));
+    item.Set("fontFamily",
+             std::string(LanguageManager::NameFontFamily(language, LanguageManager::Instance().CurrentLanguage())));
     Toggle& toggle = item.Add<Toggle>();
     group_.Add(toggle);
     toggle.SetIsOn(language == Contains::LanguageUse.Get());

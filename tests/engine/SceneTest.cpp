@@ -5,7 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSemaphore>
+#include <QSGImageNode>
 #include <QThreadPool>
+#include <QtQuick/private/qquickitem_p.h>
 #include <fstream>
 #include <thread>
 
@@ -330,6 +332,47 @@ TEST_F(SceneTest, ALargeBoxShowsItsWholeShapeInTheWindow) {
   for (const QPointF corner : {QPointF(2, 2), QPointF(598, 2), QPointF(2, 898), QPointF(598, 898)}) {
     EXPECT_NE(at(corner), QColor(Qt::red)) << "the corners are round";
   }
+}
+
+TEST_F(SceneTest, BoxesThatLookAlikeShowOneTextureAndEachChangeOfOneLeavesTheOthersAsTheyWere) {
+  Do("wait 1");
+  Node column = Build(R"(Column {
+    Box { width: 300; height: 90; radius: 16; color: "blue" }
+    Box { width: 300; height: 90; radius: 16; color: "blue" }
+    Box { width: 300; height: 90; radius: 16; color: "green" }
+  })");
+  const auto draw = [&] {
+    pilot().Frame();
+    Stage().DrawIfChanged();
+    return Stage().Window().grabWindow();
+  };
+  const auto box = [&](int index) { return column.Item()->childItems().at(index); };
+  const auto texture = [&](int index) {
+    const QSGNode* holder = QQuickItemPrivate::get(box(index))->paintNode;
+    return holder ? static_cast<const QSGImageNode*>(holder->firstChild())->texture() : nullptr;
+  };
+  const auto middle = [&](const QImage& shown, int index) {
+    return shown.pixelColor(box(index)->mapToScene({150, 45}).toPoint());
+  };
+
+  draw();
+  ASSERT_NE(texture(0), nullptr);
+  EXPECT_EQ(texture(0), texture(1)) << "alike";
+  EXPECT_NE(texture(0), texture(2)) << "another colour";
+
+  box(1)->setProperty("color", QColor("green"));
+  QImage shown = draw();
+  EXPECT_EQ(middle(shown, 0), QColor("blue"));
+  EXPECT_EQ(middle(shown, 1), QColor("green"));
+  EXPECT_EQ(texture(1), texture(2)) << "now alike";
+
+  box(2)->setWidth(200);
+  box(0)->setProperty("color", QColor("red"));
+  shown = draw();
+  EXPECT_EQ(middle(shown, 0), QColor("red"));
+  EXPECT_EQ(middle(shown, 1), QColor("green"));
+  EXPECT_EQ(shown.pixelColor(box(2)->mapToScene({100, 45}).toPoint()), QColor("green"));
+  EXPECT_NE(texture(1), texture(2)) << "another size";
 }
 
 TEST_F(SceneTest, PicturesOfAPanelThatOpensSoonAreMadeAheadAndOutlastTheCacheUntilShown) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/audio/AudioKit.h"
 #include "engine/native/JavaBridge.h"
 #include "foundation/config/GameConfig.h"
@@ -164,6 +166,30 @@ TEST_F(SettingsScreenTest, ALanguageReachesTheOpenScreensAtOnce) {
   EXPECT_EQ(TextOf("TxtSetting", "PanelGame"), "설정");
   Restart();
   EXPECT_EQ(TextOf("TxtSetting"), "설정");
+}
+
+TEST_F(SettingsScreenTest, TheLanguageListWritesTheCjkNamesInOneFaceThatInUseIfItIsOne) {
+  const auto fonts = [&] {
+    Tap("PanelGame/BtnSetting");
+    Tap("PanelPopSetting/SettingItemLanguage");
+    std::map<std::string, std::string> shown;
+    for (const char* name : {"English", "Russian", "Japanese", "Korean", "Chinese", "Traditional"})
+      shown[name] = Object(std::string("PanelPopLanguage/LanguageItem") + name).GetText("fontFamily");
+    return shown;
+  };
+  std::map<std::string, std::string> shown = fonts();
+  EXPECT_EQ(shown["English"], "Inter");
+  EXPECT_EQ(shown["Russian"], "Inter");
+  for (const char* name : {"Japanese", "Korean", "Chinese", "Traditional"})
+    EXPECT_EQ(shown[name], "Noto Sans CJK JP") << name;
+
+  Tap("PanelPopLanguage/LanguageItemKorean");
+  Tap("PanelPopLanguage/BtnSelect");
+  Tap("PanelPopSetting/BtnClose");
+  shown = fonts();
+  EXPECT_EQ(shown["English"], "Inter");
+  for (const char* name : {"Japanese", "Korean", "Chinese", "Traditional"})
+    EXPECT_EQ(shown[name], "Noto Sans CJK KR") << name;
 }
 
 TEST_F(SettingsScreenTest, StoredValuesOutOfRangeStillLetTheScreensOpen) {
