@@ -151,8 +151,8 @@ Engine::~Engine() {
 void Engine::Step(double seconds) { RunFrame(seconds, true); }
 
 double Engine::SecondsToNeed() const {
-  if (Jobs().HasPosted() || !Stage().IsStill() || !Tweens().IsIdle()) return 0;
-  double need = Jobs().SecondsToNeed();
+  if (Jobs().HasPosted() || !Stage().IsStill()) return 0;
+  double need = std::min(Jobs().SecondsToNeed(), Tweens().SecondsToNeed());
   if (next_commit_ > Clock().Time(TimeBase::Unscaled))
     need = std::min(need, SecondsUntil(next_commit_, TimeBase::Unscaled));
   return need;

@@ -43,7 +43,8 @@ class Engine {
   // destruction, layout and the preference commit.
   void Step(double seconds);
   // How long the engine can go without a frame: 0 while anything moves, has arrived or waits on the next frame; the
-  // seconds to the next due timer, routine or hook; NEVER_DUE when only input or posted work can change anything.
+  // seconds to the next due timer, routine or hook, or to the end of a tween's wait; NEVER_DUE when only input or
+  // posted work can change anything.
   double SecondsToNeed() const;
   // The first frame after `slept` seconds without any, which were to last `planned` (SecondsToNeed at the time, or
   // less when something woke the loop). The clock goes over the sleep first, in a frame of its own that takes no

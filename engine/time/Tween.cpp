@@ -51,6 +51,19 @@ struct TweenState {
     ShowPass(std::max(0.0, time - length * pass));
   }
 
+  // How long after `time`, its own time, it next shows something new or calls back: 0 while it moves. A wait, its
+  // own delay or a sequence's wait between its steps, needs no frame until it ends.
+  double SecondsToChange(double time) const {
+    if (!IsActive()) return ENDLESS;
+    time -= delay;
+    if (time + TIME_TOLERANCE < 0) return -time;
+    if (begin) return 0;
+    const double in_pass = pass > 0 ? time - length * pass : time;  // an endless step makes the length endless
+    double need = std::max(0.0, length - in_pass);  // the pass ends, and it loops or ends
+    for (const Step& step : steps) need = std::min(need, step.tween->SecondsToChange(in_pass - step.start));
+    return need;
+  }
+
   void ShowPass(double time) {
     for (std::size_t i = 0; i < steps.size() && IsActive(); ++i) {
       const Step step = steps[i];  // a callback may add steps
@@ -213,6 +226,17 @@ void TweenRunner::CompleteAllOf(const Lifeline& owner) {
 
 bool TweenRunner::IsIdle() const {
   return std::ranges::none_of(tweens_, [](const auto& tween) { return tween->IsRunningAlone(); });
+}
+
+double TweenRunner::SecondsToNeed() const {
+  double need = NEVER_DUE;
+  for (const auto& tween : tweens_) {
+    if (!tween->IsRunningAlone()) continue;
+    const double own = tween->SecondsToChange(tween->elapsed);
+    need = std::min(need, own == 0 ? 0 : SecondsUntil(Clock().Time(tween->base) + own, tween->base));
+    if (need <= 0) return 0;
+  }
+  return need;
 }
 
 bool TweenRunner::HasAnyOf(const Lifeline& owner) const {

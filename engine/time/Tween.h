@@ -112,6 +112,9 @@ class TweenRunner {
   void CompleteAllOf(const Lifeline& owner);
   bool HasAnyOf(const Lifeline& owner) const;
   bool IsIdle() const;
+  // How long the running tweens may go without a frame: 0 while one moves, and until the end of the shortest wait
+  // while all of them wait.
+  double SecondsToNeed() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

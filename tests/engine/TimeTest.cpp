@@ -161,6 +161,7 @@ TEST_F(TimeTest, HandlersMayComeAndGoDuringADelivery) {
 
 TEST_F(TimeTest, AStillEngineKnowsHowLongItMaySleep) {
   EXPECT_EQ(engine.SecondsToNeed(), NEVER_DUE);
+  const auto Started = [](const Tween& /*running*/) { return Job(); };
   bool holds = false;
   struct Case {
     const char* what;
@@ -190,6 +191,16 @@ TEST_F(TimeTest, AStillEngineKnowsHowLongItMaySleep) {
       {"a plain hook", [&] { return owner.EveryFrame([] {}); }, 0},
       {"the next frame", [&] { return owner.StartRoutine([]() -> Routine { co_await NextFrame(); }()); }, 0},
       {"a tween", [&] { return owner.StartRoutine([](Tween tween) -> Routine { co_await tween; }(Slide(1, 5))); }, 0},
+      {"a tween's delay", [&] { return Started(Slide(1, 5).SetDelay(0.7)); }, 0.7},
+      {"a sequence's wait before it moves", [&] { return Started(Sequence(owner).Wait(1.5).Then(Slide(0, 0.01))); },
+       1.5},
+      {"a sequence's wait before it calls back", [&] { return Started(Sequence(owner).Wait(0.4).Call([] {})); }, 0.4},
+      {"a delayed step of a sequence", [&] { return Started(Sequence(owner).Then(Slide(1, 1).SetDelay(0.25))); },
+       0.25},
+      {"a sequence's wait at half speed", [&] { return Started(Sequence(owner).Wait(1.5).Then(Slide(0, 1))); }, 3},
+      {"a sequence that waits on and on",
+       [&] { return Started(Sequence(owner).Wait(0.8).Call([] {}).SetLoops(Tween::FOREVER)); }, 0.8},
+      {"a wait beside a tween", [&] { return Started(Sequence(owner).Wait(2).With(Slide(1, 1))); }, 0},
   };
   for (const Case& each : cases) {
     Clock().SetTimeScale(std::string_view(each.what).ends_with("half speed") ? 0.5 : 1);
@@ -211,6 +222,21 @@ TEST_F(TimeTest, AStillEngineKnowsHowLongItMaySleep) {
   EXPECT_FALSE(waiting.IsActive());
   std::jthread([] { Jobs().Post([] {}); }).join();
   EXPECT_EQ(engine.SecondsToNeed(), 0);
+}
+
+TEST_F(TimeTest, ASequenceLetsTheEngineSleepThroughItsWaitsAndWakesForEachStep) {
+  Sequence(owner).Wait(1.5).Then(Slide(10, 1)).Wait(2).Call(Note('c'));
+  EXPECT_NEAR(engine.SecondsToNeed(), 1.5, 1e-5);
+  engine.StepAfterSleep(1.5, 1.5);
+  EXPECT_EQ(engine.SecondsToNeed(), 0) << "it moves from now";
+  Wait(1.1);
+  EXPECT_EQ(value, 10);
+  const double planned = engine.SecondsToNeed();
+  EXPECT_GT(planned, 1.8);
+  EXPECT_LE(planned, 2);
+  engine.StepAfterSleep(planned, planned);
+  EXPECT_EQ(trace, "c");
+  EXPECT_EQ(engine.SecondsToNeed(), NEVER_DUE);
 }
 
 TEST_F(TimeTest, AfterASleepTheClockIsRightAndNothingLeapsAhead) {
