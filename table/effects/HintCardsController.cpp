@@ -1,6 +1,7 @@
 #include "table/effects/HintCardsController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/panels/PanelKit.h"
 #include "engine/time/Clock.h"
@@ -23,6 +24,7 @@ constexpr float AUTO_HINT_INTERVEL = 20.0f;  // seconds without a move before th
 // A soft, translucent ghost looks as smooth at half the screen's rate, and the window then draws half the frames: over
 // a still table those frames are all that the game draws.
 constexpr double GLIDE_STEP_SECONDS = 1.0 / 30;
+constexpr double BEAT_TOLERANCE = 0.01;  // of a step
 constexpr double FACE_STEP = Helper::DISTANCE_SORT_UNLOCKED_CARDS * PIXELS_PER_UNIT;
 
 }  // namespace
@@ -61,7 +63,10 @@ Routine HintCardsController::Glide(Vec2 start, Vec2 end) {
       Ghost.SetPosition(Lerp(start, end, eased));
       Faces.SetAlpha(Lerp(alpha, GHOST_ALPHA, eased));
       if (progress >= 1) break;
-      co_await Seconds(GLIDE_STEP_SECONDS);
+      // On a steady beat from the start, so that a frame that comes late puts off none of the steps after it. A wait
+      // may end a hair early, and this step is then on its beat all the same.
+      const double beats = std::floor((Clock().Time() - begun) / GLIDE_STEP_SECONDS + BEAT_TOLERANCE) + 1;
+      co_await Seconds(begun + beats * GLIDE_STEP_SECONDS - Clock().Time());
       progress = std::min(1.0, (Clock().Time() - begun + TIME_TOLERANCE) / GLIDE_SECONDS);
     }
     node().SetActive(false);

@@ -24,18 +24,29 @@ TEST_F(AidsTest, HintsAreShownInTurnForOnePointOfIQ) {
   EXPECT_FALSE(ghost.IsShown());
 }
 
-// Over a still table the ghost's frames are all that the window draws, so it steps at half the screen's rate.
+// Over a still table the ghost's frames are all that the window draws, so it steps at half the screen's rate, on a
+// steady beat that a frame coming late does not put off.
 TEST_F(AidsTest, TheGhostGlidesInThirtyStepsASecond) {
-  Arrange({.tables = {"#2C #3C 9S 8H", "TD", "#4C 5D", "6S"}});
-  const Node ghost = Table::Instance().node().Find("Ghost");
-  pilot().Tap("PanelGame/BtnHint");
-  std::set<std::pair<double, double>> places;
-  pilot().AfterStep = [&] { places.emplace(ghost.Position().x, ghost.Position().y); };
-  pilot().Idle(0.9);
-  pilot().AfterStep = {};
-  EXPECT_GE(places.size(), 24u);
-  EXPECT_LE(places.size(), 28u);
-  EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableB).NextPosition()), 0.05);
+  const std::pair<const char*, std::function<void(double)>> passings[] = {
+      {"as the window lets time pass", [&](double seconds) { pilot().Idle(seconds); }},
+      {"in frames that come late",
+       [&](double seconds) {
+         for (double left = seconds; left > 0; left -= 0.021) pilot().Frame(0.021);
+       }},
+  };
+  for (const auto& [what, pass] : passings) {
+    SCOPED_TRACE(what);
+    Arrange({.tables = {"#2C #3C 9S 8H", "TD", "#4C 5D", "6S"}});
+    const Node ghost = Table::Instance().node().Find("Ghost");
+    pilot().Tap("PanelGame/BtnHint");
+    std::set<std::pair<double, double>> places;
+    pilot().AfterStep = [&] { places.emplace(ghost.Position().x, ghost.Position().y); };
+    pass(0.9);
+    pilot().AfterStep = {};
+    EXPECT_GE(places.size(), 24u);
+    EXPECT_LE(places.size(), 28u);
+    EXPECT_LT(Distance(ghost.Position(), Table::Pile(TableB).NextPosition()), 0.05);
+  }
 }
 
 TEST_F(AidsTest, TheAutomaticHintWaitsTwentySecondsAfterTheLastTouch) {
