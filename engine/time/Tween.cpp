@@ -58,7 +58,8 @@ struct TweenState {
     time -= delay;
     if (time + TIME_TOLERANCE < 0) return -time;
     if (begin) return 0;
-    const double in_pass = pass > 0 ? time - length * pass : time;  // an endless step makes the length endless
+    // An endless step makes the length endless, and the first pass begins at 0 all the same.
+    const double in_pass = pass > 0 ? time - length * pass : time;
     double need = std::max(0.0, length - in_pass);  // the pass ends, and it loops or ends
     for (const Step& step : steps) need = std::min(need, step.tween->SecondsToChange(in_pass - step.start));
     return need;

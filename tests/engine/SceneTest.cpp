@@ -1,13 +1,13 @@
+#include <QtQuick/private/qquickitem_p.h>
 #include <QBuffer>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSemaphore>
 #include <QSGImageNode>
+#include <QSemaphore>
 #include <QThreadPool>
-#include <QtQuick/private/qquickitem_p.h>
 #include <fstream>
 #include <thread>
 
