@@ -22,6 +22,9 @@ namespace {
 
 // A smaller shape is painted whole, in a single picture.
 constexpr int LEAST_BANDED = 64 * 1024;
+// The rows, or columns, painted between a banded shape's ends, all alike. The middle is drawn as copies of them side by
+// side, each at its own size: the software renderer draws a stretched picture smoothed, several times as slowly.
+constexpr int MIDDLE = 64;
 
 // Keeps the texture alive for as long as the image node below shows it.
 struct TextureHolder final : QSGNode {
@@ -117,22 +120,24 @@ Box::Bands Box::BandsOf(const Look& look) {
   const bool is_in_rows = look.stops.isEmpty() || look.orientation == Qt::Horizontal;
   const int end = static_cast<int>(std::ceil(std::max(look.radius, look.border) * look.scale)) + 2;
   const int length = is_in_rows ? look.pixels.height() : look.pixels.width();
-  const bool is_worth_it = length > 3 * end && look.pixels.width() * look.pixels.height() >= LEAST_BANDED;
-  return {.is_in_rows = is_in_rows, .end = is_worth_it ? end : 0};
+  const bool is_worth_it = length - 2 * end > 2 * MIDDLE && look.pixels.width() * look.pixels.height() >= LEAST_BANDED;
+  if (!is_worth_it) return {.is_in_rows = is_in_rows};
+  return {.is_in_rows = is_in_rows, .end = end, .middle = MIDDLE};
 }
 
 QImage Box::Paint(const Look& look) { return Paint(look, BandsOf(look)); }
 
 QImage Box::Paint(const Look& look, const Bands& bands) {
-  // Only the shape's ends and one line between them are painted, and the line is drawn as long as the straight
-  // part. The far edge keeps its place within its last pixel, so the ends are the very pixels of the whole shape.
+  // Only the shape's ends and a few lines between them are painted, and the lines are drawn over and over along the
+  // straight part. The far edge keeps its place within its last pixel, so the ends are the very pixels of the whole
+  // shape.
   QSize pixels = look.pixels;
   QSizeF size = look.size;
   if (bands.end > 0 && bands.is_in_rows) {
-    pixels.setHeight(2 * bands.end + 1);
+    pixels.setHeight(2 * bands.end + bands.middle);
     size.setHeight(size.height() - (look.pixels.height() - pixels.height()) / look.scale);
   } else if (bands.end > 0) {
-    pixels.setWidth(2 * bands.end + 1);
+    pixels.setWidth(2 * bands.end + bands.middle);
     size.setWidth(size.width() - (look.pixels.width() - pixels.width()) / look.scale);
   }
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -196,7 +201,7 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
   }
   const QRect painted(QPoint(0, 0), texture->textureSize());
   // The picture covers whole device pixels, so that one of them maps to one of the screen's; a shape painted in
-  // bands is drawn in three, which meet on whole device pixels too.
+  // bands is drawn in parts that meet on whole device pixels too, none of them stretched.
   std::vector<std::pair<QRect, QRect>> parts;  // each part of the picture and where it goes, in device pixels
   if (const Bands bands = BandsOf(look); bands.end == 0 || painted.size() == look.pixels) {
     parts.emplace_back(painted, QRect(QPoint(0, 0), look.pixels));
@@ -210,8 +215,11 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
       }
     };
     add(0, bands.end, 0, bands.end);
-    add(bands.end, 1, bands.end, length - 2 * bands.end);
-    add(bands.end + 1, bands.end, length - bands.end, bands.end);
+    for (int to = bands.end; to < length - bands.end; to += bands.middle) {
+      const int count = std::min(bands.middle, length - bands.end - to);
+      add(bands.end, count, to, count);
+    }
+    add(bands.end + bands.middle, bands.end, length - bands.end, bands.end);
   }
   while (holder->childCount() > static_cast<int>(parts.size())) delete holder->lastChild();
   // A node joins the tree only once it has all it shows: the renderer takes it up as it joins.

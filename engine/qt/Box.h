@@ -37,10 +37,11 @@ class Box : public QQuickRectangle {
   explicit Box(QQuickItem* parent = nullptr);
 
   // A large shape is the same in every row, or every column, between its rounded ends: it is painted as those
-  // ends and one line between them, and drawn in three bands.
+  // ends and a few lines between them, which are drawn over and over along its length.
   struct Bands {
     bool is_in_rows = true;  // the ends are at the top and the bottom
     int end = 0;             // the rows, or columns, of each end; 0 when the shape is painted whole
+    int middle = 0;          // those painted between the ends
   };
   static Bands BandsOf(const Look& look);
   // The shape, smoothed, on a transparent ground: whole, or in bands.

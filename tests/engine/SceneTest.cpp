@@ -265,7 +265,7 @@ TEST_F(SceneTest, EveryTemplateCompilesAndAMissingPictureIsNamed) {
   EXPECT_THAT([&] { Do("wait 0.1"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture.png")));
 }
 
-// A large Box is painted as its two ends and one line between them; drawn out, that is the whole shape.
+// A large Box is painted as its two ends and a few lines between them; drawn out, that is the whole shape.
 TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeDrawnOut) {
   QGradientStops stops{{0, Qt::white}, {1, QColor(20, 40, 90)}};
   const struct {
@@ -278,7 +278,7 @@ TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeDrawnOut) {
       {"one colour", {}, Qt::Vertical, true},
       {"a gradient from top to bottom", stops, Qt::Vertical, false},
       {"a gradient from side to side", stops, Qt::Horizontal, true},
-      {"a wide bar of one colour", {}, Qt::Vertical, true, {690.4, 104.7}},
+      {"a wide bar of one colour", {}, Qt::Vertical, true, {690.4, 304.7}},
   };
   for (const auto& shape : cases) {
     SCOPED_TRACE(shape.name);
@@ -297,15 +297,17 @@ TEST(Box, ALargeShapePaintedInBandsIsTheWholeShapeDrawnOut) {
     EXPECT_EQ(bands.is_in_rows, shape.is_in_rows);
     const QImage whole = Box::Paint(look, {});
     const QImage banded = Box::Paint(look);
-    EXPECT_EQ(bands.is_in_rows ? banded.height() : banded.width(), 2 * bands.end + 1) << "only the ends and a line";
     const int length = bands.is_in_rows ? whole.height() : whole.width();
+    const int painted_length = bands.is_in_rows ? banded.height() : banded.width();
+    EXPECT_EQ(painted_length, 2 * bands.end + bands.middle) << "only the ends and a few lines";
+    EXPECT_LT(painted_length, length / 2);
     int worst = 0;
     for (int y = 0; y < whole.height(); ++y) {
       for (int x = 0; x < whole.width(); ++x) {
         const int along = bands.is_in_rows ? y : x;
         const int from = along < bands.end             ? along
-                         : along >= length - bands.end ? along - length + 2 * bands.end + 1
-                                                       : bands.end;
+                         : along >= length - bands.end ? along - length + painted_length
+                                                       : bands.end + (along - bands.end) % bands.middle;
         const QRgb drawn = bands.is_in_rows ? banded.pixel(x, from) : banded.pixel(from, y);
         const QRgb painted = whole.pixel(x, y);
         worst = std::max({worst, std::abs(qRed(drawn) - qRed(painted)), std::abs(qGreen(drawn) - qGreen(painted)),
@@ -331,6 +333,16 @@ TEST_F(SceneTest, ALargeBoxShowsItsWholeShapeInTheWindow) {
   EXPECT_EQ(at({300, 898.5}), QColor(Qt::red)) << "and along the bottom";
   for (const QPointF corner : {QPointF(2, 2), QPointF(598, 2), QPointF(2, 898), QPointF(598, 898)}) {
     EXPECT_NE(at(corner), QColor(Qt::red)) << "the corners are round";
+  }
+  // The software renderer draws a stretched picture smoothed, several times as slowly as one at its own size.
+  const QSGNode* holder = QQuickItemPrivate::get(box.Item())->paintNode;
+  ASSERT_NE(holder, nullptr);
+  EXPECT_GT(holder->childCount(), 1) << "it is drawn in bands";
+  const double scale = Stage().DevicePixelsPerCanvasPixel();
+  for (const QSGNode* part = holder->firstChild(); part; part = part->nextSibling()) {
+    const auto* image = static_cast<const QSGImageNode*>(part);
+    EXPECT_NEAR(image->rect().height() * scale, image->sourceRect().height(), 1e-6) << "no band is stretched";
+    EXPECT_NEAR(image->rect().width() * scale, image->sourceRect().width(), 1e-6);
   }
 }
 
