@@ -196,7 +196,6 @@ QSGNode* Box::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) 
   if (!texture) {
     const QImage painted = painting && painting->look == look ? painting->image.result() : Paint(look);
     texture.reset(window()->createTextureFromImage(painted));
-    if (!texture) return nullptr;  // too large to paint, or no scene graph yet
     Shared().Keep(window(), look, texture);
   }
   const QRect painted(QPoint(0, 0), texture->textureSize());
